@@ -1,0 +1,16 @@
+# Warnings are errors-in-waiting: every target of the project builds clean
+# with -Wall -Wextra.
+function(r717_warnings target)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX,C>:-Wall -Wextra>)
+endfunction()
+
+# Sanitizers apply to the library, tests and examples, never to the table
+# generator, which would only run slower without checking anything shipped.
+function(r717_sanitize target)
+  if(R717_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      $<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all>)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,17 @@
+// r717: tabulated thermodynamic and transport properties of ammonia.
+// The whole C++ interface of the library.
+#pragma once
+
+#include <r717/error_codes.hpp>
+#include <r717/fluid_r717.hpp>
+#include <r717/records.hpp>
+#include <r717/refrigerant_interface.hpp>
+
+extern "C" {
+// Interpolation switch: true (the default) for bilinear, false for bicubic.
+extern bool Use_bilinear;
+
+RefrigerantProperties::RefrigerantInterface* createRefrigerant();
+void destroyRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
+void deleteRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
+}

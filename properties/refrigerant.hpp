@@ -1,0 +1,109 @@
+// Refrigerant<Fluid>: the implementation of RefrigerantInterface over a
+// fluid traits class. The object holds nothing but its dispatch pointer; the
+// grid engine is class-level functions that read the traits' tables.
+//
+// Member definitions live with their subsystem (grid/, properties/,
+// solvers/) in headers of template definitions; each subsystem's .cpp
+// explicitly instantiates its members for R717 (R717_INSTANTIATE_*).
+#pragma once
+
+#include <r717/error_codes.hpp>
+#include <r717/fluid_r717.hpp>
+#include <r717/refrigerant_interface.hpp>
+
+extern "C" {
+extern bool Use_bilinear;
+}
+
+namespace RefrigerantProperties {
+
+template <class Fluid>
+class Refrigerant final : public RefrigerantInterface, public Fluid {
+public:
+    Refrigerant() = default;
+
+    R717_INTERFACE_OPERATIONS(R717_DECLARE_OVERRIDE)
+
+    // ---- Grid engine: general grid, cell location and bilinear ----
+    static void computeGenIndex(double p, double x, int& ip, int& ix, double& xre);
+    void getGenSWCornerPXValue(int ip, int ix, double* buf) const;
+    void computeGenFrac(double* buf, double p, double x, double xre, double& fx, double& fp) const;
+    void getGenGridPointValues(int k, int ip, int ix, double* buf) const;
+    double bilinear(double* buf, double fx, double fp) const;
+    static void FGenIndex_PX(int k, double p, double x, double* buf, double& xre);
+    static double FGenPro_PX(int k, double p, double x);
+
+    // ---- Grid engine: bicubic evaluation (shared by all grids) ----
+    static void bicubicCoefficient(double* y, double* y1, double* y2, double* y12,
+                                   double d1, double d2, double* C);
+    static double bicubicResults(double p0, double x0, double d1, double d2, double* C,
+                                 double p, double x);
+    static double bcubicDxResults(double p0, double x0, double d1, double d2, double* C,
+                                  double p, double x);
+    static double bcubicDpResults(double p0, double x0, double d1, double d2, double* C,
+                                  double p, double x);
+    static void getSatCornerPXValueBicubic(double p, double x, int r, int c,
+                                           double* pressures, double* qualities);
+    static void ComputeSatCornerDerivativeBicubic(int k, double p, double x, int r, int c,
+                                                  const double* pressures,
+                                                  const double* qualities, double* V,
+                                                  double* Fp, double* Fx, double* Fpx);
+    static void FSatIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
+                                    double* qualities, double* Fp, double* Fx, double* Fpx);
+
+    // ---- Grid engine: range checks ----
+    static int computeGenErrorFlag(double p, double x, int ip, int ix);
+    static int computeGenErrorFlagBicubic(double p, double x, int ip, int ix);
+    static int computeGenErrorFlagUpdate(double& p, double& x, int ip, int ix);
+
+    // ---- Grid engine: derivatives on the general grid ----
+    static double DxFGenPro_PX(int k, double p, double x);
+    static double DpFGenPro_PX(int k, double p, double x);
+    static double DFGenPro_PX(int k, double p, double x, double dp, double dx);
+    static double rho_px2(double p, double x);
+    static double hp_px2(double p, double x);
+    static double vp_px2(double p, double x);
+    static double hx_px2(double p, double x);
+    static double vx_px2(double p, double x);
+    static double drhodp_px2(double p, double x);
+    static double drhodh_px2(double p, double x);
+
+    // ---- Grid engine: saturation grid ----
+    static void computeSatIndex(double p, double x, int& row, int& col);
+    static int computeSatErrorFlag(double p, double x);
+    void getSatSWCornerPXValue(int row, int col, double* buf) const;
+    void computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) const;
+    void getSatGridPointValues(int k, int row, int col, double* buf) const;
+    static void FSatIndex_PX(int k, double p, double x, double* buf);
+    static double FSatPro_PX(int k, double p, double x);
+    static double DpFSatPro_PX(int k, double p, double x);
+    static double DxFSatPro_PX(int k, double p, double x);
+    static double DFSatPro_PX(int k, double p, double x, double dp, double dx);
+
+    // ---- Grid engine: concentration grid ----
+    void getConGridPointValues(int k, int r, int c, double* buf) const;
+    static void ComputeConCornerDerivativeBicubic(int k, double p, double x, int r, int c,
+                                                  const double* pressures,
+                                                  const double* qualities, double* V,
+                                                  double* Fp, double* Fx, double* Fpx);
+    static void FConIndex_PX(int k, double p, double x, double* buf);
+    static void FConIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
+                                    double* qualities, double* Fp, double* Fx, double* Fpx);
+
+    // ---- Grid engine: general-grid bicubic corner derivatives ----
+    static void ComputeGenCornerDerivativeBicubic(int k, double p, double x, int r, int c,
+                                                  double* pressures, double* qualities,
+                                                  double* V, double* Fp, double* Fx,
+                                                  double* Fpx);
+    static void getGenCornerPXValueBicubic(int k, double p, double x, int r, int c,
+                                           double* pressures, double* qualities);
+    static void FGenIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
+                                    double* qualities, double* Fp, double* Fx, double* Fpx);
+};
+
+// Explicit instantiation of one interface operation for R717, for use in the
+// .cpp that defines it: R717_OPERATIONS_OF_THIS_FILE(R717_INSTANTIATE_OPERATION).
+#define R717_INSTANTIATE_OPERATION(name, FORM, R) \
+    R717_SIGNATURE_##FORM(template, ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name, R, )
+
+}  // namespace RefrigerantProperties
