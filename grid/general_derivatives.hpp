@@ -1,69 +1,255 @@
-// Partial derivatives of the general-grid interpolant.
-// STUB: bodies to be written.
+// Partial derivatives of the general-grid interpolant, the stored node
+// slopes of h and v, and the density derivatives built from them.
+//
+// How to use: DxFGenPro_PX / DpFGenPro_PX differentiate the same surface
+// that FGenPro_PX interpolates (bilinear cell or bicubic surface). Outside
+// the valid region the result is guarded: it keeps the sign of the
+// derivative at the nearest valid state and at least a thousandth of its
+// size, and is 1e-6 where that derivative is 0 or not a number. Every
+// operation has a mode-explicit form taking bilinearMode (Use_bilinear read
+// once by the public operation); the spec-named forms read Use_bilinear.
 #pragma once
 
-#include "properties/refrigerant.hpp"
+#include <cmath>
+
+#include "grid/general_grid.hpp"
+#include "grid/range_checks.hpp"
 
 namespace RefrigerantProperties {
+namespace gridcore {
+
+// Share of the edge derivative that a guarded derivative keeps at least.
+inline constexpr double kGuardShare = 0.001;
+// A guarded derivative whose edge derivative vanishes.
+inline constexpr double kFlatDerivative = 1e-6;
+
+// GEN property indices read by the slope and density operations.
+inline constexpr int kGenV = 4;
+inline constexpr int kGenH = 5;
+inline constexpr int kGenHp = 14;
+inline constexpr int kGenHx = 15;
+inline constexpr int kGenVp = 16;
+inline constexpr int kGenVx = 17;
+
+// Half-step of the difference quotient next to the saturation lines, and
+// the reciprocal of the full step.
+inline constexpr double kLineHalfStep = 0.005;
+inline constexpr double kLineStepRe = 100.0;
+
+// Bounds a derivative d taken at (p, x) in the cell (ip, ix): when the state
+// is out of range, by the derivative raw(p', x') at the moved state
+// (computed once, not guarded again). fmin/fmax let an infinite input that
+// gave no number still answer with the edge bound.
+template <class Fluid, class Raw>
+double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
+    double pm = p, xm = x;
+    if (!isRangeCode(Refrigerant<Fluid>::computeGenErrorFlagUpdate(pm, xm, ip, ix))) return d;
+    const double l = raw(pm, xm);
+    const double lim = kGuardShare * l;
+    if (l < 0) return std::fmin(d, lim);
+    if (l > 0) return std::fmax(d, lim);
+    return kFlatDerivative;
+}
+
+// Unguarded derivatives of the bilinear cell (ip, ix) located for (p, x).
+template <class Fluid>
+inline double genDxBilinearIn(int k, double p, int ip, int ix, double xre) {
+    double buf[7];
+    fillGenBuffer<Fluid>(k, ip, ix, buf);
+    const double fp = genFracP(buf, p);
+    return ((buf[1] - buf[0]) * (1 - fp) + (buf[3] - buf[2]) * fp) * xre;
+}
+
+template <class Fluid>
+inline double genDpBilinearIn(int k, double x, int ip, int ix, double xre) {
+    double buf[7];
+    fillGenBuffer<Fluid>(k, ip, ix, buf);
+    const double fx = genFracX(buf, x, xre);
+    return ((buf[2] - buf[0]) * (1 - fx) + (buf[3] - buf[1]) * fx) / (buf[6] - buf[4]);
+}
+
+// Unguarded derivative, locating its own cell; S is Surface::Dx or Dp.
+template <class Fluid, Surface S>
+double genRawDerivative(int k, double p, double x, bool bilinearMode) {
+    if (!bilinearMode) return genBicubic<Fluid, S>(k, p, x);
+    int ip, ix;
+    double xre;
+    Refrigerant<Fluid>::computeGenIndex(p, x, ip, ix, xre);
+    if constexpr (S == Surface::Dx)
+        return genDxBilinearIn<Fluid>(k, p, ip, ix, xre);
+    else
+        return genDpBilinearIn<Fluid>(k, x, ip, ix, xre);
+}
+
+template <class Fluid, Surface S>
+double genGuardedDerivative(int k, double p, double x, bool bilinearMode) {
+    int ip, ix;
+    double xre;
+    Refrigerant<Fluid>::computeGenIndex(p, x, ip, ix, xre);
+    double d;
+    if (!bilinearMode)
+        d = genBicubic<Fluid, S>(k, p, x);
+    else if constexpr (S == Surface::Dx)
+        d = genDxBilinearIn<Fluid>(k, p, ip, ix, xre);
+    else
+        d = genDpBilinearIn<Fluid>(k, x, ip, ix, xre);
+    return guardDerivative<Fluid>(d, p, x, ip, ix, [=](double pm, double xm) {
+        return genRawDerivative<Fluid, S>(k, pm, xm, bilinearMode);
+    });
+}
+
+// Away from the saturation lines (more than XINCGEN from x = 0 and x = 1)
+// the stored node slope is used; within the bands, edges included, a central
+// difference of the interpolated property.
+template <class Fluid>
+constexpr bool awayFromSaturationLines(double x) {
+    constexpr double d = Fluid::XINCGEN;
+    return x < -d || x > 1 + d || (d < x && x < 1 - d);
+}
+
+template <class Fluid>
+double genXSlope(int kSlope, int kValue, double p, double x, bool bilinearMode) {
+    using R = Refrigerant<Fluid>;
+    if (awayFromSaturationLines<Fluid>(x)) return R::FGenPro_PX(kSlope, p, x, bilinearMode);
+    return (R::FGenPro_PX(kValue, p, x + kLineHalfStep, bilinearMode) -
+            R::FGenPro_PX(kValue, p, x - kLineHalfStep, bilinearMode)) *
+           kLineStepRe;
+}
+
+// The box in which the density derivatives use the slope operations.
+template <class Fluid>
+constexpr bool insideSlopeBox(double p, double x) {
+    return Fluid::XLGEN_EXTEND <= x && x <= Fluid::XUGEN_EXTEND && Fluid::PLGEN <= p &&
+           p <= Fluid::PUGEN;
+}
+
+}  // namespace gridcore
+
+template <class Fluid>
+double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x, bool bilinearMode) {
+    return gridcore::genGuardedDerivative<Fluid, gridcore::Surface::Dx>(k, p, x, bilinearMode);
+}
 
 template <class Fluid>
 double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
-    (void)k; (void)p; (void)x;
-    return 0;
+    return DxFGenPro_PX(k, p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x, bool bilinearMode) {
+    return gridcore::genGuardedDerivative<Fluid, gridcore::Surface::Dp>(k, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
-    (void)k; (void)p; (void)x;
-    return 0;
+    return DpFGenPro_PX(k, p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, double dx,
+                                       bool bilinearMode) {
+    const double fp = DpFGenPro_PX(k, p, x, bilinearMode);
+    const double fx = DxFGenPro_PX(k, p, x, bilinearMode);
+    return fp * dp + fx * dx;
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, double dx) {
-    (void)k; (void)p; (void)x; (void)dp; (void)dx;
-    return 0;
+    return DFGenPro_PX(k, p, x, dp, dx, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::rho_px2(double p, double x, bool bilinearMode) {
+    return 1.0 / FGenPro_PX(gridcore::kGenV, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::rho_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return rho_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::hp_px2(double p, double x, bool bilinearMode) {
+    return FGenPro_PX(gridcore::kGenHp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hp_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return hp_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::vp_px2(double p, double x, bool bilinearMode) {
+    return FGenPro_PX(gridcore::kGenVp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vp_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return vp_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::hx_px2(double p, double x, bool bilinearMode) {
+    return gridcore::genXSlope<Fluid>(gridcore::kGenHx, gridcore::kGenH, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hx_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return hx_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::vx_px2(double p, double x, bool bilinearMode) {
+    return gridcore::genXSlope<Fluid>(gridcore::kGenVx, gridcore::kGenV, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vx_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return vx_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::drhodp_px2(double p, double x, bool bilinearMode) {
+    using namespace gridcore;
+    const double rho = rho_px2(p, x, bilinearMode);
+    double vx, hx, vp, hp;
+    if (insideSlopeBox<Fluid>(p, x)) {
+        vx = vx_px2(p, x, bilinearMode);
+        hx = hx_px2(p, x, bilinearMode);
+        vp = vp_px2(p, x, bilinearMode);
+        hp = hp_px2(p, x, bilinearMode);
+    } else {
+        vx = DxFGenPro_PX(kGenV, p, x, bilinearMode);
+        hx = DxFGenPro_PX(kGenH, p, x, bilinearMode);
+        vp = DpFGenPro_PX(kGenV, p, x, bilinearMode);
+        hp = DpFGenPro_PX(kGenH, p, x, bilinearMode);
+    }
+    return (vp - vx / hx * hp) * (-rho * rho);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::drhodp_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return drhodp_px2(p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::drhodh_px2(double p, double x, bool bilinearMode) {
+    using namespace gridcore;
+    const double rho = rho_px2(p, x, bilinearMode);
+    double vx, hx;
+    if (insideSlopeBox<Fluid>(p, x)) {
+        vx = vx_px2(p, x, bilinearMode);
+        hx = hx_px2(p, x, bilinearMode);
+    } else {
+        vx = DxFGenPro_PX(kGenV, p, x, bilinearMode);
+        hx = DxFGenPro_PX(kGenH, p, x, bilinearMode);
+    }
+    return (-rho * rho) * vx / hx;
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::drhodh_px2(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    return drhodh_px2(p, x, Use_bilinear);
 }
 
 }  // namespace RefrigerantProperties

@@ -1,66 +1,209 @@
-// Saturation-grid lookup, bilinear values and derivatives.
-// STUB: bodies to be written.
+// Saturation-grid lookup, values and derivatives.
+//
+// How to use: FSatPro_PX(k, p, x) answers SAT property k (2 .. 16) with p
+// above PSEUDO taken at PSEUDO; Dp/DxFSatPro_PX are guarded like the
+// general-grid derivatives (the check runs on the saturation cell, whose
+// rows are the general rows 0 .. 861). Records: computeSatIndex, then
+// getSatSWCornerPXValue and computeSatFrac once, then per property
+// getSatGridPointValues + bilinear; computeSatErrorFlag gives the code.
+// Mode-explicit forms take bilinearMode (Use_bilinear read once by the
+// public operation); the spec-named forms read Use_bilinear.
 #pragma once
 
-#include "properties/refrigerant.hpp"
+#include <cmath>
+
+#include "grid/general_grid.hpp"
+#include "grid/range_checks.hpp"
+#include "grid/general_derivatives.hpp"
 
 namespace RefrigerantProperties {
+namespace gridcore {
+
+// Row of the saturation cell holding p, 0 .. NPSAT - 2; NaN gives 0.
+template <class Fluid>
+inline int satRow(double p) {
+    using F = Fluid;
+    constexpr int kLastCell = F::NPSAT - 2;
+    if (!(p >= F::PLSAT)) return 0;
+    if (F::PINCSAT * p >= F::PUSAT) return kLastCell;
+    const int r = static_cast<int>((std::log(p) - F::logPLSAT) * F::logPsat_RE);
+    return r < kLastCell ? r : kLastCell;
+}
+
+// Column of the saturation cell holding x, 0 .. NXSAT - 2; NaN gives 0.
+template <class Fluid>
+inline int satColumn(double x) {
+    using F = Fluid;
+    constexpr int kLastCell = F::NXSAT - 2;
+    if (!(x >= F::XLSAT)) return 0;
+    if (x >= F::XUSAT - F::XINCSAT) return kLastCell;
+    const int c = static_cast<int>((x - F::XLSAT) * F::XINCSAT_RE);
+    return c < kLastCell ? c : kLastCell;
+}
+
+template <class Fluid>
+constexpr double satPressure(double p) {
+    return p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
+}
+
+// Fills the single-property buffer of a row-interpolating grid (SAT or
+// CON): column 0 of the cell's two rows, elements 1 and 3 zero.
+template <class Table>
+inline void fillRowBuffer(const Table& table, int k, int r, double* buf) {
+    buf[0] = table[r][0][k];
+    buf[1] = 0.0;
+    buf[2] = table[r + 1][0][k];
+    buf[3] = 0.0;
+    buf[4] = table[r][0][0];
+    buf[5] = table[r][0][1];
+    buf[6] = table[r + 1][0][0];
+}
+
+// Elements 0 to 3 of a cell of SAT or CON.
+template <class Table>
+inline void fillCellValues(const Table& table, int k, int r, int c, double* buf) {
+    buf[0] = table[r][c][k];
+    buf[1] = table[r][c + 1][k];
+    buf[2] = table[r + 1][c][k];
+    buf[3] = table[r + 1][c + 1][k];
+}
+
+template <class Fluid>
+inline double satBilinearValue(int k, double pe) {
+    double buf[7];
+    fillRowBuffer(Fluid::SAT, k, satRow<Fluid>(pe), buf);
+    const double d = (pe - buf[4]) / (buf[6] - buf[4]);
+    return buf[2] * d + buf[0] * (1 - d);
+}
+
+// Bicubic value or derivative of SAT property k at (pe, x), pe already
+// limited to PSEUDO; the evaluation point's x is limited to [XLSAT, XUSAT].
+template <class Fluid, Surface S>
+[[gnu::noinline]] double satBicubic(int k, double pe, double x) {
+    using R = Refrigerant<Fluid>;
+    double V[16]{}, P[16]{}, X[16]{}, Fp[4]{}, Fx[4]{}, Fpx[4]{}, C[16]{};
+    R::FSatIndexBicubic_PX(k, pe, x, V, P, X, Fp, Fx, Fpx);
+    const double d1 = P[1] - P[0];
+    const double d2 = X[3] - X[0];
+    R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
+    const double xc = limit(x, Fluid::XLSAT, Fluid::XUSAT);
+    if constexpr (S == Surface::Value)
+        return R::bicubicResults(P[0], X[0], d1, d2, C, pe, xc);
+    else if constexpr (S == Surface::Dx)
+        return R::bcubicDxResults(P[0], X[0], d1, d2, C, pe, xc);
+    else
+        return R::bcubicDpResults(P[0], X[0], d1, d2, C, pe, xc);
+}
+
+// Unguarded derivative of SAT property k; S is Surface::Dx or Dp.
+template <class Fluid, Surface S>
+double satRawDerivative(int k, double p, double x, bool bilinearMode) {
+    const double pe = satPressure<Fluid>(p);
+    if (!bilinearMode) return satBicubic<Fluid, S>(k, pe, x);
+    if constexpr (S == Surface::Dx) {
+        return 0.0;  // the saturation surface does not vary in x
+    } else {
+        double buf[7];
+        fillRowBuffer(Fluid::SAT, k, satRow<Fluid>(pe), buf);
+        return (buf[2] - buf[0]) / (buf[6] - buf[4]);
+    }
+}
+
+template <class Fluid, Surface S>
+double satGuardedDerivative(int k, double p, double x, bool bilinearMode) {
+    const double pe = satPressure<Fluid>(p);
+    int row, col;
+    Refrigerant<Fluid>::computeSatIndex(pe, x, row, col);
+    const double d = satRawDerivative<Fluid, S>(k, pe, x, bilinearMode);
+    return guardDerivative<Fluid>(d, pe, x, row, col, [=](double pm, double xm) {
+        return satRawDerivative<Fluid, S>(k, pm, xm, bilinearMode);
+    });
+}
+
+}  // namespace gridcore
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
-    (void)p; (void)x; (void)row; (void)col;
-    row = 0; col = 0;
+    row = gridcore::satRow<Fluid>(p);
+    col = gridcore::satColumn<Fluid>(x);
 }
 
 template <class Fluid>
 int Refrigerant<Fluid>::computeSatErrorFlag(double p, double x) {
-    (void)p; (void)x;
-    return 0;
+    (void)x;  // the saturation properties depend on pressure alone
+    return p >= Fluid::PLSAT && p <= Fluid::PSEUDO ? 0 : ErrorFlagNum::outRange::outUpper::pout;
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) const {
-    (void)row; (void)col; (void)buf;
+    buf[4] = Fluid::SAT[row][col][0];
+    buf[5] = Fluid::SAT[row][col][1];
+    buf[6] = Fluid::SAT[row + 1][col][0];
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) const {
-    (void)buf; (void)p; (void)x; (void)fx; (void)fp;
-    fx = 0; fp = 0;
+void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx,
+                                        double& fp) const {
+    const double pe = gridcore::satPressure<Fluid>(p);
+    fx = (x - buf[5]) * Fluid::XINCSAT_RE;
+    fp = (pe - buf[4]) / (buf[6] - buf[4]);
+    fx = limit(fx, 0.0, 1.0);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* buf) const {
-    (void)k; (void)row; (void)col; (void)buf;
+    gridcore::fillCellValues(Fluid::SAT, k, row, col, buf);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double x, double* buf) {
-    (void)k; (void)p; (void)x; (void)buf;
+    (void)x;  // the single-property path interpolates along column 0
+    gridcore::fillRowBuffer(Fluid::SAT, k, gridcore::satRow<Fluid>(p), buf);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x, bool bilinearMode) {
+    const double pe = gridcore::satPressure<Fluid>(p);
+    if (!bilinearMode) return gridcore::satBicubic<Fluid, gridcore::Surface::Value>(k, pe, x);
+    return gridcore::satBilinearValue<Fluid>(k, pe);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
-    (void)k; (void)p; (void)x;
-    return 0;
+    return FSatPro_PX(k, p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x, bool bilinearMode) {
+    return gridcore::satGuardedDerivative<Fluid, gridcore::Surface::Dp>(k, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
-    (void)k; (void)p; (void)x;
-    return 0;
+    return DpFSatPro_PX(k, p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x, bool bilinearMode) {
+    return gridcore::satGuardedDerivative<Fluid, gridcore::Surface::Dx>(k, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
-    (void)k; (void)p; (void)x;
-    return 0;
+    return DxFSatPro_PX(k, p, x, Use_bilinear);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx,
+                                       bool bilinearMode) {
+    const double fx = DxFSatPro_PX(k, p, x, bilinearMode);
+    const double fp = DpFSatPro_PX(k, p, x, bilinearMode);
+    return fx * dx + fp * dp;
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx) {
-    (void)k; (void)p; (void)x; (void)dp; (void)dx;
-    return 0;
+    return DFSatPro_PX(k, p, x, dp, dx, Use_bilinear);
 }
 
 }  // namespace RefrigerantProperties

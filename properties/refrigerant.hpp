@@ -32,6 +32,10 @@ public:
     double bilinear(double* buf, double fx, double fp) const;
     static void FGenIndex_PX(int k, double p, double x, double* buf, double& xre);
     static double FGenPro_PX(int k, double p, double x);
+    // Mode-explicit forms of the grid engine: bilinearMode is Use_bilinear as
+    // read once by the calling public operation; the forms without it read
+    // Use_bilinear themselves and forward.
+    static double FGenPro_PX(int k, double p, double x, bool bilinearMode);
 
     // ---- Grid engine: bicubic evaluation (shared by all grids) ----
     static void bicubicCoefficient(double* y, double* y1, double* y2, double* y12,
@@ -67,6 +71,16 @@ public:
     static double vx_px2(double p, double x);
     static double drhodp_px2(double p, double x);
     static double drhodh_px2(double p, double x);
+    static double DxFGenPro_PX(int k, double p, double x, bool bilinearMode);
+    static double DpFGenPro_PX(int k, double p, double x, bool bilinearMode);
+    static double DFGenPro_PX(int k, double p, double x, double dp, double dx, bool bilinearMode);
+    static double rho_px2(double p, double x, bool bilinearMode);
+    static double hp_px2(double p, double x, bool bilinearMode);
+    static double vp_px2(double p, double x, bool bilinearMode);
+    static double hx_px2(double p, double x, bool bilinearMode);
+    static double vx_px2(double p, double x, bool bilinearMode);
+    static double drhodp_px2(double p, double x, bool bilinearMode);
+    static double drhodh_px2(double p, double x, bool bilinearMode);
 
     // ---- Grid engine: saturation grid ----
     static void computeSatIndex(double p, double x, int& row, int& col);
@@ -79,6 +93,10 @@ public:
     static double DpFSatPro_PX(int k, double p, double x);
     static double DxFSatPro_PX(int k, double p, double x);
     static double DFSatPro_PX(int k, double p, double x, double dp, double dx);
+    static double FSatPro_PX(int k, double p, double x, bool bilinearMode);
+    static double DpFSatPro_PX(int k, double p, double x, bool bilinearMode);
+    static double DxFSatPro_PX(int k, double p, double x, bool bilinearMode);
+    static double DFSatPro_PX(int k, double p, double x, double dp, double dx, bool bilinearMode);
 
     // ---- Grid engine: concentration grid ----
     void getConGridPointValues(int k, int r, int c, double* buf) const;

@@ -1,0 +1,245 @@
+// General grid: cell location, fractions, node values, the record path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+#include "grid/grid.hpp"
+
+namespace {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
+
+// Stored coordinates, widened.
+double rowP(int i) { return R717::GEN[i][0][0]; }
+double colX(int j) { return R717::GEN[0][j][1]; }
+
+// The decimal quality of column j as a caller writes it (-2.72 + 0.02 j).
+double decimalColumn(int j) {
+    if (j > R717::NX_SUB_EXTEND + R717::NX_NORMAL)
+        return R717::XUGEN + (j - R717::NX_NORMAL - R717::NX_SUB_EXTEND);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", R717::XLGEN + R717::XINCGEN * j);
+    return std::atof(text);
+}
+
+TEST(GenGrid, PressureRows) {
+    struct Case {
+        double p;
+        int ip;
+    };
+    const Case cases[] = {
+        {47520.0, 0},
+        {40000.0, 0},
+        {R717::PSEUDO, 861},
+        {std::nextafter(R717::PSEUDO, 0.0), 860},
+        {11e6, 871},
+        {std::nextafter(11e6, 0.0), 871},
+        {12e6, 871},
+        {1e300, 871},
+        {kInf, 871},
+        {-kInf, 0},
+        {kNaN, 0},
+        {0.0, 0},
+        {-0.0, 0},
+        {kDenorm, 0},
+        {-1e300, 0},
+    };
+    for (const Case& c : cases) {
+        int ip = -1, ix = -1;
+        double xre = 0;
+        R::computeGenIndex(c.p, 0.5, ip, ix, xre);
+        EXPECT_EQ(ip, c.ip) << "p = " << c.p;
+    }
+}
+
+TEST(GenGrid, QualityColumns) {
+    struct Case {
+        double x;
+        int ix;
+        double xre;
+    };
+    const Case cases[] = {
+        {-2.72, 0, 50.0},
+        {-3.0, 0, 50.0},
+        {0.0, 136, 50.0},
+        {-0.0, 136, 50.0},
+        {1.0, 186, 50.0},
+        {2.14, 243, 50.0},
+        {2.15, 243, 50.0},
+        {std::nextafter(2.16, 0.0), 243, 50.0},
+        {2.16, 244, 1.0},
+        {2.5, 244, 1.0},
+        {std::nextafter(3.16, 0.0), 244, 1.0},
+        {3.16, 245, 1.0},
+        {4.0, 245, 1.0},
+        {4.16, 245, 1.0},
+        {5.0, 245, 1.0},
+        {1e300, 245, 1.0},
+        {kInf, 245, 1.0},
+        {-kInf, 0, 50.0},
+        {kNaN, 0, 50.0},
+        {kDenorm, 136, 50.0},
+    };
+    for (const Case& c : cases) {
+        int ip = -1, ix = -1;
+        double xre = 0;
+        R::computeGenIndex(1e6, c.x, ip, ix, xre);
+        EXPECT_EQ(ix, c.ix) << "x = " << c.x;
+        EXPECT_EQ(xre, c.xre) << "x = " << c.x;
+    }
+}
+
+// FGenIndex_PX locates the cell of computeGenIndex and fills the buffer
+// with its corners; the quality coordinate comes in whole hundredths.
+TEST(GenGrid, IndexBufferMatchesCell) {
+    const double states[][2] = {{47520.0, -2.72}, {1e6, 2.15}, {R717::PSEUDO, 0.0},
+                                {11e6, 4.16},     {5e6, -0.37}, {40000.0, 5.0}};
+    for (const auto& s : states) {
+        int ip, ix;
+        double xre, xre2, buf[7];
+        R::computeGenIndex(s[0], s[1], ip, ix, xre);
+        for (int k = 0; k < R717::NGEN_PROPS; ++k) {
+            R::FGenIndex_PX(k, s[0], s[1], buf, xre2);
+            EXPECT_EQ(xre2, xre);
+            EXPECT_EQ(buf[0], double(R717::GEN[ip][ix][k]));
+            EXPECT_EQ(buf[1], double(R717::GEN[ip][ix + 1][k]));
+            EXPECT_EQ(buf[2], double(R717::GEN[ip + 1][ix][k]));
+            EXPECT_EQ(buf[3], double(R717::GEN[ip + 1][ix + 1][k]));
+            EXPECT_EQ(buf[4], rowP(ip));
+            EXPECT_EQ(buf[6], rowP(ip + 1));
+            EXPECT_EQ(buf[5], std::round(colX(ix) * 100.0));
+        }
+    }
+}
+
+// The coordinates interpolate to the state itself, inside the grid and when
+// the edge cell is extrapolated: this pins both fractions, with their sign.
+TEST(GenGrid, CoordinatesInterpolateToTheState) {
+    const double states[][2] = {
+        {47520.0, 0.5},  {40000.0, 0.5},    {11e6, 0.5},     {11.5e6, 0.5},
+        {3e5, 2.15},     {3e5, 2.16},       {3e5, 3.16},     {3e5, 4.16},
+        {3e5, 5.0},      {3e5, -3.0},       {R717::PSEUDO, 1.0}, {1.05e7, -1.234},
+        {123456.7, 0.013}, {7.5e6, 2.7},
+    };
+    for (const auto& s : states) {
+        const double p = s[0], x = s[1];
+        EXPECT_NEAR(R::FGenPro_PX(0, p, x, true), p, 1e-9 * p) << p << ", " << x;
+        EXPECT_NEAR(R::FGenPro_PX(1, p, x, true), x, 1e-6) << p << ", " << x;
+    }
+}
+
+// Fractions at the documented qualities, read back through the quality
+// coordinate of the located cell: fx = (interpolated x - x_west) / spacing.
+TEST(GenGrid, QualityFractions) {
+    struct Case {
+        double x;
+        double fx;
+    };
+    const Case cases[] = {{2.15, 0.5}, {2.16, 0.0}, {3.16, 0.0}, {4.16, 1.0},
+                          {5.0, 1.84}, {-3.0, -14.0}, {std::nextafter(2.16, 0.0), 1.0}};
+    for (const Case& c : cases) {
+        int ip, ix;
+        double xre;
+        R::computeGenIndex(2e5, c.x, ip, ix, xre);
+        const double xw = std::round(colX(ix) * 100.0) / 100.0;
+        const double xe = std::round(colX(ix + 1) * 100.0) / 100.0;
+        const double fx = (R::FGenPro_PX(1, 2e5, c.x, true) - colX(ix)) / (colX(ix + 1) - colX(ix));
+        EXPECT_NEAR(fx, c.fx, 1e-6) << c.x;
+        EXPECT_NEAR((c.x - xw) / (xe - xw), c.fx, 1e-12) << c.x;
+    }
+}
+
+// At a node FGenPro_PX returns the stored float, for every property. Row
+// pressures are exact (the stored float); decimal column qualities that do
+// not land exactly in hundredths agree to rounding.
+TEST(GenGrid, NodeValuesAreReturned) {
+    const int rows[] = {0, 1, 2, 100, 431, 859, 860, 861, 862, 870, 871, 872};
+    for (int i : rows) {
+        for (int j = 0; j < R717::NXGEN; ++j) {
+            const double p = rowP(i), x = decimalColumn(j);
+            for (int k = 0; k < R717::NGEN_PROPS; ++k) {
+                const double stored = R717::GEN[i][j][k];
+                const double got = R::FGenPro_PX(k, p, x, true);
+                if (got != stored) {
+                    ASSERT_NEAR(got, stored, 1e-12 * std::fabs(stored) + 1e-300)
+                        << "row " << i << " column " << j << " k " << k;
+                }
+            }
+        }
+    }
+}
+
+TEST(GenGrid, BilinearFormulaWeightsCorners) {
+    R r;
+    double buf[7] = {1.0, 2.0, 3.0, 4.0, 0, 0, 0};
+    struct Case {
+        double fx, fp, expected;
+    };
+    const Case cases[] = {{0, 0, 1.0},  {1, 0, 2.0},      {0, 1, 3.0}, {1, 1, 4.0},
+                          {0.5, 0.5, 2.5}, {0.25, 0.0, 1.25}, {2.0, 0.0, 3.0}, {0.0, -1.0, -1.0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(r.bilinear(buf, c.fx, c.fp), c.expected);
+}
+
+// The record path fills its buffer from the stored coordinates and agrees
+// with the single-property path to rounding.
+TEST(GenGrid, RecordPathAgreesWithSingleProperty) {
+    R r;
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> lp(std::log(3e4), std::log(1.2e7));
+    std::uniform_real_distribution<double> ux(-3.0, 5.0);
+    for (int n = 0; n < 2000; ++n) {
+        const double p = std::exp(lp(rng)), x = ux(rng);
+        int ip, ix;
+        double xre, fx, fp, buf[7];
+        R::computeGenIndex(p, x, ip, ix, xre);
+        r.getGenSWCornerPXValue(ip, ix, buf);
+        EXPECT_EQ(buf[4], rowP(ip));
+        EXPECT_EQ(buf[5], colX(ix));
+        EXPECT_EQ(buf[6], rowP(ip + 1));
+        r.computeGenFrac(buf, p, x, xre, fx, fp);
+        for (int k = 0; k < R717::NGEN_PROPS; ++k) {
+            r.getGenGridPointValues(k, ip, ix, buf);
+            const double rec = r.bilinear(buf, fx, fp);
+            const double one = R::FGenPro_PX(k, p, x, true);
+            const double scale = std::fabs(buf[0]) + std::fabs(buf[1]) + std::fabs(buf[2]) +
+                                 std::fabs(buf[3]);
+            ASSERT_NEAR(rec, one, 1e-6 * scale * (1 + std::fabs(fx)) + 1e-300)
+                << p << ", " << x << ", k " << k;
+        }
+    }
+}
+
+// The record fraction uses the stored float quality: at x = 2.15 it is 0.5
+// up to the single-precision rounding of the node's coordinate.
+TEST(GenGrid, RecordFractionAtDocumentedStates) {
+    R r;
+    struct Case {
+        double p, x, fx, fp;
+    };
+    const Case cases[] = {{47520.0, 2.15, 0.5, 0.0}, {11e6, 2.16, 0.0, 1.0}, {11e6, 5.0, 1.84, 1.0}};
+    for (const Case& c : cases) {
+        int ip, ix;
+        double xre, fx, fp, buf[7];
+        R::computeGenIndex(c.p, c.x, ip, ix, xre);
+        r.getGenSWCornerPXValue(ip, ix, buf);
+        r.computeGenFrac(buf, c.p, c.x, xre, fx, fp);
+        EXPECT_NEAR(fx, c.fx, 1e-5) << c.x;
+        EXPECT_EQ(fp, c.fp) << c.p;
+    }
+}
+
+TEST(GenGrid, SpecNamedFormFollowsTheSwitch) {
+    ASSERT_TRUE(Use_bilinear);
+    EXPECT_EQ(R::FGenPro_PX(1, 2e5, 0.37), R::FGenPro_PX(1, 2e5, 0.37, true));
+}
+
+}  // namespace
