@@ -16,6 +16,10 @@
 //   template <class F> pxProperties sxSat(const Refrigerant<F>&, double s,    double x, int& err);
 //   template <class F> pxProperties pTSat(const Refrigerant<F>&, double p,    double T, int& err);
 //
+// Also, for the (T, v) solver, the one-sided isotherm search of the (T, x)
+// family as a free function (the class has no such member):
+//   template <class F> double p_Tx_InitialV(const Refrigerant<F>&, double p0, double T, double x);
+//
 // Each returns the state the record evaluates, unlimited: (p, the given x)
 // for the (., x) pairs, (p' = min(p, PSEUDO), x) for pTSat; and leaves in err
 // the stage's code exactly as the record's search would (clearing it on entry
