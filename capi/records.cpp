@@ -1,0 +1,318 @@
+// Plain C functions for the property records: each reads its inputs, fills
+// a record on its own stack from the global instance and writes the record's
+// fields through the caller's pointers, in the order of its argument list.
+#include "capi/forward.hpp"
+
+using RefrigerantProperties::Concentration;
+using RefrigerantProperties::GenRefProperties;
+using RefrigerantProperties::GenRefPropertiesAll;
+using RefrigerantProperties::GenThermalPro;
+using RefrigerantProperties::GenTransportPro;
+using RefrigerantProperties::RefrigerantInterface;
+using RefrigerantProperties::SatRefProperties;
+using RefrigerantProperties::SatThermalPro;
+using RefrigerantProperties::SatTransportPro;
+
+namespace {
+
+// Where a list carries the specific volume v: written as the density 1 / v,
+// or v itself (the v-form lists, where v is also an input).
+enum class Volume { density, specific };
+
+// Output places of a general record; a null place is not part of the list.
+struct GeneralOut {
+    double *p, *x, *T, *Ts, *h, *vol, *s, *Cp, *mu, *lambda, *CpCv, *n_is, *c, *dTglide;
+    Volume form;
+};
+
+struct SaturationOut {
+    double *rhosl, *rhosv, *hsl, *hsv, *ssl, *ssv, *Cpsl, *Cpsv, *musl, *musv, *lambdasl,
+        *lambdasv, *sigma, *csl, *csv;
+};
+
+void put(double* to, double value) {
+    if (to != nullptr) *to = value;
+}
+
+// The change of density 1 / v that belongs to the change dv of specific
+// volume: -dv / v^2, from v itself or from the density 1 / v of the state.
+double densityChangeFromVolume(double dv, double v) { return -dv / (v * v); }
+double densityChangeFromDensity(double dv, double rho) { return -dv * rho * rho; }
+
+// Writes the twelve properties; `volume` is the value for the v place.
+void scatterProperties(const GenRefProperties& r, const GeneralOut& out, double volume) {
+    put(out.T, r.T);
+    put(out.Ts, r.Ts);
+    put(out.h, r.h);
+    put(out.vol, volume);
+    put(out.s, r.s);
+    put(out.Cp, r.Cp);
+    put(out.mu, r.mu);
+    put(out.lambda, r.lambda);
+    put(out.CpCv, r.CpCv);
+    put(out.n_is, r.n_is);
+    put(out.c, r.c);
+    put(out.dTglide, r.dTglide);
+}
+
+void scatterSaturation(const SatRefProperties& r, const SaturationOut& out, double rhosl,
+                       double rhosv) {
+    put(out.rhosl, rhosl);
+    put(out.rhosv, rhosv);
+    put(out.hsl, r.hsl);
+    put(out.hsv, r.hsv);
+    put(out.ssl, r.ssl);
+    put(out.ssv, r.ssv);
+    put(out.Cpsl, r.Cpsl);
+    put(out.Cpsv, r.Cpsv);
+    put(out.musl, r.musl);
+    put(out.musv, r.musv);
+    put(out.lambdasl, r.lambdasl);
+    put(out.lambdasv, r.lambdasv);
+    put(out.sigma, r.sigma);
+    put(out.csl, r.csl);
+    put(out.csv, r.csv);
+}
+
+GenRefProperties propertiesOf(const GenRefPropertiesAll& a) {
+    return {a.T, a.Ts, a.v, a.h, a.s, a.Cp, a.mu, a.lambda, a.CpCv, a.n_is, a.c, a.dTglide};
+}
+
+using GeneralStateOperation = void (RefrigerantInterface::*)(double, double,
+                                                             GenRefPropertiesAll*, int&);
+using GeneralOperation = void (RefrigerantInterface::*)(double, double, GenRefProperties*, int&);
+using SaturationOperation = void (RefrigerantInterface::*)(double, double, SatRefProperties*,
+                                                           int&);
+
+// A two-input state: the solved (p, x) and its general record.
+void stateRecord(GeneralStateOperation op, const double* in1, const double* in2,
+                 const GeneralOut& out, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double a = *in1;
+    const double b = *in2;
+    GenRefPropertiesAll record{};
+    (r->*op)(a, b, &record, *err);
+    put(out.p, record.p);
+    put(out.x, record.x);
+    scatterProperties(propertiesOf(record), out,
+                      out.form == Volume::specific ? record.v : 1.0 / record.v);
+}
+
+// Saturation record at any input pair, densities from the volumes.
+void saturationRecord(SaturationOperation op, const double* in1, const double* in2,
+                      const SaturationOut& out, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double a = *in1;
+    const double b = *in2;
+    SatRefProperties record{};
+    (r->*op)(a, b, &record, *err);
+    scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
+}
+
+// What the density place of a record at (p, x) receives.
+enum class Density { value, derivative };
+
+void generalRecordAt(GeneralOperation op, Density kind, const double* p, const double* x,
+                     const GeneralOut& out, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    GenRefProperties record{};
+    (r->*op)(pv, xv, &record, *err);
+    // A derivative record holds dv; the density derivative needs v as well.
+    const double rho = kind == Density::value
+                           ? 1.0 / record.v
+                           : densityChangeFromVolume(record.v, r->v_px(pv, xv));
+    scatterProperties(record, out, rho);
+}
+
+void saturationRecordAt(SaturationOperation op, Density kind, const double* p, const double* x,
+                        const SaturationOut& out, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    SatRefProperties record{};
+    (r->*op)(pv, xv, &record, *err);
+    if (kind == Density::value) {
+        scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
+    } else {
+        // The saturation accessors give the densities, not the volumes.
+        scatterSaturation(record, out, densityChangeFromDensity(record.vsl, r->rhosl_px(pv, xv)),
+                          densityChangeFromDensity(record.vsv, r->rhosv_px(pv, xv)));
+    }
+}
+
+}  // namespace
+
+// Output places of each list, in list order (see the lists in r717.h).
+#define R717_C_OUT_B \
+    GeneralOut{nullptr, nullptr, T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
+#define R717_C_OUT_A \
+    GeneralOut{p, x, T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
+#define R717_C_OUT_AV \
+    GeneralOut{p, x, T, Ts, h, v, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::specific}
+#define R717_C_OUT_AD R717_C_OUT_A
+#define R717_C_OUT_ADV R717_C_OUT_AV
+#define R717_C_OUT_D2 \
+    GeneralOut{p, x, T, nullptr, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
+#define R717_C_OUT_D2S \
+    GeneralOut{p, x, nullptr, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
+#define R717_C_OUT_D2V \
+    GeneralOut{p, x, T, nullptr, h, v, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::specific}
+#define R717_C_OUT_S \
+    SaturationOut{rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma, csl, csv}
+
+#define R717_C_DEFINE_PAIR(pair, LIST, IN1, IN2)                                            \
+    void computeGenValues_##pair(R717_C_PARAMS_##LIST) {                                    \
+        stateRecord(&RefrigerantInterface::computeGenValues_##pair, IN1, IN2, R717_C_OUT_##LIST, \
+                    err);                                                                   \
+    }                                                                                       \
+    void computeSatValues_##pair(R717_C_PARAMS_S(IN1, IN2)) {                               \
+        saturationRecord(&RefrigerantInterface::computeSatValues_##pair, IN1, IN2, R717_C_OUT_S, \
+                         err);                                                              \
+    }
+#define R717_C_DEFINE_PAIR2(pair, LIST, IN1, IN2)                                           \
+    void computeGenValues_##pair##2(R717_C_PARAMS_##LIST) {                                 \
+        stateRecord(&RefrigerantInterface::computeGenValues_##pair, IN1, IN2, R717_C_OUT_##LIST, \
+                    err);                                                                   \
+    }
+
+extern "C" {
+
+R717_C_INPUT_PAIRS(R717_C_DEFINE_PAIR)
+R717_C_INPUT_PAIRS2(R717_C_DEFINE_PAIR2)
+
+void computeGenValues_px(R717_C_PARAMS_B) {
+    generalRecordAt(&RefrigerantInterface::computeGenValues_px, Density::value, p, x,
+                    R717_C_OUT_B, err);
+}
+void computeGenDxValues_px(R717_C_PARAMS_B) {
+    generalRecordAt(&RefrigerantInterface::computeGenDxValues_px, Density::derivative, p, x,
+                    R717_C_OUT_B, err);
+}
+void computeGenDpValues_px(R717_C_PARAMS_B) {
+    generalRecordAt(&RefrigerantInterface::computeGenDpValues_px, Density::derivative, p, x,
+                    R717_C_OUT_B, err);
+}
+
+void computeSatValues_px(R717_C_PARAMS_S(p, x)) {
+    saturationRecordAt(&RefrigerantInterface::computeSatValues_px, Density::value, p, x,
+                       R717_C_OUT_S, err);
+}
+void computeSatDxValues_px(R717_C_PARAMS_S(p, x)) {
+    saturationRecordAt(&RefrigerantInterface::computeSatDxValues_px, Density::derivative, p, x,
+                       R717_C_OUT_S, err);
+}
+void computeSatDpValues_px(R717_C_PARAMS_S(p, x)) {
+    saturationRecordAt(&RefrigerantInterface::computeSatDpValues_px, Density::derivative, p, x,
+                       R717_C_OUT_S, err);
+}
+
+void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                          double* v, double* dTsh, double* s) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    GenRefProperties record{};
+    int dropped = 0;  // this list has no error place
+    r->computeGenValues2_px(pv, xv, &record, dropped);
+    *T = record.T;
+    *Ts = record.Ts;
+    *h = record.h;
+    *v = record.v;
+    *dTsh = record.T - record.Ts;
+    *s = record.s;
+}
+
+void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts,
+                                double* h, double* rho, double* s, double* dTsh, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    GenThermalPro record{};
+    r->computeGenThermalValues_px(pv, xv, &record, *err);
+    *T = record.T;
+    *Ts = record.Ts;
+    *h = record.h;
+    *rho = record.rho;
+    *s = record.s;
+    *dTsh = record.dTsh;
+}
+
+void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
+                                  double* lambda, double* CpCv, double* n_is, double* c,
+                                  double* dTglide, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    GenTransportPro record{};
+    r->computeGenTransportValues_px(pv, xv, &record, *err);
+    *Cp = record.Cp;
+    *mu = record.mu;
+    *lambda = record.lambda;
+    *CpCv = record.CpCv;
+    *n_is = record.n_is;
+    *c = record.c;
+    *dTglide = record.dTglide;
+}
+
+void computeSatThermalValues_px(const double* p, const double* x, double* rhosl,
+                                double* rhosv, double* hsl, double* hsv, double* ssl,
+                                double* ssv, int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    SatThermalPro record{};
+    r->computeSatThermalValues_px(pv, xv, &record, *err);
+    *rhosl = record.rhosl;
+    *rhosv = record.rhosv;
+    *hsl = record.hsl;
+    *hsv = record.hsv;
+    *ssl = record.ssl;
+    *ssv = record.ssv;
+}
+
+// The six places from rhosl to ssv belong to the list but are not touched.
+void computeSatTransportValues_px(const double* p, const double* x, double*, double*, double*,
+                                  double*, double*, double*, double* Cpsl, double* Cpsv,
+                                  double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    SatTransportPro record{};
+    r->computeSatTransportValues_px(pv, xv, &record, *err);
+    *Cpsl = record.Cpsl;
+    *Cpsv = record.Cpsv;
+    *musl = record.musl;
+    *musv = record.musv;
+    *lambdasl = record.lambdasl;
+    *lambdasv = record.lambdasv;
+    *sigma = record.sigma;
+    *csl = record.csl;
+    *csv = record.csv;
+}
+
+// Hands back the concentration of the (single) component in each phase.
+void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap) {
+    RefrigerantInterface* r = pgRefrigerant;
+    if (r == nullptr) return;
+    const double pv = *p;
+    const double xv = *x;
+    Concentration record{};
+    r->computeConcentration_px(pv, xv, &record);
+    *cliq = record.cliq[0];
+    *cvap = record.cvap[0];
+}
+
+}  // extern "C"

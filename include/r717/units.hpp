@@ -1,0 +1,167 @@
+// Unit conversion: the kvo conversion interface, its implementation and the
+// named conversion factors and constants. Everything the library computes is
+// SI; these convert single values to and from customary units.
+#pragma once
+
+// The 33 conversions in declaration order: X(name, ARITY), ARITY 1 for
+// f(x) and 2 for f(x, M) with M a molar mass in g/mol. The order is the
+// dispatch order of kvo::unitInterface: never reorder.
+#define R717_UNIT_OPERATIONS(X)                                            \
+    X(F_to_K, 1) X(K_to_F, 1) X(F_to_C, 1) X(C_to_F, 1) X(K_to_C, 1)       \
+    X(C_to_K, 1) X(FK_to_R, 1) X(FR_to_K, 1) X(FkPa_to_Pa, 1)              \
+    X(FPa_to_kPa, 1) X(Mol_to_kg, 2) X(Rho_Mol_to_kg, 2)                   \
+    X(kgPerm3_to_lbmPerft3, 1) X(lbmPerft3_to_kgPerm3, 1)                  \
+    X(m3Perkg_to_ft3Perlbm, 1) X(ft3Perlbm_to_m3Perkg, 1)                  \
+    X(FuPas_to_Pas, 1) X(kPa_to_psi, 1) X(psi_to_kPa, 1) X(psi_to_Pa, 1)   \
+    X(Pa_to_psi, 1) X(JPerMol_to_BtuPerlbm, 2) X(JPerkg_to_BtuPerlbm, 1)   \
+    X(BtuPerlbm_to_JPerkg, 1) X(Rho_Mol_to_Btu, 2)                         \
+    X(JPerMolK_to_BtuPerlbmK, 2) X(JPerkgK_to_BtuPerlbmK, 1)               \
+    X(BtuPerlbmK_to_JPerkgK, 1) X(FWPermK_to_BtuPerhrftR, 1)               \
+    X(FkgPerms_to_lbmPerfthr, 1) X(NPerm_to_lbfPerft, 1)                   \
+    X(FNPerm_to_dynPercm, 1) X(mPers_to_ftPers, 1)
+
+#define R717_UNIT_SIGNATURE_1(SPEC, name, SUFFIX) SPEC double name(double x) SUFFIX;
+#define R717_UNIT_SIGNATURE_2(SPEC, name, SUFFIX) SPEC double name(double x, double M) SUFFIX;
+#define R717_UNIT_DECLARE_PURE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, = 0)
+#define R717_UNIT_DECLARE_OVERRIDE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, override)
+
+namespace kvo {
+
+// Factor to multiply a value in the first unit by to get it in the second.
+namespace conversion {
+inline constexpr double min_to_s = 60.0;
+inline constexpr double hr_to_s = 3600.0;
+inline constexpr double s_to_hr = 0.0002777777777777778;
+inline constexpr double K_to_R = 1.8;
+inline constexpr double ft_to_m = 0.3048;
+inline constexpr double in_to_m = 0.0254;
+inline constexpr double psi_to_Pa = 6894.75729317831;
+inline constexpr double Btu_to_J = 1055.05585262;
+inline constexpr double lbm_to_kg = 0.45359237;
+inline constexpr double g_to_l = 3.785411784;
+inline constexpr double lbf_to_N = 4.448;
+inline constexpr double ft_to_inch = 12.0;
+inline constexpr double ft2_to_inch2 = 144.0;
+inline constexpr double lbf_to_lbm = 32.174049;
+inline constexpr double inH2O_to_PSIG = 0.0361272918274;
+inline constexpr double inH2O_to_Pa = 249.0889088097473;
+inline constexpr double mmH2O_to_Pa = 9.8066486;
+inline constexpr double R_to_K = 0.5555555555555556;
+inline constexpr double ft2_to_m2 = 0.09290304;
+inline constexpr double ft3_to_m3 = 0.028316846592000004;
+inline constexpr double in2_to_m2 = 0.00064516;
+inline constexpr double in3_to_m3 = 1.6387064e-05;
+inline constexpr double lbmPerft2s_to_kgPerm2s = 4.88242763638305;
+inline constexpr double lbmPerft2hr_to_kgPerm2s = 0.0013562298989952916;
+inline constexpr double lbmPerft3_to_kgPerm3 = 16.018463373960138;
+inline constexpr double lbmPerfthr_to_kgPerms = 0.00041337887321376497;
+inline constexpr double BtuPerhr_to_W = 0.2930710701722222;
+inline constexpr double BtuPerhrftR_to_WPermK = 1.730734666371391;
+inline constexpr double BtuPerhrft2R_to_WPerm2K = 5.678263341113487;
+inline constexpr double BtuPerhrR_to_WperK = 0.52752792631;
+inline constexpr double lbmPerfts_to_Pas = 1.4881639435695537;
+inline constexpr double lbmPerhr_to_kgPers = 0.00012599788055555556;
+inline constexpr double BtuPerlbm_to_JPerkg = 2326.0;
+inline constexpr double BtuPerlbmR_to_JPerkgK = 4186.799999999999;
+inline constexpr double lbfPerft_to_NPerm = 14.593903138406128;
+inline constexpr double cfm_to_m3Pers = 0.0004719474432000001;
+inline constexpr double m_to_ft = 3.280839895013123;
+inline constexpr double m_to_in = 39.37007874015748;
+inline constexpr double m2_to_ft2 = 10.76391041670972;
+inline constexpr double m3_to_ft3 = 35.31466672148858;
+inline constexpr double kg_to_lbm = 2.2046226218487757;
+inline constexpr double Pa_to_psi = 0.00014503773772999993;
+inline constexpr double Pa_to_inH2O = 0.004014630778939236;
+inline constexpr double J_to_Btu = 0.0009478171203133172;
+inline constexpr double kgPers_to_lbmPerhr = 7936.6414386555925;
+inline constexpr double kgPerms_to_lbmPerfthr = 2419.088310502225;
+inline constexpr double kgPerm2s_to_lbmPerft2hr = 737.3381170410781;
+inline constexpr double W_to_BtuPerhr = 3.4121416331279417;
+inline constexpr double W_to_ton = 0.0002843451360939682;
+inline constexpr double WPermK_to_BtuPerhrftR = 0.5777893165429981;
+inline constexpr double WPerm2K_to_BtuPerhrft2R = 0.17611018368230588;
+inline constexpr double hp_to_W = 745.699872;
+inline constexpr double W_to_hp = 0.0013410220888438076;
+inline constexpr double kPa_to_Pa = 1000.0;
+inline constexpr double uPas_to_Pas = 1e-06;
+inline constexpr double Pa_to_kPa = 0.001;
+inline constexpr double g_to_kg = 0.001;
+inline constexpr double NPerm_to_dynPercm = 1000.0;
+}  // namespace conversion
+
+namespace constants {
+// Conductivity W/(m K), density kg/m3, heat capacity J/(kg K).
+namespace material {
+inline constexpr double lambdaCopper = 401.0;
+inline constexpr double rhoCopper = 8940.0;
+inline constexpr double cpCopper = 384.6;
+inline constexpr double lambdaAluminum = 237.0;
+inline constexpr double rhoAluminum = 2700.0;
+inline constexpr double cpAluminum = 896.9;
+}  // namespace material
+
+// Moist-air constants: R in J/(kmol K), molar masses kg/kmol, heat
+// capacities J/(kg K), latent heat J/kg, standard specific volume m3/kg.
+namespace air {
+inline constexpr double R = 8314.472;
+inline constexpr double M_air = 28.966;
+inline constexpr double M_wat = 18.015268;
+inline constexpr double Cp_air = 1006.0;
+inline constexpr double Cp_wat = 1860.0;
+inline constexpr double hlv_wat = 2501000.0;
+inline constexpr double rmw = 0.621945;
+inline constexpr double R_air = 287.042463577988;
+inline constexpr double R_wat = 461.5236365065455;
+inline constexpr double rwm = 1.6078592158470606;
+inline constexpr double v_std = 0.8333508457309545;
+inline constexpr double rho_std = 1.1999747826773643;
+}  // namespace air
+
+namespace nature {
+inline constexpr double c = 299792458.0;   // m/s
+inline constexpr double g_n = 9.80665;     // m/s2
+inline constexpr double G = 6.6742e-11;
+inline constexpr double T_zero = -273.15;  // degrees Celsius
+inline constexpr double rho_wat = 1000.0;  // kg/m3
+}  // namespace nature
+
+namespace math {
+inline constexpr double e = 2.718281828459045;
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double D2R = 0.017453292519943295;
+inline constexpr double R2D = 57.29577951308232;
+inline constexpr double EpsilonVar = 1e-06;
+}  // namespace math
+}  // namespace constants
+
+// The conversion interface: 33 operations and nothing else (no data, no
+// virtual destructor; objects are released through deleteUnit).
+class unitInterface {
+public:
+    R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_PURE)
+};
+
+// The conversions themselves. Not final: the composite conversions call the
+// elementary ones through the interface, so a derived class that replaces an
+// elementary conversion changes the composites as well.
+class Constant : public unitInterface {
+public:
+    R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_OVERRIDE)
+};
+
+}  // namespace kvo
+
+extern "C" {
+// Global conversion instance used by the plain conversion functions; null
+// until InitialDll2, null again after ReleaseDll2.
+extern kvo::unitInterface* unitRefrigerant;
+
+// A new conversion object (null when memory runs out).
+kvo::unitInterface* createUnit();
+// Frees an object from createUnit; null does nothing.
+void deleteUnit(kvo::unitInterface* p);
+// Creates the global instance; an instance that exists already is kept.
+void InitialDll2();
+// Frees the global instance (if any) and sets it to null.
+void ReleaseDll2();
+}
