@@ -1,57 +1,450 @@
-// Bicubic surfaces: coefficients, evaluators, and the saturation- and concentration-grid stencils.
-// STUB: bodies to be written.
+// Bicubic surfaces: the coefficient step, the three evaluators, and the
+// sixteen-node stencil with its corner derivatives, shared by every grid.
+// The saturation and concentration grids use the stencil as it is; the
+// general grid adds seam and saturation-line rules (general_bicubic.hpp).
+//
+// How to use (single property): a lookup (FSatIndexBicubic_PX,
+// FConIndexBicubic_PX, FGenIndexBicubic_PX) fills V, the slot coordinates
+// and the corner derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0],
+// call bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
+// (P[0], X[0], d1, d2, C, p, x). Records: locate the cell once, fill the
+// coordinates once (saturation grids) or per property (general grid), then
+// per property the corner derivatives, the coefficients and an evaluator.
+//
+// Border cells: stencil slots whose node lies outside a table hold a copy
+// of the nearest node, so they are always finite data, and the border rules
+// replace every quantity that would need them; no table is read outside.
 #pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <utility>
 
 #include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
+namespace bicubic {
+
+inline constexpr int kSlots = 16;   // nodes of a stencil
+inline constexpr int kCorners = 4;  // corners of a cell
+inline constexpr int kLines = 4;    // stencil rows (or columns): first - 1 .. first + 2
+
+// Stencil slot of the node on stencil row i and column j; row i is table
+// row r + i - 1, column j is table column c + j - 1. Slots 0 to 3 are the
+// cell's corners, counter-clockwise from (r, c).
+inline constexpr int kSlot[kLines][kLines] = {
+    {7, 9, 11, 15},  // row r - 1
+    {6, 0, 3, 14},   // row r
+    {5, 1, 2, 13},   // row r + 1
+    {4, 8, 10, 12},  // row r + 2
+};
+
+// Stencil lines by position (row index i or column index j of kSlot).
+inline constexpr int kBefore = 0;  // r - 1 or c - 1
+inline constexpr int kFirst = 1;   // r or c: the cell's lower row / left column
+inline constexpr int kSecond = 2;  // r + 1 or c + 1
+inline constexpr int kAfter = 3;   // r + 2 or c + 2
+
+// ---------------------------------------------------------------------------
+// Coefficients and evaluators
+
+// Weights turning the corner data z (values, then t-, u- and tu-derivatives
+// scaled to the unit cell, each by corner 0..3) into the coefficients
+// C[4i + j] of t^i u^j. It is the inverse of the Hermite system that fixes
+// the surface and its t, u and tu derivatives at the four corners.
+inline constexpr int kWeights[kSlots][kSlots] = {
+    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+    {-3, 0, 0, 3, 0, 0, 0, 0, -2, 0, 0, -1, 0, 0, 0, 0},
+    {2, 0, 0, -2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0},
+    {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+    {0, 0, 0, 0, -3, 0, 0, 3, 0, 0, 0, 0, -2, 0, 0, -1},
+    {0, 0, 0, 0, 2, 0, 0, -2, 0, 0, 0, 0, 1, 0, 0, 1},
+    {-3, 3, 0, 0, -2, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, -3, 3, 0, 0, -2, -1, 0, 0},
+    {9, -9, 9, -9, 6, 3, -3, -6, 6, -6, -3, 3, 4, 2, 1, 2},
+    {-6, 6, -6, 6, -4, -2, 2, 4, -3, 3, 3, -3, -2, -1, -1, -2},
+    {2, -2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 2, -2, 0, 0, 1, 1, 0, 0},
+    {-6, 6, -6, 6, -3, -3, 3, 3, -4, 4, 2, -2, -2, -2, -1, -1},
+    {4, -4, 4, -4, 2, 2, -2, -2, 2, -2, -2, 2, 1, 1, 1, 1},
+};
+
+// The weight matrix without its zeros, in row order and, within a row, in
+// increasing column order. A zero weight adds a signed zero to a sum that
+// starts at +0, which never changes it, so skipping them keeps every sum
+// bit for bit (for finite data) and saves 156 of the 256 products.
+struct Weight {
+    unsigned char row, column;
+    signed char w;
+};
+
+constexpr int countNonZeroWeights() {
+    int n = 0;
+    for (const auto& row : kWeights)
+        for (int w : row) n += w != 0;
+    return n;
+}
+
+inline constexpr int kNonZeroWeights = countNonZeroWeights();
+
+inline constexpr std::array<Weight, kNonZeroWeights> kSparseWeights = [] {
+    std::array<Weight, kNonZeroWeights> sparse{};
+    int n = 0;
+    for (int i = 0; i < kSlots; ++i)
+        for (int k = 0; k < kSlots; ++k)
+            if (kWeights[i][k] != 0)
+                sparse[n++] = {static_cast<unsigned char>(i), static_cast<unsigned char>(k),
+                               static_cast<signed char>(kWeights[i][k])};
+    return sparse;
+}();
+
+// C = W z, unrolled over the non-zero weights.
+template <std::size_t... n>
+inline void weightedSums(const double* z, double* C, std::index_sequence<n...>) {
+    for (int i = 0; i < kSlots; ++i) C[i] = 0.0;
+    ((C[kSparseWeights[n].row] +=
+      static_cast<double>(kSparseWeights[n].w) * z[kSparseWeights[n].column]),
+     ...);
+}
+
+inline void coefficients(const double* y, const double* y1, const double* y2, const double* y12,
+                         double d1, double d2, double* C) {
+    const double d1d2 = d1 * d2;
+    double z[kSlots];
+    for (int i = 0; i < kCorners; ++i) {
+        z[i] = y[i];
+        z[kCorners + i] = y1[i] * d1;
+        z[2 * kCorners + i] = y2[i] * d2;
+        z[3 * kCorners + i] = y12[i] * d1d2;
+    }
+    weightedSums(z, C, std::make_index_sequence<kNonZeroWeights>{});
+}
+
+// Horner evaluation of the surface, its u- and its t-derivative in unit-cell
+// coordinates; c[i][j] = C[4i + j] multiplies t^i u^j.
+inline double surfaceValue(const double* C, double t, double u) {
+    double a = 0.0;
+    for (int i = 3; i >= 0; --i) {
+        const double* c = C + 4 * i;
+        a = t * a + ((c[3] * u + c[2]) * u + c[1]) * u + c[0];
+    }
+    return a;
+}
+
+inline double surfaceDu(const double* C, double t, double u) {
+    double a = 0.0;
+    for (int i = 3; i >= 0; --i) {
+        const double* c = C + 4 * i;
+        a = t * a + (3.0 * c[3] * u + 2.0 * c[2]) * u + c[1];
+    }
+    return a;
+}
+
+inline double surfaceDt(const double* C, double t, double u) {
+    double a = 0.0;
+    for (int i = 3; i >= 0; --i)
+        a = u * a + (3.0 * C[12 + i] * t + 2.0 * C[8 + i]) * t + C[4 + i];
+    return a;
+}
+
+// ---------------------------------------------------------------------------
+// Corner derivatives
+
+// Generic central differences: pressure differences across the cell's
+// neighbouring rows, quality differences across its neighbouring columns,
+// the cross derivative as the pressure difference of quality differences.
+inline void genericDerivatives(const double* V, const double* P, const double* X, double* Fp,
+                               double* Fx, double* Fpx) {
+    auto D = [&](int i, int j) { return (V[i] - V[j]) / (P[i] - P[j]); };
+    auto E = [&](int i, int j) { return (V[i] - V[j]) / (X[i] - X[j]); };
+    // Quality differences about columns c and c + 1 on the four stencil rows.
+    const double rowBefore0 = E(11, 7), rowBefore1 = E(15, 9);
+    const double row0 = E(3, 6), row1 = E(14, 0);
+    const double rowSecond0 = E(2, 5), rowSecond1 = E(13, 1);
+    const double rowAfter0 = E(10, 4), rowAfter1 = E(12, 8);
+    Fp[0] = D(1, 9);
+    Fp[1] = D(8, 0);
+    Fp[2] = D(10, 3);
+    Fp[3] = D(2, 11);
+    Fx[0] = row0;
+    Fx[1] = rowSecond0;
+    Fx[2] = rowSecond1;
+    Fx[3] = row1;
+    Fpx[0] = (rowSecond0 - rowBefore0) / (P[1] - P[9]);
+    Fpx[1] = (rowAfter0 - row0) / (P[8] - P[0]);
+    Fpx[2] = (rowAfter1 - row1) / (P[10] - P[3]);
+    Fpx[3] = (rowSecond1 - rowBefore1) / (P[2] - P[11]);
+}
+
+// One replaced corner derivative, in terms of stencil slots:
+//   Dp:  Fp[corner]  = D(a, b)
+//   Dx:  Fx[corner]  = E(a, b)
+//   Dpx: Fpx[corner] = (E(a, b) - E(c, d)) / (P[e] - P[f])
+struct Rule {
+    enum Kind : unsigned char { Dp, Dx, Dpx };
+    Kind kind;
+    unsigned char corner, a, b, c, d, e, f;
+};
+
+constexpr unsigned char slotIndex(int s) { return static_cast<unsigned char>(s); }
+constexpr Rule dp(int j, int a, int b) {
+    return {Rule::Dp, slotIndex(j), slotIndex(a), slotIndex(b), 0, 0, 0, 0};
+}
+constexpr Rule dx(int j, int a, int b) {
+    return {Rule::Dx, slotIndex(j), slotIndex(a), slotIndex(b), 0, 0, 0, 0};
+}
+constexpr Rule dpx(int j, int a, int b, int c, int d, int e, int f) {
+    return {Rule::Dpx,    slotIndex(j), slotIndex(a), slotIndex(b), slotIndex(c),
+            slotIndex(d), slotIndex(e), slotIndex(f)};
+}
+
+using Rules = std::span<const Rule>;
+
+inline void applyRules(Rules rules, const double* V, const double* P, const double* X, double* Fp,
+                       double* Fx, double* Fpx) {
+    auto D = [&](int i, int j) { return (V[i] - V[j]) / (P[i] - P[j]); };
+    auto E = [&](int i, int j) { return (V[i] - V[j]) / (X[i] - X[j]); };
+    for (const Rule& r : rules) {
+        switch (r.kind) {
+            case Rule::Dp: Fp[r.corner] = D(r.a, r.b); break;
+            case Rule::Dx: Fx[r.corner] = E(r.a, r.b); break;
+            case Rule::Dpx: Fpx[r.corner] = (E(r.a, r.b) - E(r.c, r.d)) / (P[r.e] - P[r.f]); break;
+        }
+    }
+}
+
+// One-sided replacements along one side of the cell. They serve the table
+// borders and the general grid's seam and saturation-line rules alike.
+//
+// Pressure forward at the lower row (no row r - 1): corners 0 and 3.
+inline constexpr Rule kForwardPressureAtLowerRow[] = {
+    dp(0, 1, 0), dp(3, 2, 3), dpx(0, 2, 5, 3, 6, 1, 0), dpx(3, 13, 1, 14, 0, 2, 3)};
+// Pressure backward at the upper row (no row r + 2): corners 1 and 2.
+inline constexpr Rule kBackwardPressureAtUpperRow[] = {
+    dp(1, 1, 0), dp(2, 2, 3), dpx(1, 2, 5, 3, 6, 1, 0), dpx(2, 13, 1, 14, 0, 2, 3)};
+// Quality forward at the left column, between columns c and c + 1.
+inline constexpr Rule kForwardQualityAtLeftColumn[] = {
+    dx(0, 3, 0), dx(1, 2, 1), dpx(0, 2, 1, 11, 9, 1, 9), dpx(1, 10, 8, 3, 0, 8, 0)};
+// Quality backward at the right column, between columns c and c + 1.
+inline constexpr Rule kBackwardQualityAtRightColumn[] = {
+    dx(2, 2, 1), dx(3, 3, 0), dpx(2, 10, 8, 3, 0, 10, 3), dpx(3, 2, 1, 11, 9, 2, 11)};
+// Quality backward at the left column, between columns c - 1 and c.
+inline constexpr Rule kBackwardQualityAtLeftColumn[] = {
+    dx(0, 0, 6), dx(1, 1, 5), dpx(0, 1, 5, 9, 7, 1, 9), dpx(1, 8, 4, 0, 6, 8, 0)};
+// Quality forward at the right column, between columns c + 1 and c + 2.
+inline constexpr Rule kForwardQualityAtRightColumn[] = {
+    dx(2, 13, 2), dx(3, 14, 3), dpx(2, 12, 10, 14, 3, 10, 3), dpx(3, 13, 2, 15, 11, 2, 11)};
+
+// The corner cells of a table are one-sided in both directions; the cross
+// derivative at the corner node itself is then a one-step difference of
+// one-step differences.
+inline constexpr Rule kLowerLeftCell[] = {
+    dp(0, 1, 0), dp(3, 2, 3), dx(0, 3, 0), dx(1, 2, 1),
+    dpx(0, 2, 1, 3, 0, 1, 0), dpx(1, 10, 8, 3, 0, 8, 0), dpx(3, 13, 1, 14, 0, 2, 3)};
+inline constexpr Rule kLowerRightCell[] = {
+    dp(0, 1, 0), dp(3, 2, 3), dx(3, 3, 0), dx(2, 2, 1),
+    dpx(0, 2, 5, 3, 6, 1, 0), dpx(3, 2, 1, 3, 0, 2, 3), dpx(2, 10, 8, 3, 0, 10, 3)};
+inline constexpr Rule kUpperLeftCell[] = {
+    dx(0, 3, 0), dx(1, 2, 1), dp(1, 1, 0), dp(2, 2, 3),
+    dpx(0, 2, 1, 11, 9, 1, 9), dpx(1, 2, 1, 3, 0, 1, 0), dpx(2, 13, 1, 14, 0, 2, 3)};
+inline constexpr Rule kUpperRightCell[] = {
+    dp(1, 1, 0), dp(2, 2, 3), dx(3, 3, 0), dx(2, 2, 1),
+    dpx(3, 2, 1, 11, 9, 1, 9), dpx(1, 2, 5, 3, 6, 1, 0), dpx(2, 2, 1, 3, 0, 2, 3)};
+
+// Position of a cell's first line in a table of `count` lines.
+enum Side : int { kLowSide = 0, kInnerSide = 1, kHighSide = 2 };
+constexpr Side sideOf(int first, int count) {
+    return first <= 0 ? kLowSide : first >= count - 2 ? kHighSide : kInnerSide;
+}
+
+// Border replacements by [row side][column side]; an inner cell has none.
+inline constexpr Rules kBorderRules[3][3] = {
+    {kLowerLeftCell, kForwardPressureAtLowerRow, kLowerRightCell},
+    {kForwardQualityAtLeftColumn, Rules{}, kBackwardQualityAtRightColumn},
+    {kUpperLeftCell, kBackwardPressureAtUpperRow, kUpperRightCell},
+};
+
+inline void applyBorderRules(int r, int c, int rows, int columns, const double* V, const double* P,
+                             const double* X, double* Fp, double* Fx, double* Fpx) {
+    applyRules(kBorderRules[sideOf(r, rows)][sideOf(c, columns)], V, P, X, Fp, Fx, Fpx);
+}
+
+// ---------------------------------------------------------------------------
+// Filling the stencil from a table
+
+// What a slot outside the table holds. The library copies the nearest node;
+// tests poison them with NaN to show that no result depends on them.
+struct CopyNearestNode {
+    static constexpr bool kPoison = false;
+};
+struct PoisonOutsideNodes {
+    static constexpr bool kPoison = true;
+};
+
+inline constexpr double kPoisonValue = std::numeric_limits<double>::quiet_NaN();
+
+// The table lines first - 1 .. first + 2 of a stencil, clamped into a table
+// of `count` lines; `inside` tells which exist.
+struct StencilLines {
+    int index[kLines];
+    bool inside[kLines];
+};
+
+constexpr StencilLines stencilLines(int first, int count) {
+    StencilLines s{};
+    for (int i = 0; i < kLines; ++i) {
+        const int line = first + i - kFirst;
+        s.inside[i] = line >= 0 && line < count;
+        s.index[i] = std::clamp(line, 0, count - 1);
+    }
+    return s;
+}
+
+// A cell index inside a table of `count` lines (the cell's second line must exist).
+constexpr int clampCell(int first, int count) { return std::clamp(first, 0, count - 2); }
+
+template <class Fill>
+constexpr double slotValue(bool inside, double v) {
+    if constexpr (Fill::kPoison) return inside ? v : kPoisonValue;
+    return v;
+}
+
+// V from float k of each slot's node.
+template <class Fill, class T, int NP, int NX, int NK>
+inline void fillValues(const T (&table)[NP][NX][NK], int k, const StencilLines& rows,
+                       const StencilLines& cols, double* V) {
+    for (int i = 0; i < kLines; ++i) {
+        const auto& row = table[rows.index[i]];
+        for (int j = 0; j < kLines; ++j)
+            V[kSlot[i][j]] = slotValue<Fill>(rows.inside[i] && cols.inside[j],
+                                             static_cast<double>(row[cols.index[j]][k]));
+    }
+}
+
+// The coordinates of each slot from its own node (floats 0 and 1).
+template <class Fill, class T, int NP, int NX, int NK>
+inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, double* P, double* X) {
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    const StencilLines rows = stencilLines(r, NP), cols = stencilLines(c, NX);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) {
+            const auto& node = table[rows.index[i]][cols.index[j]];
+            const bool inside = rows.inside[i] && cols.inside[j];
+            P[kSlot[i][j]] = slotValue<Fill>(inside, static_cast<double>(node[0]));
+            X[kSlot[i][j]] = slotValue<Fill>(inside, static_cast<double>(node[1]));
+        }
+}
+
+// Values, generic derivatives and border rules of a grid whose stencil
+// coordinates are given (the saturation and concentration grids).
+template <class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
+inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c, const double* P,
+                              const double* X, double* V, double* Fp, double* Fx, double* Fpx) {
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    fillValues<Fill>(table, k, stencilLines(r, NP), stencilLines(c, NX), V);
+    genericDerivatives(V, P, X, Fp, Fx, Fpx);
+    applyBorderRules(r, c, NP, NX, V, P, X, Fp, Fx, Fpx);
+}
+
+// Cell of the single-property saturation-grid lookup. Any p and x give a
+// cell inside the table; NaN goes to row and column 0.
+template <class Fluid>
+inline void satBicubicCell(double p, double x, int& r, int& c) {
+    using F = Fluid;
+    constexpr int kLastRow = F::NPSAT - 2, kLastColumn = F::NXSAT - 2;
+    if (!(p >= F::PLSAT))  // below the table, or NaN
+        r = 0;
+    else if (p >= F::PUSAT / F::PINCSAT)
+        r = kLastRow;
+    else
+        r = std::min(kLastRow, static_cast<int>(std::log(p / F::PLSAT) / F::logPsat));
+    if (!(x >= F::XLSAT))  // below the table, or NaN
+        c = 0;
+    else if (x >= F::XUSAT - F::XINCSAT)
+        c = kLastColumn;
+    else
+        c = std::min(kLastColumn, static_cast<int>((x - F::XLSAT) / F::XINCSAT));
+}
+
+// The single-property lookup of a saturation-shaped table (SAT or CON):
+// cell, coordinates and values from the table's own nodes, derivatives.
+template <class Fluid, class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
+inline void satStyleLookup(const T (&table)[NP][NX][NK], int k, double p, double x, double* V,
+                           double* P, double* X, double* Fp, double* Fx, double* Fpx) {
+    int r, c;
+    satBicubicCell<Fluid>(p, x, r, c);
+    fillNodeCoordinates<Fill>(table, r, c, P, X);
+    cornerDerivatives<Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
+}
+
+}  // namespace bicubic
 
 template <class Fluid>
-void Refrigerant<Fluid>::bicubicCoefficient(double* y, double* y1, double* y2, double* y12, double d1, double d2, double* C) {
-    (void)y; (void)y1; (void)y2; (void)y12; (void)d1; (void)d2; (void)C;
+void Refrigerant<Fluid>::bicubicCoefficient(double* y, double* y1, double* y2, double* y12,
+                                            double d1, double d2, double* C) {
+    bicubic::coefficients(y, y1, y2, y12, d1, d2, C);
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::bicubicResults(double p0, double x0, double d1, double d2, double* C, double p, double x) {
-    (void)p0; (void)x0; (void)d1; (void)d2; (void)C; (void)p; (void)x;
-    return 0;
+double Refrigerant<Fluid>::bicubicResults(double p0, double x0, double d1, double d2, double* C,
+                                          double p, double x) {
+    return bicubic::surfaceValue(C, (p - p0) / d1, (x - x0) / d2);
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::bcubicDxResults(double p0, double x0, double d1, double d2, double* C, double p, double x) {
-    (void)p0; (void)x0; (void)d1; (void)d2; (void)C; (void)p; (void)x;
-    return 0;
+double Refrigerant<Fluid>::bcubicDxResults(double p0, double x0, double d1, double d2, double* C,
+                                           double p, double x) {
+    return bicubic::surfaceDu(C, (p - p0) / d1, (x - x0) / d2) / d2;
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::bcubicDpResults(double p0, double x0, double d1, double d2, double* C, double p, double x) {
-    (void)p0; (void)x0; (void)d1; (void)d2; (void)C; (void)p; (void)x;
-    return 0;
+double Refrigerant<Fluid>::bcubicDpResults(double p0, double x0, double d1, double d2, double* C,
+                                           double p, double x) {
+    return bicubic::surfaceDt(C, (p - p0) / d1, (x - x0) / d2) / d1;
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::getSatCornerPXValueBicubic(double p, double x, int r, int c, double* pressures, double* qualities) {
-    (void)p; (void)x; (void)r; (void)c; (void)pressures; (void)qualities;
+void Refrigerant<Fluid>::getSatCornerPXValueBicubic(double, double, int r, int c,
+                                                    double* pressures, double* qualities) {
+    bicubic::fillNodeCoordinates<bicubic::CopyNearestNode>(Fluid::SAT, r, c, pressures, qualities);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::ComputeSatCornerDerivativeBicubic(int k, double p, double x, int r, int c, const double* pressures, const double* qualities, double* V, double* Fp, double* Fx, double* Fpx) {
-    (void)k; (void)p; (void)x; (void)r; (void)c; (void)pressures; (void)qualities; (void)V; (void)Fp; (void)Fx; (void)Fpx;
+void Refrigerant<Fluid>::ComputeSatCornerDerivativeBicubic(int k, double, double, int r, int c,
+                                                           const double* pressures,
+                                                           const double* qualities, double* V,
+                                                           double* Fp, double* Fx, double* Fpx) {
+    bicubic::cornerDerivatives(Fluid::SAT, k, r, c, pressures, qualities, V, Fp, Fx, Fpx);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::FSatIndexBicubic_PX(int k, double p, double x, double* V, double* pressures, double* qualities, double* Fp, double* Fx, double* Fpx) {
-    (void)k; (void)p; (void)x; (void)V; (void)pressures; (void)qualities; (void)Fp; (void)Fx; (void)Fpx;
+void Refrigerant<Fluid>::FSatIndexBicubic_PX(int k, double p, double x, double* V,
+                                             double* pressures, double* qualities, double* Fp,
+                                             double* Fx, double* Fpx) {
+    bicubic::satStyleLookup<Fluid>(Fluid::SAT, k, p, x, V, pressures, qualities, Fp, Fx, Fpx);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::ComputeConCornerDerivativeBicubic(int k, double p, double x, int r, int c, const double* pressures, const double* qualities, double* V, double* Fp, double* Fx, double* Fpx) {
-    (void)k; (void)p; (void)x; (void)r; (void)c; (void)pressures; (void)qualities; (void)V; (void)Fp; (void)Fx; (void)Fpx;
+void Refrigerant<Fluid>::ComputeConCornerDerivativeBicubic(int k, double, double, int r, int c,
+                                                           const double* pressures,
+                                                           const double* qualities, double* V,
+                                                           double* Fp, double* Fx, double* Fpx) {
+    bicubic::cornerDerivatives(Fluid::CON, k, r, c, pressures, qualities, V, Fp, Fx, Fpx);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::FConIndexBicubic_PX(int k, double p, double x, double* V, double* pressures, double* qualities, double* Fp, double* Fx, double* Fpx) {
-    (void)k; (void)p; (void)x; (void)V; (void)pressures; (void)qualities; (void)Fp; (void)Fx; (void)Fpx;
+void Refrigerant<Fluid>::FConIndexBicubic_PX(int k, double p, double x, double* V,
+                                             double* pressures, double* qualities, double* Fp,
+                                             double* Fx, double* Fpx) {
+    bicubic::satStyleLookup<Fluid>(Fluid::CON, k, p, x, V, pressures, qualities, Fp, Fx, Fpx);
 }
 
 }  // namespace RefrigerantProperties
