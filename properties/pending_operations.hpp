@@ -177,22 +177,14 @@
     X(p_Tx, VALUE2, _) /* 101 */ \
     X(h_pT, VALUE2, _) /* 102 */ \
     X(h_ps, VALUE2, _) /* 103 */ \
-    X(computeGenValues_ph, RECORD, GenRefPropertiesAll) /* 145 */ \
-    X(computeSatValues_ph, RECORD, SatRefProperties) /* 146 */ \
     X(x_pT, VALUE2, _) /* 147 */ \
     X(computeGenValues_pT, RECORD, GenRefPropertiesAll) /* 148 */ \
     X(computeSatValues_pT, RECORD, SatRefProperties) /* 149 */ \
     X(px_TTs, SOLVER, _) /* 150 */ \
-    X(computeGenValues_TTs, RECORD, GenRefPropertiesAll) /* 151 */ \
-    X(computeSatValues_TTs, RECORD, SatRefProperties) /* 152 */ \
     X(px_Th, SOLVER, _) /* 153 */ \
-    X(computeGenValues_Th, RECORD, GenRefPropertiesAll) /* 154 */ \
-    X(computeSatValues_Th, RECORD, SatRefProperties) /* 155 */ \
     X(computeGenValues_Tx, RECORD, GenRefPropertiesAll) /* 156 */ \
     X(computeSatValues_Tx, RECORD, SatRefProperties) /* 157 */ \
     X(p_Tsx, VALUE2, _) /* 158 */ \
-    X(computeGenValues_Tsx, RECORD, GenRefPropertiesAll) /* 159 */ \
-    X(computeSatValues_Tsx, RECORD, SatRefProperties) /* 160 */ \
     X(p_hx, VALUE2, _) /* 161 */ \
     X(computeGenValues_hx, RECORD, GenRefPropertiesAll) /* 162 */ \
     X(computeSatValues_hx, RECORD, SatRefProperties) /* 163 */ \
@@ -206,14 +198,8 @@
     X(computeGenValues_sx, RECORD, GenRefPropertiesAll) /* 171 */ \
     X(computeSatValues_sx, RECORD, SatRefProperties) /* 172 */ \
     X(x_pv, QUALITY_SOLVER, _) /* 191 */ \
-    X(computeGenValues_pv, RECORD, GenRefPropertiesAll) /* 192 */ \
-    X(computeSatValues_pv, RECORD, SatRefProperties) /* 193 */ \
     X(x_pdTsh, QUALITY_SOLVER, _) /* 194 */ \
-    X(computeGenValues_pdTsh, RECORD, GenRefPropertiesAll) /* 195 */ \
-    X(computeSatValues_pdTsh, RECORD, SatRefProperties) /* 196 */ \
     X(x_ps, QUALITY_SOLVER, _) /* 197 */ \
-    X(computeGenValues_ps, RECORD, GenRefPropertiesAll) /* 198 */ \
-    X(computeSatValues_ps, RECORD, SatRefProperties) /* 199 */ \
     X(dT_px, VALUE4, _) /* 240 */ \
     X(dTs_px, VALUE4, _) /* 241 */ \
     X(dh_px, VALUE4, _) /* 242 */ \
@@ -244,43 +230,6 @@
 
 // Pending: solvers: Newton, superheat, saturation-temperature, chord and (T, v).
 #define R717_PENDING_S2(X) \
-    X(px_TdTsh, SOLVER, _) /* 173 */ \
-    X(computeGenValues_TdTsh, RECORD, GenRefPropertiesAll) /* 174 */ \
-    X(computeSatValues_TdTsh, RECORD, SatRefProperties) /* 175 */ \
-    X(px_Ts, SOLVER, _) /* 176 */ \
-    X(computeGenValues_Ts, RECORD, GenRefPropertiesAll) /* 177 */ \
-    X(computeSatValues_Ts, RECORD, SatRefProperties) /* 178 */ \
-    X(px_hs, SOLVER, _) /* 179 */ \
-    X(computeGenValues_hs, RECORD, GenRefPropertiesAll) /* 180 */ \
-    X(computeSatValues_hs, RECORD, SatRefProperties) /* 181 */ \
-    X(px_hdTsh, SOLVER, _) /* 182 */ \
-    X(computeGenValues_hdTsh, RECORD, GenRefPropertiesAll) /* 183 */ \
-    X(computeSatValues_hdTsh, RECORD, SatRefProperties) /* 184 */ \
-    X(px_sdTsh, SOLVER, _) /* 185 */ \
-    X(computeGenValues_sdTsh, RECORD, GenRefPropertiesAll) /* 186 */ \
-    X(computeSatValues_sdTsh, RECORD, SatRefProperties) /* 187 */ \
     X(px_Tv, SOLVER_MUTABLE, _) /* 188 */ \
-    X(computeGenValues_Tv, RECORD, GenRefPropertiesAll) /* 189 */ \
-    X(computeSatValues_Tv, RECORD, SatRefProperties) /* 190 */ \
-    X(px_Tsh, SOLVER_MUTABLE, _) /* 200 */ \
-    X(computeGenValues_Tsh, RECORD, GenRefPropertiesAll) /* 201 */ \
-    X(computeSatValues_Tsh, RECORD, SatRefProperties) /* 202 */ \
-    X(px_Tsv, SOLVER_MUTABLE, _) /* 203 */ \
-    X(computeGenValues_Tsv, RECORD, GenRefPropertiesAll) /* 204 */ \
-    X(computeSatValues_Tsv, RECORD, SatRefProperties) /* 205 */ \
-    X(computeGenValues_TsdTsh, RECORD, GenRefPropertiesAll) /* 206 */ \
-    X(computeSatValues_TsdTsh, RECORD, SatRefProperties) /* 207 */ \
-    X(px_Tss, SOLVER_MUTABLE, _) /* 208 */ \
-    X(computeGenValues_Tss, RECORD, GenRefPropertiesAll) /* 209 */ \
-    X(computeSatValues_Tss, RECORD, SatRefProperties) /* 210 */ \
-    X(px_vdTsh, SOLVER_MUTABLE, _) /* 211 */ \
-    X(computeGenValues_vdTsh, RECORD, GenRefPropertiesAll) /* 212 */ \
-    X(computeSatValues_vdTsh, RECORD, SatRefProperties) /* 213 */ \
-    X(px_vs, SOLVER_MUTABLE, _) /* 214 */ \
-    X(computeGenValues_vs, RECORD, GenRefPropertiesAll) /* 215 */ \
-    X(computeSatValues_vs, RECORD, SatRefProperties) /* 216 */ \
-    X(px_hv, SOLVER_MUTABLE, _) /* 217 */ \
-    X(computeGenValues_hv, RECORD, GenRefPropertiesAll) /* 218 */ \
-    X(computeSatValues_hv, RECORD, SatRefProperties) /* 219 */ \
 
 #define R717_PENDING_OPERATIONS(X) R717_PENDING_PX(X) R717_PENDING_S1(X) R717_PENDING_S2(X)

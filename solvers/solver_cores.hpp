@@ -34,3 +34,20 @@
 #include <r717/records.hpp>
 
 #include "properties/refrigerant.hpp"
+
+namespace RefrigerantProperties {
+
+namespace solver_cores {
+template <class F> pxProperties Tx(const Refrigerant<F>&, double T, double x, int& err);
+template <class F> pxProperties hx(const Refrigerant<F>&, double h, double x, int& err);
+template <class F> pxProperties vxGen(const Refrigerant<F>&, double v, double x, int& err);
+template <class F> pxProperties vxSat(const Refrigerant<F>&, double v, double x, int& err);
+template <class F> pxProperties dTshx(const Refrigerant<F>&, double dTsh, double x, int& err);
+template <class F> pxProperties sxGen(const Refrigerant<F>&, double s, double x, int& err);
+template <class F> pxProperties sxSat(const Refrigerant<F>&, double s, double x, int& err);
+template <class F> pxProperties pTSat(const Refrigerant<F>&, double p, double T, int& err);
+}  // namespace solver_cores
+
+template <class F> double p_Tx_InitialV(const Refrigerant<F>&, double p0, double T, double x);
+
+}  // namespace RefrigerantProperties

@@ -1,0 +1,176 @@
+// States from (v, s), (h, v) and (v, dTsh) as the crossing of two curves in
+// the (x, p) plane: one on which the first property has its target, given as
+// x(p), and one for the second, given as p(x). A four-point step walks along
+// both curves and replaces each by its chord; the crossing of the chords is
+// the next estimate. When the first pair of curves does not lead to a state
+// that reproduces both targets, the search is repeated with the roles of the
+// two properties exchanged. The step also serves the (T, v) solver.
+#pragma once
+
+#include <cmath>
+
+#include "properties/refrigerant.hpp"
+#include "solvers/state_solver_support.hpp"
+
+namespace RefrigerantProperties {
+
+// Crossing, in the plane of x (abscissa) and p (ordinate), of the straight
+// line through A and C with the straight line through B and D; A when the two
+// are parallel. Callers never pass C.x == A.x (the slopes would not be
+// numbers, which also yields A).
+inline void px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperties C,
+                   pxProperties D) {
+    constexpr double kParallelSlopes = 1e-10;
+    const double k1 = (C.p - A.p) / (C.x - A.x);
+    const double b1 = A.p - A.x * k1;
+    const double k2 = (D.p - B.p) / (D.x - B.x);
+    const double b2 = B.p - B.x * k2;
+    if (std::fabs(k1 - k2) > kParallelSlopes) {
+        out->x = (b2 - b1) / (k1 - k2);
+        out->p = out->x * k1 + b1;
+    } else {
+        *out = A;
+    }
+}
+
+namespace state_solvers {
+
+inline constexpr double kChordStepTolerance = 1e-6;    // relative |B.p - A.p|
+inline constexpr double kChordTargetTolerance = 1e-6;  // relative to each target
+inline constexpr int kChordPasses = 30;
+
+// A: current estimate (on the first curve); B: on the second curve at A.x.
+struct ChordSearch {
+    pxProperties A;
+    pxProperties B;
+    int pass;
+};
+
+enum class ChordEnd {
+    Moved,               // convergence or pass limit
+    DegenerateAccepted,  // C.x == A.x and B reproduces both targets: A <- B
+    DegenerateRejected,  // C.x == A.x and B does not
+};
+
+// The search with the four-point step: xc is the first curve x(p), pc the
+// second p(x), accepts the two-target test of a point.
+template <class FirstCurve, class SecondCurve, class Accepts>
+ChordEnd runChordSearch(ChordSearch& s, int passLimit, FirstCurve xc, SecondCurve pc,
+                        Accepts accepts) {
+    while (std::fabs(s.B.p - s.A.p) > kChordStepTolerance * s.A.p && s.pass < passLimit) {
+        ++s.pass;
+        s.A.x = xc(s.A.p);
+        s.B = {pc(s.A.x), s.A.x};
+        const pxProperties C{s.B.p, xc(s.B.p)};
+        const pxProperties D{pc(C.x), C.x};
+        if (C.x == s.A.x) {
+            if (!accepts(s.B)) return ChordEnd::DegenerateRejected;
+            s.A.p = s.B.p;
+            return ChordEnd::DegenerateAccepted;
+        }
+        px_4px(&s.A, s.A, s.B, C, D);
+    }
+    return ChordEnd::Moved;
+}
+
+// Two-target test: Q1 = first(p, x) against y1, the general-grid volume
+// against v.
+template <class Fluid, class FirstProperty>
+auto chordTargets(FirstProperty first, double y1, double v) {
+    return [first, y1, v](const pxProperties& pt) {
+        return withinRelative(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
+               withinRelative(Refrigerant<Fluid>::FGenPro_PX(kVolumeIndex, pt.p, pt.x), v,
+                              kChordTargetTolerance);
+    };
+}
+
+// The frame of the three chord solvers: first search, the exchanged search
+// when the first fails, final checks. Every test is made at the state that
+// is returned, (A.p, A.x).
+template <class Fluid, class Accepts, class X1, class P1, class X2, class P2>
+void chordState(ChordSearch s, Accepts accepts, X1 x1, P1 p1, X2 x2, P2 p2, bool liquidTest,
+                pxProperties* out, int& err) {
+    bool exchange = false;
+    if (runChordSearch(s, kChordPasses, x1, p1, accepts) == ChordEnd::DegenerateRejected) {
+        err = kMultiPhaseCode;
+        exchange = true;
+    }
+    if (s.pass >= kChordPasses && !accepts(s.A)) exchange = true;
+    if (exchange) {
+        s.A.p = Fluid::PLGEN;
+        s.pass = 0;
+        if (runChordSearch(s, kChordPasses, x2, p2, accepts) == ChordEnd::DegenerateRejected)
+            err = kMultiPhaseCode;
+    }
+    const bool reproduced = accepts(s.A);
+    if (s.pass >= kChordPasses && !reproduced) err = kIterationCode;
+    if (liquidTest && s.A.x < 0 && !reproduced) err = kMultiPhaseCode;
+    *out = s.A;
+    settleFailureCode(*out, err);
+}
+
+}  // namespace state_solvers
+
+template <class Fluid>
+void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* out, int& err) {
+    using namespace state_solvers;
+    err = 0;
+    const auto accepts = chordTargets<Fluid>(
+        [this](double p, double x) { return this->s_px(p, x); }, s, v);
+    chordState<Fluid>(
+        ChordSearch{{Fluid::PLGEN, 0.0}, {kChordStartB, 0.0}, 0}, accepts,
+        [this, s, &err](double p) { return this->x_ps(p, s, err); },
+        [this, v](double x) { return this->p_vx(v, x); },
+        [this, v, &err](double p) { return this->x_pv(p, v, err); },
+        [this, s](double x) { return this->p_sx(s, x); }, true, out, err);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* out, int& err) {
+    using namespace state_solvers;
+    err = 0;
+    const auto accepts = chordTargets<Fluid>(
+        [this](double p, double x) { return this->h_px(p, x); }, h, v);
+    chordState<Fluid>(
+        ChordSearch{{Fluid::PLGEN, 0.0}, {kChordStartB, 0.0}, 0}, accepts,
+        [this, h](double p) { return this->x_ph(p, h); },
+        [this, v](double x) { return this->p_vx(v, x); },
+        [this, v, &err](double p) { return this->x_pv(p, v, err); },
+        [this, h](double x) { return this->p_hx(h, x); }, true, out, err);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int& err) {
+    using namespace state_solvers;
+    // No solution where the volume cannot have the sign of the superheat at
+    // the top of the saturation line; zero superheat fixes no state.
+    const double vV = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 1.0);
+    const double vL = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 0.0);
+    if (dTsh > 0 && v < vV) {
+        *out = {Fluid::PSEUDO, 1.0};
+        err = kNoSolutionCode;
+        return;
+    }
+    if (dTsh == 0) {
+        *out = {Fluid::PSEUDO, 1.0};
+        err = kTwoPhaseCode;
+        return;
+    }
+    if (dTsh < 0 && v > vL) {
+        *out = {Fluid::PSEUDO, 0.0};
+        err = kNoSolutionCode;
+        return;
+    }
+    const ChordSearch start = dTsh > 0
+        ? ChordSearch{{Fluid::PUGEN, 0.0}, {kChordStartB, 0.0}, 0}
+        : ChordSearch{{Fluid::PLGEN, 0.0}, {Fluid::PSEUDO, 0.0}, 0};
+    const auto accepts = chordTargets<Fluid>(
+        [this](double p, double x) { return this->dTsh_px(p, x); }, dTsh, v);
+    chordState<Fluid>(
+        start, accepts, [this, dTsh, &err](double p) { return this->x_pdTsh(p, dTsh, err); },
+        [this, v](double x) { return this->p_vx(v, x); },
+        [this, v, &err](double p) { return this->x_pv(p, v, err); },
+        [this, dTsh](double x) { return this->p_dTshx(dTsh, x); }, false, out, err);
+}
+
+}  // namespace RefrigerantProperties

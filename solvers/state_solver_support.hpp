@@ -1,0 +1,61 @@
+// Small pieces shared by the state solvers of (T, s), (h, s), the superheat
+// pairs, the saturation-temperature pairs and the chord solvers: special
+// result values, the two-target acceptance test and the rule that a failed
+// state never leaves a solver with a success or warning code.
+#pragma once
+
+#include <cmath>
+
+#include <r717/error_codes.hpp>
+#include <r717/records.hpp>
+
+namespace RefrigerantProperties::state_solvers {
+
+// Special result of a solver that found no state.
+inline constexpr double kNoSolution = 777777777.0;
+// Initial trial of the upward pressure searches: far outside the grid, so the
+// first convergence test always fails.
+inline constexpr double kFarTrial = 999999999.0;
+// Placeholder B.p of a chord search: only makes the first loop test pass.
+inline constexpr double kChordStartB = 1.0;
+
+// Property index of the specific volume on the general grid.
+inline constexpr int kVolumeIndex = 4;
+
+// Pressure step of the forward difference quotients, and of the stepwise
+// restart points, Pa.
+inline constexpr double kPressureStep = 1000.0;
+
+inline constexpr int kNoSolutionCode = ErrorFlagNum::NonConvergence::noSolution;
+inline constexpr int kIterationCode = ErrorFlagNum::NonConvergence::maximumIterations;
+inline constexpr int kMultiPhaseCode = ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
+inline constexpr int kTwoPhaseCode = ErrorFlagNum::NonConvergence::multipleSolution_2ph;
+
+constexpr bool isFailureCode(int e) { return e == kIterationCode || e == kNoSolutionCode; }
+
+// |value - target| within rel * |target|: the targets of the subcooled part
+// of the tables (enthalpy, entropy, superheat) may be negative.
+inline bool withinRelative(double value, double target, double rel) {
+    return std::fabs(value - target) <= rel * std::fabs(target);
+}
+
+inline bool isFiniteState(const pxProperties& s) {
+    return std::isfinite(s.p) && std::isfinite(s.x);
+}
+
+inline bool isMarkerState(const pxProperties& s) {
+    return s.p == kNoSolution || s.x == kNoSolution;
+}
+
+// A solver that hands back the no-solution marker reports 406 or 407, and a
+// state that is not a number (hostile input) reports 407: neither may pass
+// as a success or as a mere warning about several solutions.
+inline void settleFailureCode(const pxProperties& s, int& err) {
+    if (isFailureCode(err)) return;
+    if (isMarkerState(s))
+        err = kIterationCode;
+    else if (!isFiniteState(s))
+        err = kNoSolutionCode;
+}
+
+}  // namespace RefrigerantProperties::state_solvers
