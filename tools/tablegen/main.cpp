@@ -1,44 +1,166 @@
-// Temporary stand-in generator: writes tables with the right geometry (row
-// pressures, column qualities) and zero properties until the real generator
-// lands.
+// r717_tablegen DIR [--threads N]
+//
+// Computes the ammonia property tables from the equation of state and the
+// transport models and writes DIR/gen.bin, sat.bin, con.bin and err.bin as
+// raw little-endian float32 arrays. Rows are computed in parallel, each row
+// independently, so the output is the same for any number of threads. On any
+// failure nothing is written and the exit status is non-zero.
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-int main(int argc, char** argv) {
-    if (argc != 2) { std::fprintf(stderr, "usage: r717_tablegen DIR\n"); return 2; }
-    std::string dir = argv[1];
-    auto write = [&](const char* name, const std::vector<float>& v) {
-        FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
-        if (!f) return false;
-        std::fwrite(v.data(), sizeof(float), v.size(), f);
-        return std::fclose(f) == 0;
-    };
-    const int np = 873, nx = 247, nps = 862, nxs = 51;
-    auto rowp = [](int i) {
-        return i <= 861 ? 47520.0 * std::pow(1.00626269911982, i)
-                        : 10265252.9513394 * std::pow(1.0063043877506, i - 861);
-    };
-    auto colx = [](int j) { return j <= 244 ? -2.72 + 0.02 * j : 2.16 + (j - 244); };
-    std::vector<float> gen(np * nx * 18, 0.0f), sat(nps * nxs * 17, 0.0f),
-        con(nps * nxs * 4, 1.0f), err(nps * 3, 0.0f);
-    for (int i = 0; i < np; ++i)
-        for (int j = 0; j < nx; ++j) {
-            gen[(i * nx + j) * 18] = float(i == 872 ? 11000000.0 : rowp(i));
-            gen[(i * nx + j) * 18 + 1] = float(colx(j));
+#include "eos/ammonia.hpp"
+#include "tablegen/tables.hpp"
+
+namespace {
+
+using namespace tablegen;
+
+constexpr double kPseudoEnthalpyTolerance = 1.0;  // J/kg
+
+struct Options {
+    std::string dir;
+    unsigned threads = 0;  // 0: one per hardware thread
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options o;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "--threads" && a + 1 < argc) {
+            o.threads = static_cast<unsigned>(std::strtoul(argv[++a], nullptr, 10));
+        } else if (o.dir.empty()) {
+            o.dir = arg;
+        } else {
+            return std::nullopt;
         }
-    for (int i = 0; i < nps; ++i) {
-        for (int j = 0; j < nxs; ++j) {
-            sat[(i * nxs + j) * 17] = con[(i * nxs + j) * 4] = float(rowp(i));
-            sat[(i * nxs + j) * 17 + 1] = con[(i * nxs + j) * 4 + 1] = float(0.02 * j);
-        }
-        err[i * 3] = float(rowp(i));
-        err[i * 3 + 1] = -0.1f;
-        err[i * 3 + 2] = 1.84f;
     }
-    return write("gen.bin", gen) && write("sat.bin", sat) && write("con.bin", con) &&
-                   write("err.bin", err)
-               ? 0
-               : 1;
+    if (o.dir.empty()) return std::nullopt;
+    return o;
+}
+
+void report(const Failure& f) {
+    std::fprintf(stderr,
+                 "r717_tablegen: %s at GEN node (row %d, column %d, p = %.10g Pa, x = %.4g); "
+                 "no tables written\n",
+                 f.what.c_str(), f.row, f.column, f.p, f.x);
+}
+
+// Rows i = first, first + stride, ... : each thread owns its own rows.
+void compute_rows(std::vector<RowResult>& rows, const RowContext& ctx, int first, int stride) {
+    for (int i = first; i < kRows; i += stride) rows[i] = compute_row(i, ctx);
+}
+
+std::vector<RowResult> compute_all(const RowContext& ctx, unsigned threads) {
+    std::vector<RowResult> rows(kRows);
+    const int n = static_cast<int>(std::clamp(threads, 1u, static_cast<unsigned>(kRows)));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < n; ++t) pool.emplace_back(compute_rows, std::ref(rows), std::cref(ctx), t, n);
+    compute_rows(rows, ctx, 0, n);
+    for (std::thread& th : pool) th.join();
+    return rows;
+}
+
+// The model's saturated enthalpies at PSEUDO must be the fixed constants:
+// it proves the reference state.
+std::optional<Failure> check_pseudo(const RowResult& row) {
+    const double dl = std::fabs(row.hl_model - Fluid::HLPSEUDO);
+    const double dv = std::fabs(row.hv_model - Fluid::HVPSEUDO);
+    if (dl < kPseudoEnthalpyTolerance && dv < kPseudoEnthalpyTolerance) return std::nullopt;
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "saturated enthalpies %.6f / %.6f J/kg differ from HLPSEUDO / HVPSEUDO by "
+                  "%.3g / %.3g J/kg",
+                  row.hl_model, row.hv_model, dl, dv);
+    return Failure{kPseudoRow, kLiquidColumn, Fluid::PSEUDO, 0.0, what};
+}
+
+std::optional<Failure> check_finite(const Tables& t) {
+    for (std::size_t i = 0; i < t.gen.size(); ++i) {
+        if (std::isfinite(t.gen[i])) continue;
+        const int node = static_cast<int>(i / kGenProperties);
+        const int row = node / kColumns, column = node % kColumns;
+        return Failure{row, column, row_pressure(row), column_quality(column),
+                       "non-finite float " + std::to_string(i % kGenProperties)};
+    }
+    return std::nullopt;
+}
+
+bool write_file(const std::filesystem::path& path, const std::vector<float>& data) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(data.data(), sizeof(float), data.size(), f) == data.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// Writes every table to a temporary file first and renames them only when
+// all four are complete.
+bool write_tables(const std::filesystem::path& dir, const Tables& t) {
+    struct Output {
+        const char* name;
+        const std::vector<float>* data;
+    };
+    const Output outputs[] = {{"gen.bin", &t.gen}, {"sat.bin", &t.sat}, {"con.bin", &t.con},
+                              {"err.bin", &t.err}};
+    bool ok = true;
+    for (const Output& o : outputs) ok = ok && write_file(dir / (std::string(o.name) + ".tmp"), *o.data);
+    std::error_code ec;
+    for (const Output& o : outputs) {
+        const std::filesystem::path tmp = dir / (std::string(o.name) + ".tmp");
+        if (ok) std::filesystem::rename(tmp, dir / o.name, ec);
+        if (ec) ok = false;
+        if (!ok) std::filesystem::remove(tmp, ec);
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    static_assert(std::endian::native == std::endian::little, "tables are little-endian floats");
+    const std::optional<Options> opt = parse(argc, argv);
+    if (!opt) {
+        std::fprintf(stderr, "usage: r717_tablegen DIR [--threads N]\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<eos::Saturation> pseudo = eos::saturation_at_p(eos::ammonia(), Fluid::PSEUDO);
+    if (!pseudo) {
+        report({kPseudoRow, kLiquidColumn, Fluid::PSEUDO, 0.0, "no convergence of the saturation state"});
+        return 1;
+    }
+    const unsigned threads = opt->threads ? opt->threads : std::max(1u, std::thread::hardware_concurrency());
+    std::vector<RowResult> rows = compute_all(RowContext{pseudo->T}, threads);
+    for (const RowResult& r : rows)
+        if (r.failure) {
+            report(*r.failure);
+            return 1;
+        }
+    if (const std::optional<Failure> f = check_pseudo(rows[kPseudoRow])) {
+        report(*f);
+        return 1;
+    }
+    set_slopes(rows);
+    const Tables tables = assemble(rows);
+    if (const std::optional<Failure> f = check_finite(tables)) {
+        report(*f);
+        return 1;
+    }
+    if (!write_tables(opt->dir, tables)) {
+        std::fprintf(stderr, "r717_tablegen: cannot write the tables to %s\n", opt->dir.c_str());
+        return 1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("r717_tablegen: %d rows on %u threads in %.2f s\n", kRows, threads, seconds);
+    return 0;
 }

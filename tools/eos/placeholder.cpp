@@ -1,2 +1,0 @@
-// Temporary: replaced by the equation of state.
-int r717_eos_placeholder() { return 0; }

@@ -1,0 +1,161 @@
+#include "eos/transport.hpp"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "eos/tillner_roth.hpp"
+
+namespace eos {
+
+namespace {
+
+// Viscosity: Fenghour, Wakeham, Vesovic, Watson, Millat and Vogel (1995).
+namespace fenghour {
+constexpr double kMolarMassGrams = 17.03026;       // g/mol
+constexpr double kSigmaNm = 0.2957;                // collision diameter, nm
+constexpr double kSigmaM = 0.2957e-9;              // the same in m
+constexpr double kEpsilonOverK = 386.0;            // K
+constexpr double kDiluteFactor = 2.1357e-6;        // Pa s
+constexpr double kAvogadro = 6.02214076e23;        // 1/mol
+constexpr double kReducingTemperature = 405.4;     // K
+constexpr double kReducingDensity = 225.0;         // kg/m3
+constexpr std::array<double, 5> kCollision{4.99318220, -0.61122364, 0.0, 0.18535124,
+                                           -0.11160946};
+constexpr std::array<double, 13> kSecondVirial{
+    -1.7999496, 46.692621, -534.60794, 3360.4074, -13019.164, 33414.23, -58711.743,
+    71426.686,  -59834.012, 33652.741, -12027.35,  2434.8205,  -208.07957};
+
+struct DenseTerm {
+    double a;  // Pa s
+    int t;
+    int d;
+};
+constexpr std::array<DenseTerm, 7> kDense{{
+    {4.005040600989671e-06, 0, 3},
+    {-1.4107915123955129e-05, 1, 3},
+    {3.4760743039321816e-05, 2, 2},
+    {4.631310990138071e-06, 2, 4},
+    {-3.937374461785061e-06, 3, 4},
+    {-1.200075068367531e-05, 4, 2},
+    {1.9284977991745303e-06, 4, 4},
+}};
+
+double dilute_gas(double T) {
+    const double ln_t = std::log(T / kEpsilonOverK);
+    double ln_s = 0.0;
+    for (std::size_t i = kCollision.size(); i-- > 0;) ln_s = ln_s * ln_t + kCollision[i];
+    return kDiluteFactor * std::sqrt(kMolarMassGrams * T) / (kSigmaNm * kSigmaNm * std::exp(ln_s));
+}
+
+// B*(T*) = sum b_i T*^(-i/2), evaluated as a polynomial in T*^(-1/2).
+double reduced_second_virial(double T) {
+    const double u = 1.0 / std::sqrt(T / kEpsilonOverK);
+    double b = 0.0;
+    for (std::size_t i = kSecondVirial.size(); i-- > 0;) b = b * u + kSecondVirial[i];
+    return b;
+}
+
+double dense(double T, double rho) {
+    const double tau = kReducingTemperature / T, delta = rho / kReducingDensity;
+    double sum = 0.0;
+    for (const DenseTerm& term : kDense) sum += term.a * std::pow(tau, term.t) * std::pow(delta, term.d);
+    return sum;
+}
+}  // namespace fenghour
+
+// Thermal conductivity: Tufeu, Ivanov, Garrabos and Le Neindre (1984).
+namespace tufeu {
+constexpr std::array<double, 5> kDilute{0.03589, -1.75e-4, 4.551e-7, 1.685e-10, -4.828e-13};
+constexpr std::array<double, 4> kResidual{0.03808645, 0.06647986, -0.0300295, 0.00998779};
+constexpr double kCriticalTemperature = 405.4;  // K
+constexpr double kCriticalDensity = 235.0;      // kg/m3
+constexpr double kBoltzmann = 1.3806504e-23;    // J/K
+constexpr double kLambda = 1.2;
+constexpr double kNu = 0.63;
+constexpr double kGamma = 1.24;
+constexpr double kDelta = 0.50;
+constexpr double kXi0 = 1.34e-10;  // m
+constexpr double kAXi = 1.0;
+constexpr double kAChi = kAXi / 0.7;
+constexpr double kGamma0 = 0.423e-8;
+constexpr double kLowDensityFraction = 0.6;  // below 0.6 rho_c the term falls as rho^2
+constexpr double kCentreFraction = 0.96;     // the enhancement peaks at 0.96 rho_c
+
+double dilute_gas(double T) {
+    double sum = 0.0;
+    for (std::size_t i = kDilute.size(); i-- > 0;) sum = sum * T + kDilute[i];
+    return sum;
+}
+
+double residual(double rho) {
+    const double r = rho / kCriticalDensity;
+    double sum = 0.0;
+    for (std::size_t i = kResidual.size(); i-- > 0;) sum = (sum + kResidual[i]) * r;
+    return sum;
+}
+
+// The enhancement along the critical isochore, damped away from Tc.
+double isochoric_enhancement(double T, double t) {
+    const double eta_b = (2.60 + 1.6 * t) * 1e-5;                  // Pa s
+    const double dpdT = (2.18 - 0.12 / std::exp(17.8 * t)) * 1e5;  // Pa/K
+    const double xi = kXi0 * std::pow(t, -kNu) * (1.0 + kAXi * std::pow(t, kDelta));
+    const double chi = kGamma0 * std::pow(t, -kGamma) * (1.0 + kAChi * std::pow(t, kDelta));
+    const double lambda_i = kLambda * kBoltzmann * T * T / (6.0 * std::numbers::pi * eta_b * xi) *
+                            dpdT * dpdT * chi;
+    return lambda_i * std::exp(-36.0 * t * t);
+}
+
+double critical_enhancement(double T, double rho) {
+    const double t = std::fabs(T - kCriticalTemperature) / kCriticalTemperature;
+    const double x_t = 0.61 * kCriticalDensity + 16.5 * std::log(t);
+    const double x2 = x_t * x_t;
+    const double centre = kCentreFraction * kCriticalDensity;
+    const double low = kLowDensityFraction * kCriticalDensity;
+    const double base = isochoric_enhancement(T, t);
+    if (rho >= low) return base * x2 / (x2 + (rho - centre) * (rho - centre));
+    return base * x2 / (x2 + (low - centre) * (low - centre)) * (rho * rho) / (low * low);
+}
+}  // namespace tufeu
+
+// Surface tension: Mulero, Cachadina and Parra (2012).
+namespace mulero {
+constexpr double kCriticalTemperature = 405.4;  // K
+struct Term {
+    double sigma;  // N/m
+    double n;
+};
+constexpr std::array<Term, 2> kTerms{{{0.1028, 1.211}, {-0.09453, 5.585}}};
+}  // namespace mulero
+
+}  // namespace
+
+double viscosity(double T, double rho) {
+    using namespace fenghour;
+    const double eta0 = dilute_gas(T);
+    const double molar_density = rho / kAmmoniaMolarMass;
+    const double eta1_rho = eta0 * reduced_second_virial(T) * kAvogadro * kSigmaM * kSigmaM *
+                            kSigmaM * molar_density;
+    return eta0 + eta1_rho + dense(T, rho);
+}
+
+double conductivity_background(double T, double rho) {
+    return tufeu::dilute_gas(T) + tufeu::residual(rho);
+}
+
+double conductivity_critical_enhancement(double T, double rho) {
+    return tufeu::critical_enhancement(T, rho);
+}
+
+double thermal_conductivity(double T, double rho) {
+    return conductivity_background(T, rho) + conductivity_critical_enhancement(T, rho);
+}
+
+double surface_tension(double T) {
+    const double theta = 1.0 - T / mulero::kCriticalTemperature;
+    double sum = 0.0;
+    for (const mulero::Term& term : mulero::kTerms) sum += term.sigma * std::pow(theta, term.n);
+    return sum;
+}
+
+}  // namespace eos

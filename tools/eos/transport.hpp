@@ -1,0 +1,17 @@
+// Transport properties and surface tension of ammonia as functions of
+// temperature (K) and mass density (kg/m3): the viscosity of Fenghour et al.
+// (1995), the thermal conductivity of Tufeu et al. (1984) with its critical
+// enhancement, and the surface tension of Mulero et al. (2012).
+#pragma once
+
+namespace eos {
+
+double viscosity(double T, double rho);             // Pa s
+double thermal_conductivity(double T, double rho);  // W/(m K)
+double surface_tension(double T);                   // N/m
+
+// The parts of the thermal conductivity, for checks of the critical term.
+double conductivity_background(double T, double rho);
+double conductivity_critical_enhancement(double T, double rho);
+
+}  // namespace eos

@@ -1,0 +1,44 @@
+// The model values of one pressure row of the general grid.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "tablegen/grid.hpp"
+
+namespace tablegen {
+
+// One GEN node in double precision, slots as in GenProperty.
+using Node = std::array<double, kGenProperties>;
+
+// A node where a solver did not converge or a property is not finite.
+struct Failure {
+    int row;
+    int column;
+    double p;
+    double x;
+    std::string what;
+};
+
+struct RowResult {
+    std::array<Node, kColumns> nodes{};
+    double xmin = Fluid::XLGEN;         // this row's own bounds, before they are
+    double xmax = Fluid::XUGEN_EXTEND;  // made monotone across rows
+    double sigma = 0.0;                 // surface tension at the saturation temperature
+    double hl_model = 0.0;              // the model's saturated enthalpies at p
+    double hv_model = 0.0;
+    std::optional<Failure> failure;
+};
+
+// What all rows share: the saturation temperature at PSEUDO, the Ts of the
+// rows at and above it.
+struct RowContext {
+    double pseudo_Ts;
+};
+
+// Every property of row i except the slopes (hp, hx, vp, vx), which need
+// the neighbouring rows.
+RowResult compute_row(int i, const RowContext& ctx);
+
+}  // namespace tablegen
