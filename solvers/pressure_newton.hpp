@@ -12,6 +12,62 @@
 namespace RefrigerantProperties {
 namespace state_solvers {
 
+// A Newton search in p with a forward difference quotient, whose trial
+// pressures outside a band may be replaced by base, base + step, base +
+// 2 step, ... on successive occurrences, and whose flat steps follow the
+// caller's rule. Serves the (T, s), (h, s) and the two superheat solvers.
+struct ReplacingPressureSearch {
+    double start;         // first pressure
+    double initialTrial;  // fails the first convergence test
+    int passLimit;
+    double tolerance;     // convergence: |trial - p| <= tolerance * |p|
+    double flatSlope;     // |dF/dp| below this is a flat step
+    bool replaceOutside = false;
+    double bandLo = 0.0;
+    double bandHi = 0.0;
+    double replaceBase = 0.0;
+    double replaceStep = 0.0;
+};
+
+// What a flat step at pressure p does.
+struct FlatStep {
+    enum Action { Stop, StopHere, Restart } action;
+    double restart = 0.0;  // next trial for Restart
+};
+
+struct PressureSearchEnd {
+    double p;        // the last trial
+    bool stopped;    // ended on a flat step (Stop or StopHere)
+};
+
+template <class Curve, class OnFlat>
+PressureSearchEnd replacingPressureNewton(const ReplacingPressureSearch& s, double target, Curve F,
+                                          OnFlat onFlat) {
+    double p = s.start;
+    double trial = s.initialTrial;
+    int replacements = 0;
+    int pass = 0;
+    while (std::fabs(trial - p) > s.tolerance * std::fabs(p) && pass < s.passLimit) {
+        ++pass;
+        if (s.replaceOutside && (trial < s.bandLo || trial > s.bandHi)) {
+            trial = s.replaceBase + s.replaceStep * replacements;
+            ++replacements;
+        }
+        if (pass > 1) p = trial;
+        const double f = F(p);
+        const double d = (F(p + kPressureStep) - f) / kPressureStep;
+        if (std::fabs(d) < s.flatSlope) {
+            const FlatStep step = onFlat(p, f);
+            if (step.action == FlatStep::Stop) return {trial, true};
+            if (step.action == FlatStep::StopHere) return {p, true};
+            trial = step.restart;
+        } else {
+            trial = p - (f - target) / d;
+        }
+    }
+    return {trial, false};
+}
+
 // At most this many Newton passes in the upward entropy search.
 inline constexpr int kUpwardNewtonPasses = 20;
 
@@ -28,29 +84,24 @@ inline constexpr double kHsEntropyAcceptance = 1e-8;  // relative
 inline constexpr double kHsZeroEntropy = 1e-8;
 inline constexpr double kHsAbsoluteAcceptance = 1e-3;
 
-// Newton search in p for S(p) = target from PLGEN upward. A trial outside
-// [PLGEN, PUGEN] is replaced by PUGEN, PUGEN - 1000, PUGEN - 2000, ... on
-// successive occurrences (the far initial trial takes the first of them).
-// Returns the last trial pressure.
+// Upward from PLGEN; a trial outside [PLGEN, PUGEN] is replaced by PUGEN,
+// PUGEN - 1000, ... (the far initial trial takes the first of them); a flat
+// step ends the search with the trial it has.
 template <class Fluid, class Curve>
 double upwardPressureNewton(Curve S, double target, UpwardNewtonTolerances tol) {
-    double p = Fluid::PLGEN;
-    double trial = kFarTrial;
-    int replacements = 0;
-    int pass = 0;
-    while (std::fabs(trial - p) > tol.relativeStep * std::fabs(p) && pass < kUpwardNewtonPasses) {
-        ++pass;
-        if (trial < Fluid::PLGEN || trial > Fluid::PUGEN) {
-            trial = Fluid::PUGEN - kPressureStep * replacements;
-            ++replacements;
-        }
-        if (pass > 1) p = trial;
-        const double f = S(p);
-        const double d = (S(p + kPressureStep) - f) / kPressureStep;
-        if (std::fabs(d) < tol.flatSlope) break;
-        trial = p - (f - target) / d;
-    }
-    return trial;
+    const ReplacingPressureSearch search{.start = Fluid::PLGEN,
+                                         .initialTrial = kFarTrial,
+                                         .passLimit = kUpwardNewtonPasses,
+                                         .tolerance = tol.relativeStep,
+                                         .flatSlope = tol.flatSlope,
+                                         .replaceOutside = true,
+                                         .bandLo = Fluid::PLGEN,
+                                         .bandHi = Fluid::PUGEN,
+                                         .replaceBase = Fluid::PUGEN,
+                                         .replaceStep = -kPressureStep};
+    return replacingPressureNewton(search, target, S,
+                                   [](double, double) { return FlatStep{FlatStep::Stop}; })
+        .p;
 }
 
 // The common frame of px_Ts and px_hs: search, state at the last trial,

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/pressure_newton.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -22,12 +23,11 @@ inline constexpr double kZeroSuperheat = 1e-6;            // K
 inline constexpr double kSamePressure = 1e-6;             // relative
 inline constexpr double kDegenerateBracket = 1e-6;        // relative to yA
 
-struct SuperheatSearchSetup {
-    double start;          // first pressure
-    double initialTrial;   // makes the first convergence test fail
-    int passLimit;
-    bool replaceOutside;   // trials outside [PLGEN, PSEUDO] -> PSEUDO - 1000 n
-};
+// Top of the pressure range of both searches.
+template <class Fluid>
+constexpr double superheatRangeTop() {
+    return Fluid::PUGEN < Fluid::PSEUDO ? Fluid::PUGEN : Fluid::PSEUDO;
+}
 
 struct SuperheatSearchResult {
     double p;
@@ -41,43 +41,40 @@ inline bool superheatConverged(double D, double dTsh) {
 // Newton search in p for D(p) = dTsh. A flat step either ends the search at
 // a converged pressure (405) or jumps to the restart pressure, computed once
 // on first need.
-template <class Fluid, class Superheat, class Restart>
-SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const SuperheatSearchSetup& setup,
+template <class Superheat, class Restart>
+SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const ReplacingPressureSearch& setup,
                                       Restart restart, int& err) {
-    double p = setup.start;
-    double trial = setup.initialTrial;
     double restartPressure = 0.0;
     bool haveRestart = false;
-    int replacements = 0;
-    int pass = 0;
-    double Dp = D(p);
-    while (std::fabs(trial - p) > kSuperheatStepTolerance * std::fabs(p) && pass < setup.passLimit) {
-        ++pass;
-        if (setup.replaceOutside && (trial < Fluid::PLGEN || trial > Fluid::PSEUDO)) {
-            trial = Fluid::PSEUDO - kPressureStep * replacements;
-            ++replacements;
+    const auto onFlat = [&](double, double f) {
+        if (superheatConverged(f, dTsh)) return FlatStep{FlatStep::StopHere};
+        if (!haveRestart) {
+            restartPressure = restart();
+            haveRestart = true;
         }
-        if (pass > 1) p = trial;
-        const double f = D(p);
-        const double d = (D(p + kPressureStep) - f) / kPressureStep;
-        if (std::fabs(d) < kSuperheatFlatSlope) {
-            Dp = f;
-            trial = p;
-            if (superheatConverged(Dp, dTsh)) {
-                err = kMultiPhaseCode;
-                break;
-            }
-            if (!haveRestart) {
-                restartPressure = restart();
-                haveRestart = true;
-            }
-            trial = restartPressure;
-        } else {
-            trial = p - (f - dTsh) / d;
-        }
-        Dp = D(trial);
-    }
-    return {trial, Dp};
+        return FlatStep{FlatStep::Restart, restartPressure};
+    };
+    const PressureSearchEnd end = replacingPressureNewton(setup, dTsh, D, onFlat);
+    const double superheat = D(end.p);
+    if (end.stopped) err = kMultiPhaseCode;
+    return {end.p, superheat};
+}
+
+// Upward from plow, or downward from 1000 Pa below phigh; only the downward
+// search of (h, dTsh) replaces trials outside [PLGEN, PSEUDO].
+template <class Fluid>
+constexpr ReplacingPressureSearch superheatSearchSetup(double start, double initialTrial,
+                                                       int passLimit, bool replaceOutside) {
+    return {.start = start,
+            .initialTrial = initialTrial,
+            .passLimit = passLimit,
+            .tolerance = kSuperheatStepTolerance,
+            .flatSlope = kSuperheatFlatSlope,
+            .replaceOutside = replaceOutside,
+            .bandLo = Fluid::PLGEN,
+            .bandHi = Fluid::PSEUDO,
+            .replaceBase = Fluid::PSEUDO,
+            .replaceStep = -kPressureStep};
 }
 
 // One member of the pair: its superheat curve, the property on a curve of
@@ -86,19 +83,19 @@ SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const SuperheatS
 template <class Fluid, class Superheat, class Property, class Quality, class UpRestart,
           class DownRestart>
 void twoSidedSuperheatState(const Refrigerant<Fluid>& self, double y, double dTsh, Superheat D,
-                            Property Y, Quality X, const SuperheatSearchSetup& up,
-                            const SuperheatSearchSetup& down, UpRestart upRestart,
+                            Property Y, Quality X, const ReplacingPressureSearch& up,
+                            const ReplacingPressureSearch& down, UpRestart upRestart,
                             DownRestart downRestart, pxProperties* out, int& err) {
     const double plow = Fluid::PLGEN;
-    const double phigh = Fluid::PUGEN < Fluid::PSEUDO ? Fluid::PUGEN : Fluid::PSEUDO;
+    const double phigh = superheatRangeTop<Fluid>();
     if (std::fabs(dTsh) < kZeroSuperheat) {
         out->p = Fluid::PLGEN;
         out->x = 1.0;
         err = kTwoPhaseCode;
         return;
     }
-    const SuperheatSearchResult r1 = superheatSearch<Fluid>(D, dTsh, up, upRestart, err);
-    const SuperheatSearchResult r2 = superheatSearch<Fluid>(D, dTsh, down, downRestart, err);
+    const SuperheatSearchResult r1 = superheatSearch(D, dTsh, up, upRestart, err);
+    const SuperheatSearchResult r2 = superheatSearch(D, dTsh, down, downRestart, err);
 
     const bool c1 = superheatConverged(r1.superheat, dTsh);
     const bool c2 = superheatConverged(r2.superheat, dTsh);
@@ -139,7 +136,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int& err) const {
     using namespace state_solvers;
     err = 0;
-    const double phigh = Fluid::PUGEN < Fluid::PSEUDO ? Fluid::PUGEN : Fluid::PSEUDO;
+    const double phigh = superheatRangeTop<Fluid>();
     const auto D = [this, h](double p) {
         const double x = this->x_ph(p, h);
         return this->T_px(p, x) - this->Ts_px(p, x);
@@ -153,8 +150,9 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int&
     const auto downRestart = [this, dTsh, &saturated] {
         return dTsh > 0 ? Fluid::PSEUDO - kPressureStep : saturated();
     };
-    const SuperheatSearchSetup up{Fluid::PLGEN, kFarTrial, kHdTshUpPasses, false};
-    const SuperheatSearchSetup down{phigh - kPressureStep, 0.0, kHdTshDownPasses, true};
+    const auto up = superheatSearchSetup<Fluid>(Fluid::PLGEN, kFarTrial, kHdTshUpPasses, false);
+    const auto down =
+        superheatSearchSetup<Fluid>(phigh - kPressureStep, 0.0, kHdTshDownPasses, true);
     twoSidedSuperheatState(*this, h, dTsh, D, Y, X, up, down, saturated, downRestart, out, err);
 }
 
@@ -163,7 +161,7 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int&
     using namespace state_solvers;
     // Every x_ps of the searches reports into err (and clears it first), so
     // err needs no clearing here.
-    const double phigh = Fluid::PUGEN < Fluid::PSEUDO ? Fluid::PUGEN : Fluid::PSEUDO;
+    const double phigh = superheatRangeTop<Fluid>();
     const auto D = [this, s, &err](double p) {
         const double x = this->x_ps(p, s, err);
         return this->T_px(p, x) - this->Ts_px(p, x);
@@ -174,8 +172,9 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int&
         return this->x_ps(p, s, scratch);
     };
     const auto restart = [this, s, dTsh] { return this->p_sx(s, dTsh > 0 ? 1.0 : 0.0); };
-    const SuperheatSearchSetup up{Fluid::PLGEN, kFarTrial, kSdTshPasses, false};
-    const SuperheatSearchSetup down{phigh - kPressureStep, kFarTrial, kSdTshPasses, false};
+    const auto up = superheatSearchSetup<Fluid>(Fluid::PLGEN, kFarTrial, kSdTshPasses, false);
+    const auto down =
+        superheatSearchSetup<Fluid>(phigh - kPressureStep, kFarTrial, kSdTshPasses, false);
     twoSidedSuperheatState(*this, s, dTsh, D, Y, X, up, down, restart, restart, out, err);
 }
 
