@@ -158,75 +158,18 @@
 
 // Pending: solvers: (p, h), (p, T), (T, x) and quality/pressure searches; first-order changes.
 #define R717_PENDING_S1(X) \
-    X(x_ph, VALUE2, _) /* 70 */ \
-    X(T_ph, VALUE2, _) /* 71 */ \
-    X(Ts_ph, VALUE2, _) /* 72 */ \
-    X(dTsh_ph, VALUE2, _) /* 73 */ \
-    X(rho_ph, VALUE2, _) /* 74 */ \
-    X(s_ph, VALUE2, _) /* 75 */ \
-    X(Cp_ph, VALUE2, _) /* 76 */ \
-    X(lambda_ph, VALUE2, _) /* 77 */ \
-    X(mu_ph, VALUE2, _) /* 78 */ \
-    X(nu_ph, VALUE2, _) /* 79 */ \
-    X(Pr_ph, VALUE2, _) /* 80 */ \
-    X(CpCv_ph, VALUE2, _) /* 81 */ \
-    X(n_is_ph, VALUE2, _) /* 82 */ \
-    X(c_ph, VALUE2, _) /* 83 */ \
-    X(drhodp_ph, VALUE2, _) /* 84 */ \
-    X(drhodh_ph, VALUE2, _) /* 85 */ \
-    X(p_Tx, VALUE2, _) /* 101 */ \
-    X(h_pT, VALUE2, _) /* 102 */ \
-    X(h_ps, VALUE2, _) /* 103 */ \
-    X(x_pT, VALUE2, _) /* 147 */ \
     X(computeGenValues_pT, RECORD, GenRefPropertiesAll) /* 148 */ \
     X(computeSatValues_pT, RECORD, SatRefProperties) /* 149 */ \
-    X(px_TTs, SOLVER, _) /* 150 */ \
-    X(px_Th, SOLVER, _) /* 153 */ \
     X(computeGenValues_Tx, RECORD, GenRefPropertiesAll) /* 156 */ \
     X(computeSatValues_Tx, RECORD, SatRefProperties) /* 157 */ \
-    X(p_Tsx, VALUE2, _) /* 158 */ \
-    X(p_hx, VALUE2, _) /* 161 */ \
     X(computeGenValues_hx, RECORD, GenRefPropertiesAll) /* 162 */ \
     X(computeSatValues_hx, RECORD, SatRefProperties) /* 163 */ \
-    X(p_vx, VALUE2, _) /* 164 */ \
     X(computeGenValues_vx, RECORD, GenRefPropertiesAll) /* 165 */ \
     X(computeSatValues_vx, RECORD, SatRefProperties) /* 166 */ \
-    X(p_dTshx, VALUE2, _) /* 167 */ \
     X(computeGenValues_dTshx, RECORD, GenRefPropertiesAll) /* 168 */ \
     X(computeSatValues_dTshx, RECORD, SatRefProperties) /* 169 */ \
-    X(p_sx, VALUE2, _) /* 170 */ \
     X(computeGenValues_sx, RECORD, GenRefPropertiesAll) /* 171 */ \
     X(computeSatValues_sx, RECORD, SatRefProperties) /* 172 */ \
-    X(x_pv, QUALITY_SOLVER, _) /* 191 */ \
-    X(x_pdTsh, QUALITY_SOLVER, _) /* 194 */ \
-    X(x_ps, QUALITY_SOLVER, _) /* 197 */ \
-    X(dT_px, VALUE4, _) /* 240 */ \
-    X(dTs_px, VALUE4, _) /* 241 */ \
-    X(dh_px, VALUE4, _) /* 242 */ \
-    X(ds_px, VALUE4, _) /* 243 */ \
-    X(drho_px, VALUE4, _) /* 244 */ \
-    X(dx_ph, VALUE4, _) /* 245 */ \
-    X(dc_ph, VALUE4, _) /* 246 */ \
-    X(dmu_ph, VALUE4, _) /* 247 */ \
-    X(dh_ps, VALUE4, _) /* 248 */ \
-    X(dhsl_px, VALUE4, _) /* 251 */ \
-    X(dvp_px, VALUE4, _) /* 252 */ \
-    X(dmu_px, VALUE4, _) /* 253 */ \
-    X(dvx_px, VALUE4, _) /* 254 */ \
-    X(dhx_px, VALUE4, _) /* 255 */ \
-    X(dhp_px, VALUE4, _) /* 256 */ \
-    X(drhosl_px, VALUE4, _) /* 257 */ \
-    X(drhosv_px, VALUE4, _) /* 258 */ \
-    X(dv_px, VALUE4, _) /* 259 */ \
-    X(dCpCv_ph, VALUE4, _) /* 260 */ \
-    X(drho_ph, VALUE4, _) /* 261 */ \
-    X(dlambda_ph, VALUE4, _) /* 262 */ \
-    X(dCp_ph, VALUE4, _) /* 263 */ \
-    X(dh_pT, VALUE4, _) /* 264 */ \
-    X(dp_Tx, VALUE4, _) /* 265 */ \
-    X(dxdp_ph, VALUE2, _) /* 266 */ \
-    X(dxdh_ph, VALUE2, _) /* 267 */ \
-    X(dhsv_px, VALUE4, _) /* 268 */ \
 
 // Pending: solvers: Newton, superheat, saturation-temperature, chord and (T, v).
 #define R717_PENDING_S2(X) \

@@ -51,3 +51,16 @@ template <class F> pxProperties pTSat(const Refrigerant<F>&, double p, double T,
 template <class F> double p_Tx_InitialV(const Refrigerant<F>&, double p0, double T, double x);
 
 }  // namespace RefrigerantProperties
+
+// Definitions of the search stages above (solve1). Besides the codes listed
+// with each stage: a stage that returns 777777777.0 always reports 406 or
+// 407, never a warning code. x_pT returns 10.0 when the slope is flat
+// outside the band temperatures (no temperature match on the isobar); the
+// general (p, T) record reports 407 for it and evaluates at x = 10.
+//   Tx, p_Tx_InitialV          solvers/pressure_from_temperature.hpp
+//   pTSat                      solvers/quality_from_temperature.hpp
+//   hx, vxGen, vxSat, dTshx,
+//   sxGen, sxSat               solvers/pressure_at_quality.hpp
+#include "solvers/pressure_at_quality.hpp"
+#include "solvers/pressure_from_temperature.hpp"
+#include "solvers/quality_from_temperature.hpp"

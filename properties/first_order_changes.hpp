@@ -1,0 +1,142 @@
+// First-order property changes: the linearised change of one property for a
+// small step (da, db) of the state, from the partial derivatives at that
+// state. States given as (p, h), (p, s), (p, T) or (T, x) are turned into
+// (p, x) and the derivatives converted through the generalised quality.
+#pragma once
+
+#include "properties/refrigerant.hpp"
+
+// Changes read from the grid engine's difference quotients: name, GEN index.
+#define R717_GRID_CHANGES(X)                                                   \
+    X(dT_px, 2) X(dTs_px, 3) X(dh_px, 5) X(ds_px, 6) X(dmu_px, 9) X(dhp_px, 14) \
+    X(dhx_px, 15) X(dvp_px, 16) X(dvx_px, 17)
+
+// Changes at (p, x) from a pair of accessor derivatives: name, d/dx, d/dp.
+#define R717_PX_CHANGES(X)                                                   \
+    X(dv_px, vx_px, vp_px) X(dhsl_px, dhsldx_px, dhsldp_px)                   \
+    X(dhsv_px, dhsvdx_px, dhsvdp_px) X(drhosl_px, drhosldx_px, drhosldp_px)   \
+    X(drhosv_px, drhosvdx_px, drhosvdp_px)
+
+// Changes at (p, h) of a property with accessor derivatives: name, d/dx, d/dp.
+#define R717_PH_CHANGES(X)                                                     \
+    X(dc_ph, dcdx_px, dcdp_px) X(dmu_ph, dmudx_px, dmudp_px)                    \
+    X(dCpCv_ph, dCpCvdx_px, dCpCvdp_px) X(dlambda_ph, dlambdadx_px, dlambdadp_px) \
+    X(dCp_ph, dCpdx_px, dCpdp_px)
+
+// The remaining changes, each with a rule of its own.
+#define R717_OTHER_CHANGES(X) X(drho_px) X(dx_ph) X(drho_ph) X(dh_ps) X(dh_pT) X(dp_Tx)
+
+namespace RefrigerantProperties {
+namespace changes {
+
+// How x moves with h at constant p and with p at constant h, at (p, x).
+struct QualityChain {
+    double x;
+    double xh;
+    double xp;
+};
+
+template <class F>
+QualityChain qualityChain(const Refrigerant<F>& r, double p, double h) {
+    const double x = r.x_ph(p, h);
+    const double xh = 1.0 / (r.hsv_px(p, x) - r.hsl_px(p, x));
+    const double xp = -r.dhdp_px(p, x) / r.dhdx_px(p, x);
+    return {x, xh, xp};
+}
+
+// dY for a step (dp, dh) of a property with derivatives Yx, Yp at (p, x).
+inline double changeAtConstantEnthalpy(const QualityChain& c, double Yx, double Yp, double dp,
+                                       double dh) {
+    const double Yh = Yx * c.xh;
+    const double Yph = Yx * c.xp + Yp;
+    return dp * Yph + dh * Yh;
+}
+
+// Density derivatives from those of the specific volume: -rho^2 * dv.
+template <class F>
+void densityDerivatives(const Refrigerant<F>& r, double p, double x, double& dx, double& dp) {
+    const double rho = r.rho_px(p, x);
+    dx = r.vx_px(p, x) * (rho * (-rho));
+    dp = r.vp_px(p, x) * (rho * (-rho));
+}
+
+}  // namespace changes
+
+#define R717_DEFINE_GRID_CHANGE(name, index)                                          \
+    template <class F>                                                               \
+    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
+        return this->DFGenPro_PX(index, p, x, dp, dx);                               \
+    }
+R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
+#undef R717_DEFINE_GRID_CHANGE
+
+#define R717_DEFINE_PX_CHANGE(name, ddx, ddp)                                         \
+    template <class F>                                                               \
+    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
+        return this->ddx(p, x) * dx + this->ddp(p, x) * dp;                          \
+    }
+R717_PX_CHANGES(R717_DEFINE_PX_CHANGE)
+#undef R717_DEFINE_PX_CHANGE
+
+#define R717_DEFINE_PH_CHANGE(name, ddx, ddp)                                         \
+    template <class F>                                                               \
+    double Refrigerant<F>::name(double p, double h, double dp, double dh) const {     \
+        const changes::QualityChain c = changes::qualityChain(*this, p, h);           \
+        return changes::changeAtConstantEnthalpy(c, this->ddx(p, c.x), this->ddp(p, c.x), \
+                                                 dp, dh);                            \
+    }
+R717_PH_CHANGES(R717_DEFINE_PH_CHANGE)
+#undef R717_DEFINE_PH_CHANGE
+
+template <class F>
+double Refrigerant<F>::drho_px(double p, double x, double dp, double dx) const {
+    double rx, rp;
+    changes::densityDerivatives(*this, p, x, rx, rp);
+    return rx * dx + rp * dp;
+}
+
+template <class F>
+double Refrigerant<F>::dx_ph(double p, double h, double dp, double dh) const {
+    const changes::QualityChain c = changes::qualityChain(*this, p, h);
+    return dp * c.xp + dh * c.xh;
+}
+
+template <class F>
+double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const {
+    const changes::QualityChain c = changes::qualityChain(*this, p, h);
+    double rx, rp;
+    changes::densityDerivatives(*this, p, c.x, rx, rp);
+    return changes::changeAtConstantEnthalpy(c, rx, rp, dp, dh);
+}
+
+template <class F>
+double Refrigerant<F>::dh_ps(double p, double s, double dp, double ds) const {
+    const double x = this->x_ph(p, this->h_ps(p, s));
+    const double sp = this->dsdp_px(p, x);
+    const double sx = this->dsdx_px(p, x);
+    const double hx = this->dhdx_px(p, x);
+    const double hp = this->dhdp_px(p, x);
+    return ((-sp / sx) * hx + hp) * dp + (hx * ds) / sx;
+}
+
+template <class F>
+double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const {
+    const double x = this->x_ph(p, this->h_pT(p, T));
+    const double Tp = this->dTdp_px(p, x);
+    const double Tx = this->dTdx_px(p, x);
+    const double hx = this->dhdx_px(p, x);
+    const double hp = this->dhdp_px(p, x);
+    return ((-Tp / Tx) * hx + hp) * dp + (hx * dT) / Tx;
+}
+
+// The pressure change that, with the quality change dx, gives the
+// temperature change dT.
+template <class F>
+double Refrigerant<F>::dp_Tx(double T, double x, double dT, double dx) const {
+    const double p = this->p_Tx(T, x);
+    const double Tp = this->dTdp_px(p, x);
+    const double Tx = this->dTdx_px(p, x);
+    return dT / Tp - (Tx * dx) / Tp;
+}
+
+}  // namespace RefrigerantProperties

@@ -1,0 +1,197 @@
+// The iteration shapes every state solver is built from, written once each:
+//
+// - newtonPressure: Newton's method in pressure on a property at fixed
+//   quality, with a forward difference quotient, a pass limit and optionally
+//   restarts at fixed pressures when an iterate leaves a pressure band;
+// - newtonQuality: Newton's method in quality on one isobar, with a forward
+//   difference quotient in x and an optional bracket for the trial values;
+// - newtonAcrossBand: Newton's method in quality for a temperature, which
+//   moves its trial out of the two-phase band (0, 1), where the temperature
+//   does not depend on x below the pseudo-critical pressure.
+//
+// Every loop stops after its pass limit; the convergence tests are written
+// so that a NaN iterate counts as not converged, which runs the loop to its
+// limit instead of stopping it early with a result that looks converged.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include <r717/error_codes.hpp>
+
+#include "grid/range_checks.hpp"
+
+namespace RefrigerantProperties::search {
+
+// Special results of the solvers.
+inline constexpr double kNoSolution = 777777777.0;        // no state found
+inline constexpr double kSeveralSolutions = 999999999.0;  // several states, or any pressure
+inline constexpr double kSignMismatch = 88888888.0;       // superheat and quality disagree
+
+// Specific volume in the general grid, which some solvers read directly.
+inline constexpr int kVolumeIndex = 4;
+
+// ---------------------------------------------------------------------------
+// Pressure Newton search
+
+enum class OnFlatSlope {
+    Stop,     // leave the loop, keeping the last Newton result
+    ShiftUp,  // keep the point if it already matches, else move up by flatShift
+};
+
+struct PressureSearch {
+    double start;                    // first trial pressure, Pa
+    double step;                     // pressure step of the difference quotient, Pa
+    int passLimit;                   // Newton passes at most
+    double flatSlope = 0.0;          // |d| < flatSlope is flat; 0 means only d == 0
+    bool slopeByReciprocal = false;  // d = rise * (1 / step) rather than rise / step
+    // An iterate outside [restartLo, restartHi] is replaced by
+    // restartBase + restarts * restartStep when `restarts` is set.
+    bool restarts = false;
+    double restartLo = 0.0;
+    double restartHi = 0.0;
+    double restartBase = 0.0;
+    double restartStep = 0.0;
+    OnFlatSlope onFlat = OnFlatSlope::Stop;
+    double flatMatch = 0.0;  // |F - target| below this accepts a flat point
+    double flatShift = 0.0;  // pressure added after a flat point that misses
+
+    constexpr bool isFlat(double d) const {
+        return flatSlope > 0.0 ? std::fabs(d) < flatSlope : d == 0.0;
+    }
+};
+
+// Solves F(p) = target. The iterate pnew starts at 0, so with restarts the
+// first pass always resets it; that value is overwritten by the first Newton
+// step. Returns the last iterate, not limited to any range.
+template <class Property>
+double newtonPressure(const PressureSearch& s, double target, Property&& F) {
+    double p = s.start;
+    double pnew = 0.0;
+    int restarts = 0;
+    for (int pass = 1;
+         pass <= s.passLimit && !(std::fabs(pnew - p) <= std::fabs(p) * iterationTol::tolP);
+         ++pass) {
+        if (s.restarts && !(pnew >= s.restartLo && pnew <= s.restartHi)) {
+            pnew = s.restartBase + restarts * s.restartStep;
+            ++restarts;
+        }
+        if (pass > 1) p = pnew;
+        const double f = F(p);
+        const double rise = F(p + s.step) - f;
+        const double d = s.slopeByReciprocal ? rise * (1.0 / s.step) : rise / s.step;
+        if (s.isFlat(d)) {
+            if (s.onFlat == OnFlatSlope::Stop) break;
+            if (std::fabs(f - target) < s.flatMatch) {
+                pnew = p;
+                break;
+            }
+            pnew = p + s.flatShift;
+            continue;
+        }
+        pnew = p - (f - target) / d;
+    }
+    return pnew;
+}
+
+// ---------------------------------------------------------------------------
+// Quality Newton iteration with a bracket
+
+struct Bracket {
+    double lo;
+    double hi;
+};
+inline constexpr Bracket kUnbracketed{-std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::infinity()};
+
+// Solves residual(x) = 0 from x0. At most passLimit Newton updates; the pass
+// after the last one sets err to 406 without evaluating. A zero difference
+// quotient stops the iteration without a code. Returns the last trial.
+template <class Residual>
+double newtonQuality(double x0, Bracket bracket, int passLimit, int& err, Residual&& residual) {
+    double x = x0;
+    double trial = x0 + iteration::xstep;
+    for (int pass = 1; !(std::fabs(trial - x) <= iterationTol::tolX); ++pass) {
+        if (pass > passLimit) {
+            err = ErrorFlagNum::NonConvergence::maximumIterations;
+            break;
+        }
+        if (pass > 1) x = trial;
+        const double f0 = residual(x);
+        const double d = (residual(x + iteration::xstep) - f0) * iteration::xstep_re;
+        if (d == 0.0) break;
+        trial = limit(x - f0 / d, bracket.lo, bracket.hi);
+    }
+    return trial;
+}
+
+// ---------------------------------------------------------------------------
+// Quality Newton iteration for a temperature, out of the two-phase band
+
+enum class Side { Subcooled, Superheated, Neither };
+
+struct BandNewton {
+    int passLimit;
+    double tolerance;          // on |trial - x|
+    bool relativeTolerance;    // tolerance is relative to |x|
+    bool pushOutOfBand;        // trials strictly inside (0, 1) are moved out
+    Side side;                 // where pushed trials go
+    double subcooledStep;      // restart k goes to -k * subcooledStep ...
+    double superheatedStep;    // ... or to 1 + k * superheatedStep
+    double flatSlope;          // |slope| < flatSlope is flat; 0 means only slope == 0
+    bool flatKeepsPoint;       // a flat first pass returns the start point
+};
+
+struct BandNewtonResult {
+    double x;        // the last trial
+    bool converged;  // the step test passed
+    bool flat;       // stopped at a flat slope
+};
+
+// Solves temperature(x) = target from x0; the trial starts at 1 + x0 so that
+// the first step test fails. slope(x, temperature(x)) gives dT/dx.
+template <class Temperature, class Slope>
+BandNewtonResult newtonAcrossBand(const BandNewton& r, double x0, double target,
+                                  Temperature&& temperature, Slope&& slope) {
+    double x = x0;
+    double trial = 1.0 + x0;
+    int restarts = 0;
+    const auto converged = [&] {
+        const double tol = r.relativeTolerance ? std::fabs(x) * r.tolerance : r.tolerance;
+        return std::fabs(trial - x) <= tol;
+    };
+    for (int pass = 1; pass <= r.passLimit && !converged(); ++pass) {
+        if (r.pushOutOfBand && trial > 0.0 && trial < 1.0) {
+            if (r.side == Side::Subcooled)
+                trial = -restarts * r.subcooledStep;
+            else if (r.side == Side::Superheated)
+                trial = 1.0 + restarts * r.superheatedStep;
+            ++restarts;
+        }
+        if (pass > 1) x = trial;
+        const double f = temperature(x);
+        const double d = slope(x, f);
+        if (r.flatSlope > 0.0 ? std::fabs(d) < r.flatSlope : d == 0.0) {
+            if (pass == 1 && r.flatKeepsPoint) trial = x;
+            return {trial, false, true};
+        }
+        trial = x + (target - f) / d;
+    }
+    return {trial, converged(), false};
+}
+
+// ---------------------------------------------------------------------------
+// Acceptance tests
+
+// |value - target| < max(|target| * rel, floor): a relative test that still
+// accepts a target of exactly zero.
+inline bool withinRelative(double value, double target, double rel, double floor) {
+    return std::fabs(value - target) < std::fmax(std::fabs(target * rel), floor);
+}
+
+// The same test with the bound itself counting as inside.
+inline bool withinRelativeOrOn(double value, double target, double rel, double floor) {
+    return std::fabs(value - target) <= std::fmax(std::fabs(target * rel), floor);
+}
+
+}  // namespace RefrigerantProperties::search

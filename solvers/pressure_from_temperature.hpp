@@ -1,0 +1,149 @@
+// Pressure from temperature and quality. Along a line of constant x the
+// temperature is not monotonic in p (in the superheated region it rises to a
+// maximum, falls towards PSEUDO and rises again above it), so two Newton
+// searches run, one from just below PSEUDO and one from just above, each
+// restarting near its end of the range when it leaves its band.
+#pragma once
+
+#include <cmath>
+
+#include "properties/refrigerant.hpp"
+#include "solvers/iteration.hpp"
+
+namespace RefrigerantProperties {
+namespace search {
+
+// A (T, x) search is accepted within this temperature of T, K.
+inline constexpr double kTxTemperatureAccept = 0.001;
+// x this close to x_pT(PSEUDO, T) puts the state at PSEUDO.
+inline constexpr double kTxPseudoQuality = 0.001;
+// Slope below which the one-sided start search gives up, K/Pa.
+inline constexpr double kInitialVFlatSlope = 1e-6;
+
+// Searches from just below PSEUDO over the whole range, restarting upwards
+// from PLGEN.
+template <class F>
+constexpr PressureSearch txLowerSearch() {
+    return {.start = F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PLGEN,
+            .step = F::DELTAP,
+            .passLimit = iterationTol::iterNumber,
+            .restarts = true,
+            .restartLo = F::PLGEN,
+            .restartHi = F::PUGEN,
+            .restartBase = F::PLGEN,
+            .restartStep = F::DELTAP};
+}
+
+// Searches from just above PSEUDO within [PSEUDO, PUGEN], restarting
+// downwards from PUGEN.
+template <class F>
+constexpr PressureSearch txUpperSearch() {
+    return {.start = F::PUGEN > F::PSEUDO ? F::PSEUDO + F::DELTAP : F::PUGEN - F::DELTAP,
+            .step = F::DELTAP,
+            .passLimit = iterationTol::iterNumber,
+            .restarts = true,
+            .restartLo = F::PUGEN > F::PSEUDO ? F::PSEUDO : F::PLGEN,
+            .restartHi = F::PUGEN,
+            .restartBase = F::PUGEN,
+            .restartStep = -F::DELTAP};
+}
+
+// Two searched pressures in search order and whether each is accepted.
+struct Candidates {
+    double p1;
+    double p2;
+    bool ok1;
+    bool ok2;
+};
+
+struct Pick {
+    double p;
+    bool found;
+};
+
+// The first accepted candidate in search order.
+inline Pick firstAccepted(const Candidates& c) {
+    if (c.ok1) return {c.p1, true};
+    if (c.ok2) return {c.p2, true};
+    return {c.p1, false};
+}
+
+// Both searches, each limited to the grid's pressure range and accepted by
+// the temperature at the pressure it returns.
+template <class F>
+Candidates txSearches(const Refrigerant<F>& r, double T, double x) {
+    const auto temperature = [&](double p) { return r.T_px(p, x); };
+    const auto run = [&](const PressureSearch& s) {
+        return limit(newtonPressure(s, T, temperature), F::PLGEN, F::PUGEN);
+    };
+    const auto accepted = [&](double p) {
+        return std::fabs(r.T_px(p, x) - T) < kTxTemperatureAccept;
+    };
+    Candidates c{};
+    c.p1 = run(txLowerSearch<F>());
+    c.ok1 = accepted(c.p1);
+    c.p2 = run(txUpperSearch<F>());
+    c.ok2 = accepted(c.p2);
+    return c;
+}
+
+}  // namespace search
+
+template <class F>
+double Refrigerant<F>::p_Tx(double T, double x) const {
+    // The PSEUDO test decides alone, so it runs before the searches.
+    const double xref = this->x_pT(F::PSEUDO, T);
+    if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    const search::Candidates c = search::txSearches(*this, T, x);
+    return search::firstAccepted(c).p;
+}
+
+// The saturation temperature is the temperature on the saturation boundary,
+// so the pressure is searched there.
+template <class F>
+double Refrigerant<F>::p_Tsx(double Ts, double x) const {
+    return this->p_Tx(Ts, limit(x, 0.0, 1.0));
+}
+
+namespace solver_cores {
+
+// Search stage of the (T, x) records: clears err; 404 at PSEUDO, 401 / 403
+// for two different single-phase pressures, 406 with 777777777.0 when no
+// search lands on T. Returns (p, the given x).
+template <class F>
+pxProperties Tx(const Refrigerant<F>& r, double T, double x, int& err) {
+    using namespace ErrorFlagNum::NonConvergence;
+    err = 0;
+    const double xref = r.x_pT(F::PSEUDO, T);
+    if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
+        err = multipleSolution_Sup;
+        return {F::PSEUDO, x};
+    }
+    const search::Candidates c = search::txSearches(r, T, x);
+    const search::Pick pick = search::firstAccepted(c);
+    if (!pick.found) {
+        err = maximumIterations;
+        return {search::kNoSolution, x};
+    }
+    const bool singlePhase = x < 0.0 || x > 1.0;
+    if (singlePhase && c.ok1 && c.ok2 && std::fabs(c.p1 - c.p2) > c.p1 * iterationTol::tolP)
+        err = x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;
+    return {pick.p, x};
+}
+
+}  // namespace solver_cores
+
+// One-sided Newton search for T_px(p, x) = T without restarts or limits,
+// from PLGEN when p0 is below PSEUDO and from just above PSEUDO otherwise.
+// Gives 0 when the very first slope is flat.
+template <class F>
+double p_Tx_InitialV(const Refrigerant<F>& r, double p0, double T, double x) {
+    const search::PressureSearch s{.start = p0 < F::PSEUDO ? F::PLGEN : F::PSEUDO + F::DELTAP,
+                                   .step = F::DELTAP,
+                                   .passLimit = iterationTol::iterNumber,
+                                   .flatSlope = search::kInitialVFlatSlope,
+                                   .slopeByReciprocal = true};
+    return search::newtonPressure(s, T, [&](double p) { return r.T_px(p, x); });
+}
+
+}  // namespace RefrigerantProperties

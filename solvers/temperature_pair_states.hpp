@@ -1,0 +1,128 @@
+// States from a temperature and a saturation temperature, or a temperature
+// and an enthalpy.
+#pragma once
+
+#include <cmath>
+
+#include "properties/refrigerant.hpp"
+#include "solvers/iteration.hpp"
+#include "solvers/pressure_from_temperature.hpp"
+
+namespace RefrigerantProperties {
+namespace search {
+
+inline constexpr double kTTsRelTol = 1e-6;   // T and Ts relative tolerance
+inline constexpr double kThRelTol = 5e-5;    // enthalpy matches, relative
+inline constexpr double kThTemperatureTol = 5e-5;  // K
+inline constexpr double kThStartRelTol = 1e-6;
+inline constexpr int kThPasses = 50;
+inline constexpr double kThFlatSlope = 1e-7;  // K/Pa
+inline constexpr double kThFlatShift = 50000.0;  // Pa, fifty pressure steps
+
+inline constexpr pxProperties kFailedState{kNoSolution, kNoSolution};
+
+// Newton search in pressure along an isotherm at fixed enthalpy. A flat
+// stretch that misses T moves the search fifty steps up.
+template <class F>
+constexpr PressureSearch thSearch(double start) {
+    return {.start = start,
+            .step = F::DELTAP,
+            .passLimit = kThPasses,
+            .flatSlope = kThFlatSlope,
+            .restarts = true,
+            .restartLo = F::PLGEN,
+            .restartHi = F::PUGEN,
+            .restartBase = F::PLGEN,
+            .restartStep = F::DELTAP,
+            .onFlat = OnFlatSlope::ShiftUp,
+            .flatMatch = kThTemperatureTol,
+            .flatShift = kThFlatShift};
+}
+
+}  // namespace search
+
+template <class F>
+void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
+    using namespace ErrorFlagNum::NonConvergence;
+    const double tol = std::fabs(T * search::kTTsRelTol);
+    const double Tmax = this->T_px(F::PSEUDO, 1.0);
+    const double Tmin = this->T_px(F::PLGEN, 0.0);
+    err = 0;
+    if (Ts > Tmax) {
+        err = noSolution;
+        *out = {F::PSEUDO, 1.0};
+        return;
+    }
+    // Below the saturation range no pressure has this saturation temperature
+    // (and NaN inputs have none either).
+    if (!(Ts >= Tmin - search::kTxTemperatureAccept) || !(std::fabs(T - Ts) >= 0.0)) {
+        err = noSolution;
+        *out = search::kFailedState;
+        return;
+    }
+    // The boundary |T - Ts| = tol belongs to the two-phase case.
+    if (std::fabs(T - Ts) <= tol) {
+        err = multipleSolution_2ph;
+        *out = {this->p_Tx(Ts, 1.0), 1.0};
+        return;
+    }
+    // Superheated at the dew pressure of Ts, or subcooled at its bubble
+    // pressure; a quality on the other side of the line is no solution.
+    const bool superheated = T > Ts;
+    const double p = this->p_Tx(Ts, superheated ? 1.0 : 0.0);
+    const double x = this->x_ph(p, this->h_pT(p, T));
+    const bool onItsSide = superheated ? x >= 1.0 : x <= 0.0;
+    if (!onItsSide) {
+        err = noSolution;
+        *out = search::kFailedState;
+        return;
+    }
+    *out = {p, x};
+}
+
+template <class F>
+void Refrigerant<F>::px_Th(double T, double h, pxProperties* out, int& err) const {
+    using namespace ErrorFlagNum::NonConvergence;
+    using search::kThRelTol;
+    err = 0;
+    const double hlP = this->h_px(F::PSEUDO, 0.0);
+    const double hvP = this->h_px(F::PSEUDO, 1.0);
+    const double hU = this->h_pT(F::PUGEN, T);
+    const double hL = this->h_pT(F::PLGEN, T);
+
+    const double pl = this->p_Tx(T, 0.0);
+    const double pv = this->p_Tx(T, 1.0);
+    double hl = this->h_px(pl, 0.0);
+    double hv = this->h_px(pv, 1.0);
+    if (pl > F::PSEUDO) {
+        hl = hlP;
+        hv = hvP;
+    }
+
+    if (std::fabs(h - hl) < std::fabs(hl * kThRelTol)) {
+        *out = {pl, 0.0};
+        err = multipleSolution_Liquid;
+    } else if (std::fabs(h - hL) < std::fabs(hL * kThRelTol)) {
+        *out = {F::PLGEN, this->x_ph(F::PLGEN, h)};
+        err = multipleSolution_Vapor;
+    } else {
+        const double start =
+            h - hv < std::fabs(hv * search::kThStartRelTol) ? pl : pl - F::DELTAP;
+        const double pnew = search::newtonPressure(search::thSearch<F>(start), T,
+                                                   [&](double p) { return this->T_ph(p, h); });
+        const double p = limit(pnew, F::PLGEN, F::PUGEN);
+        const double x = this->x_ph(p, h);
+        *out = {p, x};
+        if (!(std::fabs(this->T_px(p, x) - T) <= search::kThTemperatureTol)) {
+            *out = search::kFailedState;
+            err = noSolution;
+        }
+    }
+
+    // Up to the isotherm's enthalpy at PUGEN the same (T, h) can lie on both
+    // sides of the pressure range; a failed search keeps its 407.
+    if (hU > hl && h - hU < std::fabs(hU * kThRelTol) && err != noSolution)
+        err = multipleSolution_Sup;
+}
+
+}  // namespace RefrigerantProperties
