@@ -1,4 +1,6 @@
 // The object factory, exported with C linkage.
+#include <new>
+
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
@@ -9,7 +11,8 @@ using RefrigerantProperties::RefrigerantInterface;
 
 extern "C" {
 
-RefrigerantInterface* createRefrigerant() { return new Refrigerant<R717>(); }
+// Null when the allocation fails: no exception may leave a C function.
+RefrigerantInterface* createRefrigerant() { return new (std::nothrow) Refrigerant<R717>(); }
 
 // The interface has no virtual destructor: free the object as what it is.
 void destroyRefrigerant(RefrigerantInterface* p) {

@@ -1,0 +1,252 @@
+// Compact property records for pipe models at (p, x): three general-grid
+// value records and one saturation record, and for GenRefPropertiesPipev2 and
+// SatRefPropertiesPipe their partial derivatives in p and x and their
+// first-order change over a step (dp, dx).
+#pragma once
+
+#include "properties/record_cells.hpp"
+
+#define R717_PIPE_RECORD_OPERATIONS(X)                                          \
+    X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)                \
+    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)                \
+    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)                \
+    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                    \
+    X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)              \
+    X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)              \
+    X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                  \
+    X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                  \
+    X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2)         \
+    X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)
+
+namespace RefrigerantProperties::recordcore {
+
+namespace g = genIndex;
+namespace sat = satIndex;
+
+// The general derivative and step records make no range check and report
+// this code whatever the state; callers that test against 0 see it as set.
+inline constexpr int kPipeChangeCode = 1;
+
+// GenRefPropertiesPipeph: the properties, and the four slopes from which the
+// density derivatives are formed.
+inline constexpr int kPipePHIndices[] = {g::T,      g::Ts, g::v,  g::Cp, g::mu,
+                                         g::lambda, g::hp, g::hx, g::vp, g::vx};
+inline constexpr Field<GenRefPropertiesPipeph> kPipePHFields[] = {
+    {&GenRefPropertiesPipeph::T, g::T},
+    {&GenRefPropertiesPipeph::Ts, g::Ts},
+    {&GenRefPropertiesPipeph::rho, g::v, Source::Reciprocal},
+    {&GenRefPropertiesPipeph::Cp, g::Cp},
+    {&GenRefPropertiesPipeph::mu, g::mu},
+    {&GenRefPropertiesPipeph::lambda, g::lambda}};
+
+// GenRefPropertiesPipepx: the properties and the interpolated stored slopes.
+inline constexpr int kPipePXIndices[] = {g::T,      g::Ts, g::v,  g::h,  g::Cp, g::mu,
+                                         g::lambda, g::hp, g::hx, g::vp, g::vx};
+inline constexpr Field<GenRefPropertiesPipepx> kPipePXFields[] = {
+    {&GenRefPropertiesPipepx::T, g::T},
+    {&GenRefPropertiesPipepx::Ts, g::Ts},
+    {&GenRefPropertiesPipepx::rho, g::v, Source::Reciprocal},
+    {&GenRefPropertiesPipepx::h, g::h},
+    {&GenRefPropertiesPipepx::Cp, g::Cp},
+    {&GenRefPropertiesPipepx::mu, g::mu},
+    {&GenRefPropertiesPipepx::lambda, g::lambda},
+    {&GenRefPropertiesPipepx::hp, g::hp},
+    {&GenRefPropertiesPipepx::hx, g::hx},
+    {&GenRefPropertiesPipepx::vp, g::vp},
+    {&GenRefPropertiesPipepx::vx, g::vx}};
+
+// GenRefPropertiesPipev2. In the change records a Reciprocal field holds
+// the change of the density, -dv / v^2.
+inline constexpr int kPipev2Indices[] = {g::T, g::Ts, g::v, g::Cp, g::mu, g::lambda};
+inline constexpr Field<GenRefPropertiesPipev2> kPipev2Fields[] = {
+    {&GenRefPropertiesPipev2::T, g::T},
+    {&GenRefPropertiesPipev2::Ts, g::Ts},
+    {&GenRefPropertiesPipev2::rho, g::v, Source::Reciprocal},
+    {&GenRefPropertiesPipev2::Cp, g::Cp},
+    {&GenRefPropertiesPipev2::mu, g::mu},
+    {&GenRefPropertiesPipev2::lambda, g::lambda}};
+
+// SatRefPropertiesPipe: densities, no entropies or speeds of sound.
+inline constexpr int kSatPipeIndices[] = {sat::vsl,  sat::vsv,  sat::hsl,      sat::hsv,
+                                          sat::Cpsl, sat::Cpsv, sat::musl,     sat::musv,
+                                          sat::lambdasl, sat::lambdasv, sat::sigma};
+inline constexpr Field<SatRefPropertiesPipe> kSatPipeFields[] = {
+    {&SatRefPropertiesPipe::rhosl, sat::vsl, Source::Reciprocal},
+    {&SatRefPropertiesPipe::rhosv, sat::vsv, Source::Reciprocal},
+    {&SatRefPropertiesPipe::hsl, sat::hsl},
+    {&SatRefPropertiesPipe::hsv, sat::hsv},
+    {&SatRefPropertiesPipe::Cpsl, sat::Cpsl},
+    {&SatRefPropertiesPipe::Cpsv, sat::Cpsv},
+    {&SatRefPropertiesPipe::musl, sat::musl},
+    {&SatRefPropertiesPipe::musv, sat::musv},
+    {&SatRefPropertiesPipe::lambdasl, sat::lambdasl},
+    {&SatRefPropertiesPipe::lambdasv, sat::lambdasv},
+    {&SatRefPropertiesPipe::sigma, sat::sigma}};
+
+static_assert(covers(kPipePHIndices, kPipePHFields));
+static_assert(covers(kPipePXIndices, kPipePXFields));
+static_assert(covers(kPipev2Indices, kPipev2Fields));
+static_assert(covers(kSatPipeIndices, kSatPipeFields));
+
+// Writes the change (derivative or first-order change) of each field:
+// change(k) of property k, and for a density field -change(k) / value(k)^2.
+template <class Record, class Change, class Value>
+void scatterChanges(Fields<Record> fields, Change change, Value value, Record* record) {
+    for (const Field<Record>& f : fields) {
+        double d = change(f.k);
+        if (f.source == Source::Reciprocal) {
+            const double v = value(f.k);
+            d = -d / (v * v);
+        }
+        record->*f.member = d;
+    }
+}
+
+// The slopes of h and v from which GenRefPropertiesPipeph forms its density
+// derivatives. Away from the saturation lines the x-slopes are central
+// differences of the interpolated values and the p-slopes the interpolated
+// node slopes; within one x step of a line all four are the guarded
+// derivatives of the interpolant.
+struct PipeSlopes {
+    double hp, hx, vp, vx;
+};
+
+template <class Fluid>
+PipeSlopes pipeSlopes(double p, double x, bool bilinearMode, const double* values) {
+    using R = Refrigerant<Fluid>;
+    using gridcore::kLineHalfStep;
+    using gridcore::kLineStepRe;
+    if (gridcore::awayFromSaturationLines<Fluid>(x)) {
+        auto centralDx = [&](int k) {
+            return (R::FGenPro_PX(k, p, x + kLineHalfStep, bilinearMode) -
+                    R::FGenPro_PX(k, p, x - kLineHalfStep, bilinearMode)) *
+                   kLineStepRe;
+        };
+        return {values[g::hp], centralDx(g::h), values[g::vp], centralDx(g::v)};
+    }
+    return {R::DpFGenPro_PX(g::h, p, x, bilinearMode), R::DxFGenPro_PX(g::h, p, x, bilinearMode),
+            R::DpFGenPro_PX(g::v, p, x, bilinearMode), R::DxFGenPro_PX(g::v, p, x, bilinearMode)};
+}
+
+}  // namespace RefrigerantProperties::recordcore
+
+namespace RefrigerantProperties {
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x,
+                                                   GenRefPropertiesPipeph* record, int& error) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    withGenCell(*this, p, x, mode, [&](auto& cell) {
+        double values[kMaxIndex]{};
+        evaluateIndices<Quantity::Value>(cell, kPipePHIndices, values);
+        scatter<GenRefPropertiesPipeph>(kPipePHFields, values, record);
+        const PipeSlopes s = pipeSlopes<Fluid>(p, x, mode, values);
+        const double rho = 1.0 / values[g::v];
+        record->drhodh = -rho * rho * s.vx / s.hx;
+        record->drhodp = -rho * rho * (s.vp - (s.vx / s.hx) * s.hp);
+        error = cell.errorCode();
+    });
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValuesPipePX_px(double p, double x,
+                                                   GenRefPropertiesPipepx* record, int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kPipePXIndices, kPipePXFields,
+                               record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x,
+                                                   GenRefPropertiesPipev2* record, int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kPipev2Indices, kPipev2Fields,
+                               record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x,
+                                                 SatRefPropertiesPipe* record, int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatPipeIndices,
+                               kSatPipeFields, record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
+                                                     GenRefPropertiesPipev2* record,
+                                                     int& error) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    scatterChanges<GenRefPropertiesPipev2>(
+        kPipev2Fields, [&](int k) { return DpFGenPro_PX(k, p, x, mode); },
+        [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
+    error = kPipeChangeCode;
+}
+
+// Bilinear mode takes the x-derivative of v as the value records do (node
+// slope, or a difference quotient next to the saturation lines).
+template <class Fluid>
+void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
+                                                     GenRefPropertiesPipev2* record,
+                                                     int& error) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    auto change = [&](int k) {
+        if (mode && k == g::v) return vx_px2(p, x, kBilinear);
+        return DxFGenPro_PX(k, p, x, mode);
+    };
+    scatterChanges<GenRefPropertiesPipev2>(
+        kPipev2Fields, change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
+    error = kPipeChangeCode;
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
+                                                   SatRefPropertiesPipe* record, int&) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    scatterChanges<SatRefPropertiesPipe>(
+        kSatPipeFields, [&](int k) { return DpFSatPro_PX(k, p, x, mode); },
+        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
+                                                   SatRefPropertiesPipe* record, int&) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    scatterChanges<SatRefPropertiesPipe>(
+        kSatPipeFields, [&](int k) { return DxFSatPro_PX(k, p, x, mode); },
+        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
+}
+
+// Bilinear mode takes the change of v from its slopes: vx * dx + vp * dp.
+template <class Fluid>
+void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
+                                                     GenRefPropertiesPipev2* record,
+                                                     int& error) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    auto change = [&](int k) {
+        if (mode && k == g::v)
+            return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
+        return DFGenPro_PX(k, p, x, dp, dx, mode);
+    };
+    scatterChanges<GenRefPropertiesPipev2>(
+        kPipev2Fields, change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
+    error = kPipeChangeCode;
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
+                                                   SatRefPropertiesPipe* record, int&) {
+    using namespace recordcore;
+    const bool mode = interpolationMode();
+    scatterChanges<SatRefPropertiesPipe>(
+        kSatPipeFields, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); },
+        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
+}
+
+}  // namespace RefrigerantProperties

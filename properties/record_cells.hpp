@@ -1,0 +1,335 @@
+// The machinery shared by the record operations at (p, x): a record locates
+// its grid cell once, evaluates a list of property indices in it, and copies
+// the values into its fields by a table of (field, source).
+//
+// A cell is one of four small classes (general or saturation grid, bilinear
+// or bicubic path) with the same face:
+//   value(k)   property k at the state;
+//   dx(k)      its x-derivative, dp(k) its p-derivative, as records take them;
+//   errorCode  the range code of the state for that path.
+// withGenCell / withSatCell pick the class from the interpolation mode read by
+// the public operation and run one body for either path.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <type_traits>
+
+#include "grid/grid.hpp"
+#include "properties/px_common.hpp"
+
+namespace RefrigerantProperties::recordcore {
+
+enum class Quantity { Value, Dx, Dp };
+
+// Stencil sizes of the bicubic path.
+inline constexpr int kStencil = 16;
+inline constexpr int kCorners = 4;
+
+// The evaluators of a bicubic surface, by quantity.
+template <class Fluid, Quantity Q>
+double bicubicSurface(double p0, double x0, double d1, double d2, double* C, double p,
+                      double x) {
+    using R = Refrigerant<Fluid>;
+    if constexpr (Q == Quantity::Value)
+        return R::bicubicResults(p0, x0, d1, d2, C, p, x);
+    else if constexpr (Q == Quantity::Dx)
+        return R::bcubicDxResults(p0, x0, d1, d2, C, p, x);
+    else
+        return R::bcubicDpResults(p0, x0, d1, d2, C, p, x);
+}
+
+// Stencil and corner derivatives of one property, and its coefficients.
+struct BicubicPatch {
+    double P[kStencil]{}, X[kStencil]{}, V[kStencil]{};
+    double Fp[kCorners]{}, Fx[kCorners]{}, Fpx[kCorners]{};
+    double C[kStencil]{};
+};
+
+// ---- General grid ----
+
+// Bilinear path: corner coordinates and fractions once per record, four
+// corner values per property. The derivative records take the guarded
+// single-property derivatives, which locate the cell again.
+template <class Fluid>
+class GenBilinearCell {
+    using R = Refrigerant<Fluid>;
+
+public:
+    GenBilinearCell(const R& refrigerant, double p, double x)
+        : r_(refrigerant), p_(p), x_(x) {
+        double xre;
+        R::computeGenIndex(p, x, ip_, ix_, xre);
+        r_.getGenSWCornerPXValue(ip_, ix_, buf_);
+        r_.computeGenFrac(buf_, p, x, xre, fx_, fp_);
+    }
+
+    double value(int k) {
+        r_.getGenGridPointValues(k, ip_, ix_, buf_);
+        return r_.bilinear(buf_, fx_, fp_);
+    }
+
+    // The specific volume has a kink at the saturation lines: next to them its
+    // x-derivative is a difference quotient of interpolated values, elsewhere
+    // the interpolated node slope.
+    double dx(int k) const {
+        if (k == genIndex::v) return R::vx_px2(p_, x_, kBilinear);
+        return R::DxFGenPro_PX(k, p_, x_, kBilinear);
+    }
+
+    double dp(int k) const { return R::DpFGenPro_PX(k, p_, x_, kBilinear); }
+
+    int errorCode() const { return R::computeGenErrorFlag(p_, x_, ip_, ix_); }
+
+private:
+    const R& r_;
+    double p_, x_;
+    int ip_, ix_;
+    double buf_[7];
+    double fx_, fp_;
+};
+
+// Bicubic path: the cell may be narrowed per property, so the stencil is
+// built for each property index.
+template <class Fluid>
+class GenBicubicCell {
+    using R = Refrigerant<Fluid>;
+
+public:
+    GenBicubicCell(const R&, double p, double x) : p_(p), x_(x) {
+        double xre;
+        R::computeGenIndex(p, x, ip_, ix_, xre);
+    }
+
+    double value(int k) const { return surface<Quantity::Value>(k); }
+    double dx(int k) const { return surface<Quantity::Dx>(k); }
+    double dp(int k) const { return surface<Quantity::Dp>(k); }
+
+    int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
+
+private:
+    template <Quantity Q>
+    double surface(int k) const {
+        BicubicPatch s;
+        R::getGenCornerPXValueBicubic(k, p_, x_, ip_, ix_, s.P, s.X);
+        R::ComputeGenCornerDerivativeBicubic(k, p_, x_, ip_, ix_, s.P, s.X, s.V, s.Fp, s.Fx,
+                                             s.Fpx);
+        const double d1 = s.P[1] - s.P[0];
+        const double d2 = s.X[3] - s.X[0];
+        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
+        return bicubicSurface<Fluid, Q>(s.P[0], s.X[0], d1, d2, s.C, p_, x_);
+    }
+
+    double p_, x_;
+    int ip_, ix_;
+};
+
+template <class Fluid, class Body>
+void withGenCell(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
+                 Body&& body) {
+    if (bilinearMode) {
+        GenBilinearCell<Fluid> cell(r, p, x);
+        body(cell);
+    } else {
+        GenBicubicCell<Fluid> cell(r, p, x);
+        body(cell);
+    }
+}
+
+// ---- Saturation grid (and the concentration grid on the same nodes) ----
+
+// The saturation grid ends at PSEUDO; records evaluate higher pressures there.
+template <class Fluid>
+constexpr double satPressure(double p) {
+    return p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
+}
+
+// Bilinear path: corner coordinates and fractions once per record.
+template <class Fluid>
+class SatBilinearCell {
+    using R = Refrigerant<Fluid>;
+
+public:
+    // p is already limited to PSEUDO.
+    SatBilinearCell(const R& refrigerant, double p, double x)
+        : r_(refrigerant), p_(p), x_(x) {
+        R::computeSatIndex(p, x, row_, col_);
+        r_.getSatSWCornerPXValue(row_, col_, buf_);
+        r_.computeSatFrac(buf_, p, x, fx_, fp_);
+    }
+
+    double value(int k) {
+        r_.getSatGridPointValues(k, row_, col_, buf_);
+        return r_.bilinear(buf_, fx_, fp_);
+    }
+
+    double concentration(int k) {
+        r_.getConGridPointValues(k, row_, col_, buf_);
+        return r_.bilinear(buf_, fx_, fp_);
+    }
+
+    double dx(int k) const { return R::DxFSatPro_PX(k, p_, x_, kBilinear); }
+    double dp(int k) const { return R::DpFSatPro_PX(k, p_, x_, kBilinear); }
+
+private:
+    const R& r_;
+    double p_, x_;
+    int row_, col_;
+    double buf_[7];
+    double fx_, fp_;
+};
+
+// Bicubic path: the stencil coordinates and the cell sides once per record,
+// the values and corner derivatives per property. Values are taken at x
+// limited to the saturation quality range, derivatives at x as given.
+template <class Fluid>
+class SatBicubicCell {
+    using R = Refrigerant<Fluid>;
+
+public:
+    // p is already limited to PSEUDO.
+    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {
+        R::computeSatIndex(p, x, row_, col_);
+        R::getSatCornerPXValueBicubic(p, x, row_, col_, P_, X_);
+        d1_ = P_[1] - P_[0];
+        d2_ = X_[3] - X_[0];
+        xLimited_ = x < Fluid::XLSAT ? Fluid::XLSAT : (x > Fluid::XUSAT ? Fluid::XUSAT : x);
+    }
+
+    double value(int k) const {
+        return surface<Quantity::Value>(&R::ComputeSatCornerDerivativeBicubic, k, xLimited_);
+    }
+    double concentration(int k) const {
+        return surface<Quantity::Value>(&R::ComputeConCornerDerivativeBicubic, k, xLimited_);
+    }
+    double dx(int k) const {
+        return surface<Quantity::Dx>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
+    }
+    double dp(int k) const {
+        return surface<Quantity::Dp>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
+    }
+
+private:
+    using CornerDerivatives = void (*)(int, double, double, int, int, const double*,
+                                       const double*, double*, double*, double*, double*);
+
+    template <Quantity Q>
+    double surface(CornerDerivatives corners, int k, double xEval) const {
+        BicubicPatch s;
+        corners(k, p_, x_, row_, col_, P_, X_, s.V, s.Fp, s.Fx, s.Fpx);
+        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1_, d2_, s.C);
+        return bicubicSurface<Fluid, Q>(P_[0], X_[0], d1_, d2_, s.C, p_, xEval);
+    }
+
+    double p_, x_, xLimited_;
+    int row_, col_;
+    double P_[kStencil]{}, X_[kStencil]{};
+    double d1_, d2_;
+};
+
+template <class Fluid, class Body>
+void withSatCell(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
+                 Body&& body) {
+    if (bilinearMode) {
+        SatBilinearCell<Fluid> cell(r, p, x);
+        body(cell);
+    } else {
+        SatBicubicCell<Fluid> cell(r, p, x);
+        body(cell);
+    }
+}
+
+// ---- Record layouts ----
+
+// How a record field is formed from the evaluated property indices.
+enum class Source { Index, Reciprocal, Difference };
+
+template <class Record>
+struct Field {
+    double Record::*member;
+    int k;
+    Source source = Source::Index;
+    int k2 = 0;  // subtrahend of a Difference
+};
+
+// Values are kept by property index; every table node has at most this many.
+inline constexpr int kMaxIndex = 18;
+
+template <Quantity Q, class Cell>
+double evaluate(Cell& cell, int k) {
+    if constexpr (Q == Quantity::Value)
+        return cell.value(k);
+    else if constexpr (Q == Quantity::Dx)
+        return cell.dx(k);
+    else
+        return cell.dp(k);
+}
+
+// Evaluates the listed indices in the cell into values[k].
+template <Quantity Q, class Cell>
+void evaluateIndices(Cell& cell, std::span<const int> indices, double* values) {
+    for (const int k : indices) values[k] = evaluate<Q>(cell, k);
+}
+
+// The field tables are not deduced: the record type comes from the record.
+template <class Record>
+using Fields = std::type_identity_t<std::span<const Field<Record>>>;
+
+template <class Record>
+void scatter(Fields<Record> fields, const double* values, Record* record) {
+    for (const Field<Record>& f : fields) {
+        double v = values[f.k];
+        if (f.source == Source::Reciprocal) v = 1.0 / v;
+        if (f.source == Source::Difference) v -= values[f.k2];
+        record->*f.member = v;
+    }
+}
+
+template <Quantity Q, class Cell, class Record>
+void fillRecord(Cell& cell, std::span<const int> indices, Fields<Record> fields,
+                Record* record) {
+    double values[kMaxIndex]{};
+    evaluateIndices<Q>(cell, indices, values);
+    scatter(fields, values, record);
+}
+
+// A general-grid record: one cell location, the listed properties, and the
+// range code of the path after the evaluation.
+template <Quantity Q, class Fluid, class Record>
+void genRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
+               std::span<const int> indices, Fields<Record> fields,
+               Record* record, int& error) {
+    withGenCell(r, p, x, bilinearMode, [&](auto& cell) {
+        fillRecord<Q>(cell, indices, fields, record);
+        error = cell.errorCode();
+    });
+}
+
+// A saturation-grid record: pressures above PSEUDO are evaluated at PSEUDO;
+// the range code is set before the evaluation.
+template <Quantity Q, class Fluid, class Record>
+void satRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
+               std::span<const int> indices, Fields<Record> fields,
+               Record* record, int& error) {
+    const double ps = satPressure<Fluid>(p);
+    error = Refrigerant<Fluid>::computeSatErrorFlag(ps, x);
+    withSatCell(r, ps, x, bilinearMode,
+                [&](auto& cell) { fillRecord<Q>(cell, indices, fields, record); });
+}
+
+// True when every field reads only listed indices (checked at compile time).
+template <class Record, std::size_t NI, std::size_t NF>
+consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF]) {
+    auto listed = [&](int k) {
+        for (const int i : indices)
+            if (i == k) return true;
+        return false;
+    };
+    for (const Field<Record>& f : fields) {
+        if (!listed(f.k)) return false;
+        if (f.source == Source::Difference && !listed(f.k2)) return false;
+    }
+    return true;
+}
+
+}  // namespace RefrigerantProperties::recordcore

@@ -1,0 +1,206 @@
+// The property records at (p, x): the general-grid value, subset and
+// derivative records and their saturation-grid counterparts. Each record
+// writes only its own fields and overwrites the error code with the range
+// code of the state.
+#pragma once
+
+#include "properties/record_cells.hpp"
+
+#define R717_RECORD_PX_OPERATIONS(X)                                            \
+    X(computeGenValues_px, RECORD, GenRefProperties)                            \
+    X(computeGenValues2_px, RECORD, GenRefProperties)                           \
+    X(computeSatValues_px, RECORD, SatRefProperties)                            \
+    X(computeGenDxValues_px, RECORD, GenRefProperties)                          \
+    X(computeSatDxValues_px, RECORD, SatRefProperties)                          \
+    X(computeGenDpValues_px, RECORD, GenRefProperties)                          \
+    X(computeSatDpValues_px, RECORD, SatRefProperties)                          \
+    X(computeGenThermalValues_px, RECORD, GenThermalPro)                        \
+    X(computeGenTransportValues_px, RECORD, GenTransportPro)                    \
+    X(computeSatThermalValues_px, RECORD, SatThermalPro)                        \
+    X(computeSatTransportValues_px, RECORD, SatTransportPro)
+
+namespace RefrigerantProperties::recordcore {
+
+namespace g = genIndex;
+namespace sat = satIndex;
+
+// GenRefProperties: GEN 2 to 13, the glide last.
+inline constexpr int kGenIndices[] = {g::T,  g::Ts, g::v,      g::h,   g::s,    g::dTglide,
+                                      g::Cp, g::mu, g::lambda, g::CpCv, g::n_is, g::c};
+inline constexpr Field<GenRefProperties> kGenFields[] = {
+    {&GenRefProperties::T, g::T},           {&GenRefProperties::Ts, g::Ts},
+    {&GenRefProperties::v, g::v},           {&GenRefProperties::h, g::h},
+    {&GenRefProperties::s, g::s},           {&GenRefProperties::Cp, g::Cp},
+    {&GenRefProperties::mu, g::mu},         {&GenRefProperties::lambda, g::lambda},
+    {&GenRefProperties::CpCv, g::CpCv},     {&GenRefProperties::n_is, g::n_is},
+    {&GenRefProperties::c, g::c},           {&GenRefProperties::dTglide, g::dTglide}};
+
+// The thermodynamic state alone: the first five fields of GenRefProperties.
+inline constexpr int kGenStateIndices[] = {g::T, g::Ts, g::v, g::h, g::s};
+inline constexpr Field<GenRefProperties> kGenStateFields[] = {
+    {&GenRefProperties::T, g::T},
+    {&GenRefProperties::Ts, g::Ts},
+    {&GenRefProperties::v, g::v},
+    {&GenRefProperties::h, g::h},
+    {&GenRefProperties::s, g::s}};
+
+// GenThermalPro: GEN 2 to 6, with the density and the superheat formed.
+inline constexpr int kGenThermalIndices[] = {g::T, g::Ts, g::v, g::h, g::s};
+inline constexpr Field<GenThermalPro> kGenThermalFields[] = {
+    {&GenThermalPro::h, g::h},
+    {&GenThermalPro::s, g::s},
+    {&GenThermalPro::T, g::T},
+    {&GenThermalPro::Ts, g::Ts},
+    {&GenThermalPro::rho, g::v, Source::Reciprocal},
+    {&GenThermalPro::dTsh, g::T, Source::Difference, g::Ts}};
+
+// GenTransportPro: GEN 7 to 13.
+inline constexpr int kGenTransportIndices[] = {g::dTglide, g::Cp,   g::mu, g::lambda,
+                                               g::CpCv,    g::n_is, g::c};
+inline constexpr Field<GenTransportPro> kGenTransportFields[] = {
+    {&GenTransportPro::Cp, g::Cp},     {&GenTransportPro::mu, g::mu},
+    {&GenTransportPro::lambda, g::lambda}, {&GenTransportPro::CpCv, g::CpCv},
+    {&GenTransportPro::n_is, g::n_is}, {&GenTransportPro::c, g::c},
+    {&GenTransportPro::dTglide, g::dTglide}};
+
+// SatRefProperties: SAT 2 to 16; the surface tension before the speeds of
+// sound, although its index is the last.
+inline constexpr int kSatIndices[] = {sat::vsl,  sat::vsv,      sat::hsl,      sat::hsv,
+                                      sat::ssl,  sat::ssv,      sat::Cpsl,     sat::Cpsv,
+                                      sat::musl, sat::musv,     sat::lambdasl, sat::lambdasv,
+                                      sat::csl,  sat::csv,      sat::sigma};
+inline constexpr Field<SatRefProperties> kSatFields[] = {
+    {&SatRefProperties::vsl, sat::vsl},           {&SatRefProperties::vsv, sat::vsv},
+    {&SatRefProperties::hsl, sat::hsl},           {&SatRefProperties::hsv, sat::hsv},
+    {&SatRefProperties::ssl, sat::ssl},           {&SatRefProperties::ssv, sat::ssv},
+    {&SatRefProperties::Cpsl, sat::Cpsl},         {&SatRefProperties::Cpsv, sat::Cpsv},
+    {&SatRefProperties::musl, sat::musl},         {&SatRefProperties::musv, sat::musv},
+    {&SatRefProperties::lambdasl, sat::lambdasl}, {&SatRefProperties::lambdasv, sat::lambdasv},
+    {&SatRefProperties::sigma, sat::sigma},       {&SatRefProperties::csl, sat::csl},
+    {&SatRefProperties::csv, sat::csv}};
+
+// SatThermalPro: SAT 2 to 7, densities instead of volumes.
+inline constexpr int kSatThermalIndices[] = {sat::vsl, sat::vsv, sat::hsl,
+                                             sat::hsv, sat::ssl, sat::ssv};
+inline constexpr Field<SatThermalPro> kSatThermalFields[] = {
+    {&SatThermalPro::rhosl, sat::vsl, Source::Reciprocal},
+    {&SatThermalPro::rhosv, sat::vsv, Source::Reciprocal},
+    {&SatThermalPro::hsl, sat::hsl},
+    {&SatThermalPro::hsv, sat::hsv},
+    {&SatThermalPro::ssl, sat::ssl},
+    {&SatThermalPro::ssv, sat::ssv}};
+
+// SatTransportPro: SAT 8 to 16.
+inline constexpr int kSatTransportIndices[] = {sat::Cpsl,     sat::Cpsv,     sat::musl,
+                                               sat::musv,     sat::lambdasl, sat::lambdasv,
+                                               sat::csl,      sat::csv,      sat::sigma};
+inline constexpr Field<SatTransportPro> kSatTransportFields[] = {
+    {&SatTransportPro::Cpsl, sat::Cpsl},         {&SatTransportPro::Cpsv, sat::Cpsv},
+    {&SatTransportPro::musl, sat::musl},         {&SatTransportPro::musv, sat::musv},
+    {&SatTransportPro::lambdasl, sat::lambdasl}, {&SatTransportPro::lambdasv, sat::lambdasv},
+    {&SatTransportPro::sigma, sat::sigma},       {&SatTransportPro::csl, sat::csl},
+    {&SatTransportPro::csv, sat::csv}};
+
+static_assert(covers(kGenIndices, kGenFields));
+static_assert(covers(kGenStateIndices, kGenStateFields));
+static_assert(covers(kGenThermalIndices, kGenThermalFields));
+static_assert(covers(kGenTransportIndices, kGenTransportFields));
+static_assert(covers(kSatIndices, kSatFields));
+static_assert(covers(kSatThermalIndices, kSatThermalFields));
+static_assert(covers(kSatTransportIndices, kSatTransportFields));
+
+}  // namespace RefrigerantProperties::recordcore
+
+namespace RefrigerantProperties {
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record,
+                                             int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenIndices, kGenFields,
+                               record, error);
+}
+
+// The thermodynamic state only, always bilinear; the other seven fields keep
+// the caller's contents.
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record,
+                                              int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, kBilinear, kGenStateIndices, kGenStateFields,
+                               record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties* record,
+                                             int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatIndices, kSatFields,
+                               record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record,
+                                               int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Dx>(*this, p, x, interpolationMode(), kGenIndices, kGenFields, record,
+                            error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties* record,
+                                               int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Dx>(*this, p, x, interpolationMode(), kSatIndices, kSatFields, record,
+                            error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record,
+                                               int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Dp>(*this, p, x, interpolationMode(), kGenIndices, kGenFields, record,
+                            error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties* record,
+                                               int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Dp>(*this, p, x, interpolationMode(), kSatIndices, kSatFields, record,
+                            error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record,
+                                                    int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenThermalIndices,
+                               kGenThermalFields, record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x,
+                                                      GenTransportPro* record, int& error) {
+    using namespace recordcore;
+    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenTransportIndices,
+                               kGenTransportFields, record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro* record,
+                                                    int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatThermalIndices,
+                               kSatThermalFields, record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x,
+                                                      SatTransportPro* record, int& error) {
+    using namespace recordcore;
+    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatTransportIndices,
+                               kSatTransportFields, record, error);
+}
+
+}  // namespace RefrigerantProperties
