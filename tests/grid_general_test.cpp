@@ -212,7 +212,9 @@ TEST(GenGrid, RecordPathAgreesWithSingleProperty) {
             const double one = R::FGenPro_PX(k, p, x, true);
             const double scale = std::fabs(buf[0]) + std::fabs(buf[1]) + std::fabs(buf[2]) +
                                  std::fabs(buf[3]);
-            ASSERT_NEAR(rec, one, 1e-6 * scale * (1 + std::fabs(fx)) + 1e-300)
+            // fx differs by the single-precision rounding of the stored
+            // quality, up to half an ulp of x times the column reciprocal
+            ASSERT_NEAR(rec, one, 1e-5 * scale * (1 + std::fabs(fx)) + 1e-300)
                 << p << ", " << x << ", k " << k;
         }
     }

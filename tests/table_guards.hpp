@@ -1,19 +1,31 @@
 // Test helper: catches reads past the ends of the property tables.
 //
-// The tables are assembled data, so AddressSanitizer does not put redzones
-// around them. The library places a 256-byte guard block before and after
-// each table (r717_guard_<table>_lo / _hi). In a sanitizer build
-// (-DR717_SANITIZE=ON) poisonTableGuards() marks those blocks poisoned, so
-// any read that runs off a table by up to 256 bytes aborts the test with an
-// ASan report. In other builds it does nothing and tableGuardsActive() is
-// false.
+// The tables are assembled data, so AddressSanitizer puts no redzones around
+// them. The library places a 256-byte guard block before and after each
+// table (symbols r717_guard_<table>_lo / _hi). In a sanitizer build
+// (-DR717_SANITIZE=ON) poisonTableGuards() marks those blocks poisoned, so a
+// read that runs off a table by up to 256 bytes aborts with an ASan report.
+// In other builds it does nothing and tableGuardsActive() is false.
 //
-// Use: call r717_test::poisonTableGuards() at the start of every test (or in
-// SetUpTestSuite) that sweeps border cells or hostile inputs; calling it
-// more than once is harmless.
+// Use: call r717_test::poisonTableGuards() at the start of a test (or in
+// SetUpTestSuite); calling it again is harmless.
+//
+// Important: the guards only protect the library's own tables. A test
+// executable (position-independent, not PIC) that names R717::GEN, SAT, CON
+// or ERR anywhere -- directly, or by instantiating the grid-engine templates
+// of grid/*.hpp inline -- gets private copies of the tables through copy
+// relocations, and the library then reads those copies, which have no
+// guards. A test that relies on the guards therefore includes only the
+// declarations (properties/refrigerant.hpp, the public headers), calls the
+// library's instantiated functions, and checks tablesAreTheLibrarys().
+// Everything here looks the symbols up at run time so that this header
+// itself creates no such reference.
 #pragma once
 
+#include <dlfcn.h>
+
 #include <cstddef>
+#include <initializer_list>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define R717_TEST_ASAN 1
@@ -27,25 +39,27 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-extern "C" {
-extern const unsigned char r717_guard_gen_lo[];
-extern const unsigned char r717_guard_gen_hi[];
-extern const unsigned char r717_guard_sat_lo[];
-extern const unsigned char r717_guard_sat_hi[];
-extern const unsigned char r717_guard_con_lo[];
-extern const unsigned char r717_guard_con_hi[];
-extern const unsigned char r717_guard_err_lo[];
-extern const unsigned char r717_guard_err_hi[];
-}
-
 namespace r717_test {
 
 inline constexpr std::size_t kTableGuardBytes = 256;
 
-inline constexpr const unsigned char* const kTableGuards[] = {
-    r717_guard_gen_lo, r717_guard_gen_hi, r717_guard_sat_lo, r717_guard_sat_hi,
-    r717_guard_con_lo, r717_guard_con_hi, r717_guard_err_lo, r717_guard_err_hi,
+struct GuardedTable {
+    const char* table;  // mangled name of the static member
+    const char* lo;
+    const char* hi;
 };
+
+inline constexpr GuardedTable kGuardedTables[] = {
+    {"_ZN21RefrigerantProperties4R7173GENE", "r717_guard_gen_lo", "r717_guard_gen_hi"},
+    {"_ZN21RefrigerantProperties4R7173SATE", "r717_guard_sat_lo", "r717_guard_sat_hi"},
+    {"_ZN21RefrigerantProperties4R7173CONE", "r717_guard_con_lo", "r717_guard_con_hi"},
+    {"_ZN21RefrigerantProperties4R7173ERRE", "r717_guard_err_lo", "r717_guard_err_hi"},
+};
+
+// The address the dynamic linker binds a name to (null if there is none).
+inline const unsigned char* resolvedSymbol(const char* name) {
+    return static_cast<const unsigned char*>(dlsym(RTLD_DEFAULT, name));
+}
 
 inline constexpr bool tableGuardsActive() {
 #if defined(R717_TEST_ASAN)
@@ -55,9 +69,22 @@ inline constexpr bool tableGuardsActive() {
 #endif
 }
 
+// True when every table the library reads is its own, the one that sits
+// right after its low guard block (no copy in the test executable).
+inline bool tablesAreTheLibrarys() {
+    for (const GuardedTable& t : kGuardedTables) {
+        const unsigned char* lo = resolvedSymbol(t.lo);
+        if (lo == nullptr || resolvedSymbol(t.table) != lo + kTableGuardBytes) return false;
+    }
+    return true;
+}
+
 inline void poisonTableGuards() {
 #if defined(R717_TEST_ASAN)
-    for (const unsigned char* guard : kTableGuards) ASAN_POISON_MEMORY_REGION(guard, kTableGuardBytes);
+    for (const GuardedTable& t : kGuardedTables)
+        for (const char* name : {t.lo, t.hi})
+            if (const unsigned char* guard = resolvedSymbol(name))
+                ASAN_POISON_MEMORY_REGION(guard, kTableGuardBytes);
 #endif
 }
 
@@ -65,9 +92,13 @@ inline void poisonTableGuards() {
 // without ASan); lets a test prove that the guards are armed.
 inline bool tableGuardsPoisoned() {
 #if defined(R717_TEST_ASAN)
-    for (const unsigned char* guard : kTableGuards)
-        for (std::size_t i = 0; i < kTableGuardBytes; ++i)
-            if (!__asan_address_is_poisoned(guard + i)) return false;
+    for (const GuardedTable& t : kGuardedTables)
+        for (const char* name : {t.lo, t.hi}) {
+            const unsigned char* guard = resolvedSymbol(name);
+            if (guard == nullptr) return false;
+            for (std::size_t i = 0; i < kTableGuardBytes; ++i)
+                if (!__asan_address_is_poisoned(guard + i)) return false;
+        }
     return true;
 #else
     return false;

@@ -1,0 +1,204 @@
+// Hostile inputs and border cells through every grid-engine function, in
+// both interpolation modes. Nothing may crash, leave the tables or report a
+// cell outside a grid; in the sanitizer build the poisoned guard blocks
+// around the tables turn any read past a table into an abort.
+//
+// This file calls the library's own instantiations and never names a table,
+// so that the library reads its guarded tables (see tests/table_guards.hpp).
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "properties/refrigerant.hpp"
+#include "tests/table_guards.hpp"
+
+namespace {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
+
+volatile double gSink;  // keeps every result alive
+
+// Grid coordinates from the geometry constants (the tables are not named).
+double genRowP(int i) {
+    if (i <= R717::N_SUB_LOW) return R717::PLGEN * std::pow(R717::PINCGEN, i);
+    if (i == R717::NPGEN - 1) return R717::PUGEN;
+    return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
+}
+double genColX(int j) {
+    const int lastNormal = R717::NX_SUB_EXTEND + R717::NX_NORMAL;
+    if (j <= lastNormal) return R717::XLGEN + R717::XINCGEN * j;
+    return R717::XUGEN + R717::XINCGEN_EXTENDSUP * (j - lastNormal);
+}
+double satRowP(int i) { return R717::PLSAT * std::pow(R717::PINCSAT, i); }
+
+std::vector<double> hostilePressures() {
+    return {kNaN, -kNaN, kInf, -kInf, 1e300, -1e300, DBL_MAX, 0.0, -0.0, kDenorm, -kDenorm,
+            DBL_MIN, 1e-300, 1.0, 40000.0, std::nextafter(R717::PLGEN, 0.0), R717::PLGEN,
+            std::nextafter(R717::PSEUDO, 0.0), R717::PSEUDO, double(float(R717::PSEUDO)),
+            R717::PUSAT / R717::PINCSAT, std::nextafter(R717::PUGEN, 0.0), R717::PUGEN,
+            std::nextafter(R717::PUGEN, kInf), 1.2e7, 1e9};
+}
+
+std::vector<double> hostileQualities() {
+    return {kNaN, -kNaN, kInf, -kInf, 1e300, -1e300, 0.0, -0.0, kDenorm, -kDenorm, -1.0, 0.5,
+            1.0, 0.98, std::nextafter(0.98, 0.0), R717::XLGEN, std::nextafter(R717::XLGEN, -kInf),
+            std::nextafter(R717::XUGEN, 0.0), R717::XUGEN, std::nextafter(3.16, 0.0), 3.16,
+            R717::XUGEN_EXTEND, std::nextafter(R717::XUGEN_EXTEND, kInf), -2.24, 2.15, 5.0, -3.0};
+}
+
+bool isCode(int e) { return e == 0 || e == 302 || e == 303 || e == 501; }
+
+// Everything of the general grid at one state and mode.
+void exerciseGeneral(double p, double x, bool mode) {
+    R r;
+    int ip, ix;
+    double xre, fx, fp, buf[7];
+    R::computeGenIndex(p, x, ip, ix, xre);
+    ASSERT_GE(ip, 0);
+    ASSERT_LE(ip, R717::NPGEN - 2);
+    ASSERT_GE(ix, 0);
+    ASSERT_LE(ix, R717::NXGEN - 2);
+    r.getGenSWCornerPXValue(ip, ix, buf);
+    r.computeGenFrac(buf, p, x, xre, fx, fp);
+    double acc = 0;
+    for (int k = 0; k < R717::NGEN_PROPS; ++k) {
+        r.getGenGridPointValues(k, ip, ix, buf);
+        acc += r.bilinear(buf, fx, fp);
+        R::FGenIndex_PX(k, p, x, buf, xre);
+        acc += buf[0] + buf[6] + R::FGenPro_PX(k, p, x, mode);
+        acc += R::DxFGenPro_PX(k, p, x, mode) + R::DpFGenPro_PX(k, p, x, mode);
+        acc += R::DFGenPro_PX(k, p, x, 10.0, 0.01, mode);
+    }
+    acc += R::rho_px2(p, x, mode) + R::hp_px2(p, x, mode) + R::vp_px2(p, x, mode);
+    acc += R::hx_px2(p, x, mode) + R::vx_px2(p, x, mode);
+    acc += R::drhodp_px2(p, x, mode) + R::drhodh_px2(p, x, mode);
+    EXPECT_TRUE(isCode(R::computeGenErrorFlag(p, x, ip, ix)));
+    EXPECT_TRUE(isCode(R::computeGenErrorFlagBicubic(p, x, ip, ix)));
+    double pm = p, xm = x;
+    EXPECT_TRUE(isCode(R::computeGenErrorFlagUpdate(pm, xm, ip, ix)));
+    gSink = acc;
+}
+
+// Everything of the saturation and concentration grids.
+void exerciseSaturation(double p, double x, bool mode) {
+    R r;
+    int row, col;
+    double fx, fp, buf[7];
+    R::computeSatIndex(p, x, row, col);
+    ASSERT_GE(row, 0);
+    ASSERT_LE(row, R717::NPSAT - 2);
+    ASSERT_GE(col, 0);
+    ASSERT_LE(col, R717::NXSAT - 2);
+    const int e = R::computeSatErrorFlag(p, x);
+    EXPECT_TRUE(e == 0 || e == 302);
+    r.getSatSWCornerPXValue(row, col, buf);
+    r.computeSatFrac(buf, p, x, fx, fp);
+    EXPECT_TRUE(std::isnan(fx) || (fx >= 0 && fx <= 1)) << fx;
+    double acc = 0;
+    for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+        r.getSatGridPointValues(k, row, col, buf);
+        acc += r.bilinear(buf, fx, fp);
+        R::FSatIndex_PX(k, p, x, buf);
+        acc += buf[0] + buf[6] + R::FSatPro_PX(k, p, x, mode);
+        acc += R::DpFSatPro_PX(k, p, x, mode) + R::DxFSatPro_PX(k, p, x, mode);
+        acc += R::DFSatPro_PX(k, p, x, 10.0, 0.01, mode);
+    }
+    for (int k = 0; k < R717::NCON_PROPS; ++k) {
+        r.getConGridPointValues(k, row, col, buf);
+        acc += r.bilinear(buf, fx, fp);
+        R::FConIndex_PX(k, p, x, buf);
+        acc += buf[0] + buf[2] + buf[4] + buf[6];
+    }
+    gSink = acc;
+}
+
+class GridHostile : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { r717_test::poisonTableGuards(); }
+};
+
+TEST(GridGuards, LibraryReadsItsOwnTables) {
+    EXPECT_TRUE(r717_test::tablesAreTheLibrarys());
+}
+
+TEST(GridGuards, ArmedUnderTheSanitizer) {
+    if (!r717_test::tableGuardsActive()) GTEST_SKIP() << "not a sanitizer build";
+    r717_test::poisonTableGuards();
+    EXPECT_TRUE(r717_test::tableGuardsPoisoned());
+    // A read one row past GEN, and one node before it, must abort.
+    R r;
+    double buf[7];
+    EXPECT_DEATH(
+        {
+            r.getGenGridPointValues(2, R717::NPGEN - 1, 0, buf);
+            gSink = buf[2];
+        },
+        "AddressSanitizer|out of bounds");
+    EXPECT_DEATH(
+        {
+            r.getGenGridPointValues(2, 0, -1, buf);
+            gSink = buf[0];
+        },
+        "AddressSanitizer|out of bounds");
+}
+
+TEST_P(GridHostile, EveryInputPairEveryFunction) {
+    const bool mode = GetParam();
+    for (const double p : hostilePressures())
+        for (const double x : hostileQualities()) {
+            SCOPED_TRACE(::testing::Message() << "p = " << p << ", x = " << x);
+            exerciseGeneral(p, x, mode);
+            exerciseSaturation(p, x, mode);
+        }
+}
+
+// States in and just beyond the border cells of every grid: the first and
+// last row pair, the first and last column pair, and their corners.
+TEST_P(GridHostile, BorderCells) {
+    const bool mode = GetParam();
+    const auto rowP = genRowP;
+    const auto colX = genColX;
+    const auto satP = satRowP;
+    const double fr[] = {-0.5, 0.0, 0.3, 0.999, 1.0, 1.5};
+    std::vector<double> gp, gx, sp, sx;
+    for (const double f : fr) {
+        gp.push_back(rowP(0) + f * (rowP(1) - rowP(0)));
+        gp.push_back(rowP(871) + f * (rowP(872) - rowP(871)));
+        gp.push_back(rowP(860) + f * (rowP(861) - rowP(860)));
+        gx.push_back(colX(0) + f * (colX(1) - colX(0)));
+        gx.push_back(colX(245) + f * (colX(246) - colX(245)));
+        gx.push_back(colX(244) + f * (colX(245) - colX(244)));
+        gx.push_back(colX(135) + f * (colX(137) - colX(135)));
+        gx.push_back(colX(185) + f * (colX(187) - colX(185)));
+        sp.push_back(satP(0) + f * (satP(1) - satP(0)));
+        sp.push_back(satP(860) + f * (satP(861) - satP(860)));
+        sx.push_back(0.02 * f);
+        sx.push_back(0.98 + 0.02 * f);
+    }
+    for (const double p : gp)
+        for (const double x : gx) {
+            SCOPED_TRACE(::testing::Message() << "general p = " << p << ", x = " << x);
+            exerciseGeneral(p, x, mode);
+        }
+    for (const double p : sp)
+        for (const double x : sx) {
+            SCOPED_TRACE(::testing::Message() << "saturation p = " << p << ", x = " << x);
+            exerciseSaturation(p, x, mode);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, GridHostile, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Bilinear") : std::string("Bicubic");
+                         });
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Saturation grid and concentration grid: cells, codes, values, derivatives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "grid/grid.hpp"
+
+namespace {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
+double satP(int r) { return R717::SAT[r][0][0]; }
+
+TEST(SatGrid, Cells) {
+    struct Case {
+        double p, x;
+        int row, col;
+    };
+    const Case cases[] = {
+        {47520.0, 0.0, 0, 0},
+        {40000.0, -0.3, 0, 0},
+        {kNaN, kNaN, 0, 0},
+        {-kInf, -kInf, 0, 0},
+        {R717::PSEUDO, 0.98, 860, 49},
+        {2 * R717::PSEUDO, 1.5, 860, 49},
+        {kInf, kInf, 860, 49},
+        {R717::PUSAT / R717::PINCSAT, 0.97, 860, 48},
+        {std::nextafter(R717::PUSAT / R717::PINCSAT, 0.0), 0.5, 859, 25},
+        {1e6, std::nextafter(0.98, 0.0), 0, 48},
+        {1e6, 0.02, 0, 1},
+        {1e6, -0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int row = -1, col = -1;
+        R::computeSatIndex(c.p, c.x, row, col);
+        if (c.p == 1e6) {
+            EXPECT_EQ(col, c.col) << c.x;
+            continue;
+        }
+        EXPECT_EQ(row, c.row) << c.p;
+        EXPECT_EQ(col, c.col) << c.x;
+    }
+    // Every stored row pressure lands in its own cell or, at fp = 1, below it.
+    for (int r = 0; r < R717::NPSAT - 1; ++r) {
+        int row, col;
+        R::computeSatIndex(satP(r), 0.5, row, col);
+        EXPECT_TRUE(row == r || row == r - 1) << r;
+    }
+}
+
+TEST(SatGrid, ErrorFlag) {
+    struct Case {
+        double p;
+        int code;
+    };
+    const Case cases[] = {{40000.0, 302},
+                          {47520.0, 0},
+                          {1e6, 0},
+                          {R717::PSEUDO, 0},
+                          {std::nextafter(R717::PSEUDO, kInf), 302},
+                          {kInf, 302},
+                          {-kInf, 302},
+                          {kNaN, 302}};
+    for (const Case& c : cases)
+        for (const double x : {-5.0, 0.5, 7.0, kNaN})
+            EXPECT_EQ(R::computeSatErrorFlag(c.p, x), c.code) << c.p << ", " << x;
+}
+
+// The record pieces: coordinates of the cell, fractions with fx limited to
+// [0, 1] and fp free (p above PSEUDO taken at PSEUDO).
+TEST(SatGrid, RecordPieces) {
+    R r;
+    struct Case {
+        double p, x, fx, fp;
+    };
+    const Case cases[] = {{47520.0, 0.01, 0.5, 0.0},      {40000.0, -0.2, 0.0, kNaN},
+                          {2 * R717::PSEUDO, 1.7, 1.0, 1.0}, {R717::PSEUDO, 0.99, 0.5, kNaN}};
+    for (const Case& c : cases) {
+        int row, col;
+        double buf[7], fx, fp;
+        R::computeSatIndex(c.p, c.x, row, col);
+        r.getSatSWCornerPXValue(row, col, buf);
+        EXPECT_EQ(buf[4], satP(row));
+        EXPECT_EQ(buf[5], double(R717::SAT[row][col][1]));
+        EXPECT_EQ(buf[6], satP(row + 1));
+        r.computeSatFrac(buf, c.p, c.x, fx, fp);
+        EXPECT_NEAR(fx, c.fx, 1e-6) << c.x;
+        const double pe = std::fmin(c.p, R717::PSEUDO);
+        if (!std::isnan(c.fp)) {
+            EXPECT_NEAR(fp, c.fp, 1e-6) << c.p;  // PSEUDO lies 0.05 Pa below its stored row
+        }
+        EXPECT_NEAR(buf[4] + fp * (buf[6] - buf[4]), pe, 1e-9 * pe);
+        for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+            r.getSatGridPointValues(k, row, col, buf);
+            EXPECT_EQ(buf[0], double(R717::SAT[row][col][k]));
+            EXPECT_EQ(buf[1], double(R717::SAT[row][col + 1][k]));
+            EXPECT_EQ(buf[2], double(R717::SAT[row + 1][col][k]));
+            EXPECT_EQ(buf[3], double(R717::SAT[row + 1][col + 1][k]));
+        }
+    }
+}
+
+// At a stored row pressure the single-property value is the stored float,
+// for any x; above PSEUDO the value at PSEUDO; below PLSAT the straight-line
+// continuation of rows 0 and 1.
+TEST(SatGrid, Values) {
+    // (The stored row 861 lies 0.05 Pa above PSEUDO, where pressures are cut.)
+    for (const int r : {0, 1, 2, 300, 859, 860})
+        for (int k = 0; k < R717::NSAT_PROPS; ++k)
+            for (const double x : {-1.0, 0.0, 0.37, 1.0, 3.0})
+                EXPECT_EQ(R::FSatPro_PX(k, satP(r), x, true), double(R717::SAT[r][0][k]))
+                    << "row " << r << " k " << k;
+    for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+        EXPECT_EQ(R::FSatPro_PX(k, 2 * R717::PSEUDO, 0.5, true),
+                  R::FSatPro_PX(k, R717::PSEUDO, 0.5, true));
+        const double p0 = satP(0), p1 = satP(1);
+        const double v0 = R717::SAT[0][0][k], v1 = R717::SAT[1][0][k];
+        const double line = v0 + (v1 - v0) * (40000.0 - p0) / (p1 - p0);
+        EXPECT_NEAR(R::FSatPro_PX(k, 40000.0, 0.5, true), line,
+                    1e-9 * (std::fabs(v0) + std::fabs(v1)) + 1e-300);
+    }
+    EXPECT_NEAR(R::FSatPro_PX(0, 40000.0, 0.5, true), 40000.0, 1e-6);
+}
+
+TEST(SatGrid, IndexBufferIsColumnZero) {
+    for (const double p : {47520.0, 3e5, R717::PSEUDO, 40000.0})
+        for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+            double buf[7];
+            int row, col;
+            R::computeSatIndex(p, 0.5, row, col);
+            R::FSatIndex_PX(k, p, 0.5, buf);
+            EXPECT_EQ(buf[0], double(R717::SAT[row][0][k]));
+            EXPECT_EQ(buf[1], 0.0);
+            EXPECT_EQ(buf[2], double(R717::SAT[row + 1][0][k]));
+            EXPECT_EQ(buf[3], 0.0);
+            EXPECT_EQ(buf[4], satP(row));
+            EXPECT_EQ(buf[5], 0.0);
+            EXPECT_EQ(buf[6], satP(row + 1));
+        }
+}
+
+TEST(SatGrid, Derivatives) {
+    // Bilinear x-derivative: 0 inside the range, 1e-6 outside it.
+    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, 0.5, true), 0.0);
+    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, 1.0, true), 0.0);
+    EXPECT_EQ(R::DxFSatPro_PX(4, 40000.0, 0.5, true), 1e-6);
+    EXPECT_EQ(R::DxFSatPro_PX(4, kNaN, 0.5, true), 1e-6);
+    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, kNaN, true), 1e-6);
+    // Bilinear p-derivative: the slope of the cell's rows, also above PSEUDO
+    // (the last cell).
+    for (const double p : {47520.0, 3e5, 2.2e6, 1.02e7, R717::PSEUDO, 1.5e7})
+        for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+            int row, col;
+            R::computeSatIndex(std::fmin(p, R717::PSEUDO), 0.5, row, col);
+            const double slope = (double(R717::SAT[row + 1][0][k]) - double(R717::SAT[row][0][k])) /
+                                 (satP(row + 1) - satP(row));
+            if (slope == 0.0 && p > R717::PSEUDO) continue;  // flat data is guarded at the edge
+            EXPECT_EQ(R::DpFSatPro_PX(k, p, 0.5, true), slope) << p << " k " << k;
+        }
+    EXPECT_NEAR(R::DpFSatPro_PX(0, 3e5, 0.5, true), 1.0, 1e-12);
+    // Below the table the slope of the first cell is at least the edge bound.
+    EXPECT_NEAR(R::DpFSatPro_PX(0, 40000.0, 0.5, true), 1.0, 1e-12);
+    // Linear change: x-derivative times dx plus p-derivative times dp.
+    for (const double p : {3e5, 40000.0})
+        for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+            const double dp = R::DpFSatPro_PX(k, p, 0.5, true);
+            const double dx = R::DxFSatPro_PX(k, p, 0.5, true);
+            EXPECT_EQ(R::DFSatPro_PX(k, p, 0.5, 120.0, 0.0, true), dp * 120.0);
+            EXPECT_EQ(R::DFSatPro_PX(k, p, 0.5, 120.0, 0.3, true), dx * 0.3 + dp * 120.0);
+        }
+}
+
+TEST(SatGrid, SpecNamedFormsFollowTheSwitch) {
+    ASSERT_TRUE(Use_bilinear);
+    EXPECT_EQ(R::FSatPro_PX(4, 3.1e5, 0.2), R::FSatPro_PX(4, 3.1e5, 0.2, true));
+    EXPECT_EQ(R::DpFSatPro_PX(4, 3.1e5, 0.2), R::DpFSatPro_PX(4, 3.1e5, 0.2, true));
+    EXPECT_EQ(R::DxFSatPro_PX(4, 40000.0, 0.2), R::DxFSatPro_PX(4, 40000.0, 0.2, true));
+    EXPECT_EQ(R::DFSatPro_PX(4, 3.1e5, 0.2, 5.0, 0.1), R::DFSatPro_PX(4, 3.1e5, 0.2, 5.0, 0.1, true));
+}
+
+TEST(SatGridData, EnthalpiesAtTheRows) {
+    if (!realTables()) GTEST_SKIP() << "stand-in tables";
+    EXPECT_NEAR(R::FSatPro_PX(4, 47520.0, 0.3, true), -32554.4, 0.1);
+    EXPECT_NEAR(R::FSatPro_PX(5, 47520.0, 0.3, true), 1376410.0, 10.0);
+    EXPECT_NEAR(R::FSatPro_PX(4, 3 * R717::PSEUDO, 0.3, true), R717::HLPSEUDO, 0.1);
+    // hsl rises with pressure: positive slope, kept below the table.
+    EXPECT_GT(R::DpFSatPro_PX(4, 40000.0, 0.5, true), 0.0);
+}
+
+// ---- Concentration grid ----
+
+TEST(ConGrid, IndexBufferAndCells) {
+    R r;
+    for (const double p : {47520.0, 40000.0, 3e5, R717::PSEUDO, kNaN})
+        for (const double x : {-0.5, 0.0, 0.5, 1.0, 2.0}) {
+            double buf[7];
+            R::FConIndex_PX(2, p, x, buf);
+            EXPECT_EQ(buf[0], 1.0);
+            EXPECT_EQ(buf[1], 0.0);
+            EXPECT_EQ(buf[2], 1.0);
+            EXPECT_EQ(buf[3], 0.0);
+            EXPECT_EQ(buf[5], 0.0);
+            int row, col;
+            R::computeSatIndex(p, x, row, col);
+            EXPECT_EQ(buf[4], double(R717::CON[row][0][0]));
+            EXPECT_EQ(buf[6], double(R717::CON[row + 1][0][0]));
+            for (int k = 2; k < R717::NCON_PROPS; ++k) {
+                r.getConGridPointValues(k, row, col, buf);
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(buf[i], 1.0);
+            }
+        }
+}
+
+}  // namespace
