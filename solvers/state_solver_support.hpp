@@ -9,10 +9,11 @@
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
 
+#include "solvers/iteration.hpp"
+
 namespace RefrigerantProperties::state_solvers {
 
-// Special result of a solver that found no state.
-inline constexpr double kNoSolution = 777777777.0;
+using search::kNoSolution;  // special result of a solver that found no state
 // Initial trial of the upward pressure searches: far outside the grid, so the
 // first convergence test always fails.
 inline constexpr double kFarTrial = 999999999.0;
