@@ -24,7 +24,9 @@ namespace detail {
 inline constexpr int kMaxSaturationIterations = 200;
 inline constexpr int kMaxDensityIterations = 100;
 inline constexpr int kMaxOuterIterations = 60;
+inline constexpr int kMaxPhIterations = 200;
 inline constexpr int kBisectionSteps = 100;
+inline constexpr double kUnstableEscape = 1.05;  // density factor per step out of the loop
 // Newton's method stops once a relative step falls below these bounds: the
 // step then taken leaves an error of the order of the square of the bound,
 // below the rounding noise of the residuals (about 1e-13 near the critical
@@ -114,12 +116,18 @@ std::optional<Saturation> saturation_at_p(const Model& m, double p, double T_low
 }
 
 // Density at (T, p) by Newton's method on p(rho), from a guess on the
-// wanted branch (liquid or vapour).
+// wanted branch (liquid or vapour). A guess inside the mechanically unstable
+// region (dp/drho <= 0) is moved out of it towards the branch whose pressure
+// can match: denser when p(rho) is too low, thinner when it is too high.
 template <class Model>
 std::optional<double> density_at_Tp(const Model& m, double T, double p, double rho) {
     for (int it = 0; it < detail::kMaxDensityIterations; ++it) {
         const PressureDerivative pd = pressure(m, T, rho);
-        if (!(pd.dpdrho > 0.0) || !std::isfinite(pd.p)) return std::nullopt;
+        if (!std::isfinite(pd.p) || !std::isfinite(pd.dpdrho)) return std::nullopt;
+        if (!(pd.dpdrho > 0.0)) {
+            rho *= pd.p < p ? detail::kUnstableEscape : 1.0 / detail::kUnstableEscape;
+            continue;
+        }
         const double step = (pd.p - p) / pd.dpdrho;
         rho = rho - step > 0.0 ? rho - step : 0.5 * rho;
         if (std::fabs(step) <= detail::kDensityTolerance * rho) return rho;
@@ -129,30 +137,33 @@ std::optional<double> density_at_Tp(const Model& m, double T, double p, double r
 
 // A single-phase state from (p, h): Newton's method on T with dh/dT = cp,
 // the density solved at each temperature from the previous one moved along
-// the isobar. Temperatures are kept within [T_min, T_max] (the side of the
-// saturation line the state lies on): a step past a bound goes halfway to it.
+// the isobar. h rises with T along the isobar, so every evaluated state
+// narrows a bracket of the root within [T_min, T_max] (the side of the
+// saturation line the state lies on); a Newton step leaving the bracket is
+// replaced by its midpoint, which tames the cp peak near the critical point.
 template <class Model>
 std::optional<ThermoState> state_at_ph(const Model& m, double p, double h, double T,
                                        double rho, double T_min, double T_max) {
-    for (int it = 0; it < detail::kMaxOuterIterations; ++it) {
+    double lo = T_min, hi = T_max;
+    for (int it = 0; it < detail::kMaxPhIterations; ++it) {
         const std::optional<double> r = density_at_Tp(m, T, p, rho);
         if (!r) return std::nullopt;
         const ThermoState st = thermo_state(m, T, *r);
+        (st.h < h ? lo : hi) = T;
         const double dT = (h - st.h) / st.cp;
         if (!std::isfinite(dT)) return std::nullopt;
-        const bool last = std::fabs(dT) <= detail::kTemperatureTolerance * T;
+        if (std::fabs(dT) <= detail::kTemperatureTolerance * T) {
+            const std::optional<double> final_rho = density_at_Tp(m, T + dT, p, *r);
+            if (!final_rho) return std::nullopt;
+            return thermo_state(m, T + dT, *final_rho);
+        }
         double T_next = T + dT;
-        if (T_next < T_min) T_next = 0.5 * (T + T_min);
-        if (T_next > T_max) T_next = 0.5 * (T + T_max);
+        if (!(T_next > lo && T_next < hi))
+            T_next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * std::fmax(lo, T);
         // First-order density change along the isobar.
         const double rho_next = *r - st.dpdT / st.dpdrho * (T_next - T);
         rho = rho_next > 0.0 ? rho_next : 0.5 * *r;
         T = T_next;
-        if (last) {
-            const std::optional<double> final_rho = density_at_Tp(m, T, p, rho);
-            if (!final_rho) return std::nullopt;
-            return thermo_state(m, T, *final_rho);
-        }
     }
     return std::nullopt;
 }
