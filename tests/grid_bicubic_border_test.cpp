@@ -1,0 +1,215 @@
+// The bicubic lookups in the border cells of every grid, in the record path
+// and the single-property path, and under hostile inputs. In the sanitizer
+// build the guard blocks around the tables are poisoned, so a read past a
+// table aborts; elsewhere the sweep still checks that every lookup returns
+// a cell inside its grid and finite derivatives.
+//
+// This file names no table and instantiates no grid template, so the
+// library reads its own guarded tables (see tests/table_guards.hpp).
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "properties/refrigerant.hpp"
+#include "tests/table_guards.hpp"
+
+namespace {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
+constexpr double kSeamPressure = R717::PSEUDO - 100.0;
+
+class BicubicBorder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { r717_test::poisonTableGuards(); }
+    void SetUp() override {
+        ASSERT_TRUE(r717_test::tablesAreTheLibrarys());
+        if (r717_test::tableGuardsActive()) {
+            ASSERT_TRUE(r717_test::tableGuardsPoisoned());
+        }
+    }
+};
+
+// Grid lines from the geometry constants (to rounding of the stored floats).
+double genRowP(int i) {
+    if (i <= R717::N_SUB_LOW) return R717::PLGEN * std::pow(R717::PINCGEN, i);
+    return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
+}
+double genColX(int j) {
+    const int lastNormal = R717::NX_SUB_EXTEND + R717::NX_NORMAL;
+    if (j <= lastNormal) return R717::XLGEN + R717::XINCGEN * j;
+    return R717::XUGEN + R717::XINCGEN_EXTENDSUP * (j - lastNormal);
+}
+double satRowP(int i) { return R717::PLSAT * std::pow(R717::PINCSAT, i); }
+double satColX(int j) { return R717::XLSAT + R717::XINCSAT * j; }
+
+// Pressures (or qualities) that probe line i of a grid: the line itself,
+// points just around it, the middle of the next cell, and, at the first and
+// last lines, points beyond the grid.
+template <class Line>
+std::vector<double> probes(Line line, int i, int lines, double outside) {
+    const double at = line(i);
+    std::vector<double> v{at, std::nextafter(at, -kInf), std::nextafter(at, kInf)};
+    if (i + 1 < lines) v.push_back(0.5 * (at + line(i + 1)));
+    if (i == 0) v.push_back(at - outside);
+    if (i == lines - 1) v.push_back(at + outside);
+    return v;
+}
+
+// The lookup outputs must describe a cell inside the grid, with finite
+// derivatives and a finite surface at a finite state.
+struct Outputs {
+    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
+    void check(double p, double x, double pLow, double pHigh, double xLow, double xHigh) {
+        ASSERT_GE(P[0], pLow);
+        ASSERT_LT(P[0], P[1]);
+        ASSERT_LE(P[1], pHigh);
+        ASSERT_GE(X[0], xLow);
+        ASSERT_LT(X[0], X[3]);
+        ASSERT_LE(X[3], xHigh);
+        for (int j = 0; j < 4; ++j) {
+            ASSERT_TRUE(std::isfinite(V[j]));
+            ASSERT_TRUE(std::isfinite(Fp[j]) && std::isfinite(Fx[j]) && std::isfinite(Fpx[j]))
+                << "corner " << j;
+        }
+        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
+        double C[16];
+        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
+        const double f = R::bicubicResults(P[0], X[0], d1, d2, C, p, x) +
+                         R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x) +
+                         R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x);
+        if (std::isfinite(p) && std::isfinite(x) && std::fabs(p) < 1e9 && std::fabs(x) < 1e3) {
+            ASSERT_TRUE(std::isfinite(f));
+        }
+    }
+};
+
+constexpr double kGenPLow = R717::PLGEN * 0.999, kGenPHigh = R717::PUGEN * 1.001;
+constexpr double kGenXLow = R717::XLGEN - 1e-6, kGenXHigh = R717::XUGEN_EXTEND + 1e-6;
+constexpr double kSatPLow = R717::PLSAT * 0.999, kSatPHigh = R717::PUSAT * 1.001;
+
+// Both general-grid paths, every property, at one state.
+void generalAt(double p, double x) {
+    for (int k = 0; k < R717::NGEN_PROPS; ++k) {
+        SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
+        Outputs single;
+        R::FGenIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
+                               single.Fpx);
+        single.check(p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
+        int r, c;
+        double xre;
+        R::computeGenIndex(p, x, r, c, xre);
+        Outputs record;
+        R::getGenCornerPXValueBicubic(k, p, x, r, c, record.P, record.X);
+        R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, record.P, record.X, record.V,
+                                             record.Fp, record.Fx, record.Fpx);
+        record.check(p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
+    }
+}
+
+// Both paths of the saturation and concentration grids at one state.
+void saturationAt(double p, double x) {
+    int r, c;
+    R::computeSatIndex(p, x, r, c);
+    double P[16], X[16];
+    R::getSatCornerPXValueBicubic(p, x, r, c, P, X);
+    for (int k = 0; k < R717::NSAT_PROPS; ++k) {
+        SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
+        Outputs single, record;
+        R::FSatIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
+                               single.Fpx);
+        single.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        std::copy(P, P + 16, record.P);
+        std::copy(X, X + 16, record.X);
+        R::ComputeSatCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
+                                             record.Fpx);
+        record.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        if (k >= R717::NCON_PROPS) continue;
+        R::FConIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
+                               single.Fpx);
+        single.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        R::ComputeConCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
+                                             record.Fpx);
+        record.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+    }
+}
+
+TEST_F(BicubicBorder, GeneralGridBorderSeamAndLineCells) {
+    const int lastRow = R717::NPGEN - 1, lastCol = R717::NXGEN - 1;
+    const int seam = R717::N_SUB_LOW;
+    // Grid lines whose cells meet a border, the seam or a saturation line.
+    const int rows[] = {0, 1, 2, seam - 2, seam - 1, seam, seam + 1, lastRow - 2, lastRow - 1,
+                        lastRow};
+    const int cols[] = {0, 1, 2, 134, 135, 136, 137, 185, 186, 187, lastCol - 2, lastCol - 1,
+                        lastCol};
+    auto rowLine = [](int i) { return genRowP(i); };
+    auto colLine = [](int j) { return genColX(j); };
+    std::vector<double> allX, allP;
+    // The middle of every cell along the other direction.
+    for (int j = 0; j < lastCol; ++j) allX.push_back(0.5 * (genColX(j) + genColX(j + 1)));
+    for (int i = 0; i < lastRow; ++i) allP.push_back(0.5 * (genRowP(i) + genRowP(i + 1)));
+    for (int i : rows) {
+        std::vector<double> ps = probes(rowLine, i, lastRow + 1, 0.05 * R717::PLGEN);
+        if (i == seam - 1) {
+            ps.insert(ps.end(), {kSeamPressure - 1.0, kSeamPressure, kSeamPressure + 1.0});
+        }
+        for (double p : ps)
+            for (double x : allX) {
+                generalAt(p, x);
+                if (HasFatalFailure()) return;
+            }
+    }
+    for (int j : cols) {
+        std::vector<double> xs = probes(colLine, j, lastCol + 1, 0.5);
+        if (j == 136 || j == 186)
+            for (double d : {-1e-4, -5e-5, 5e-5, 1e-4}) xs.push_back(genColX(j) + d);
+        for (double x : xs)
+            for (double p : allP) {
+                generalAt(p, x);
+                if (HasFatalFailure()) return;
+            }
+    }
+}
+
+TEST_F(BicubicBorder, SaturationAndConcentrationBorderCells) {
+    const int lastRow = R717::NPSAT - 1, lastCol = R717::NXSAT - 1;
+    auto rowLine = [](int i) { return satRowP(i); };
+    auto colLine = [](int j) { return satColX(j); };
+    for (int i : {0, 1, lastRow - 1, lastRow})
+        for (double p : probes(rowLine, i, lastRow + 1, 0.05 * R717::PLSAT))
+            for (int j = 0; j <= lastCol; ++j)
+                for (double x : probes(colLine, j, lastCol + 1, 0.5)) {
+                    saturationAt(p, x);
+                    if (HasFatalFailure()) return;
+                }
+    for (int j : {0, 1, lastCol - 1, lastCol})
+        for (double x : probes(colLine, j, lastCol + 1, 0.5))
+            for (int i = 0; i <= lastRow; ++i) {
+                saturationAt(0.5 * (satRowP(i) + satRowP(std::min(i + 1, lastRow))), x);
+                if (HasFatalFailure()) return;
+            }
+}
+
+TEST_F(BicubicBorder, HostileInputs) {
+    const double pressures[] = {kNaN,  -kNaN,  kInf,    -kInf,  1e300, -1e300, DBL_MAX,
+                                0.0,   -0.0,   kDenorm, -kDenorm, 1.0, 40000.0,
+                                R717::PSEUDO, kSeamPressure, R717::PUGEN, 1e9};
+    const double qualities[] = {kNaN, -kNaN, kInf, -kInf, 1e300, -1e300, 0.0, -0.0, kDenorm,
+                                -kDenorm, -0.00005, 0.00005, 1.00005, 2.15,
+                                std::nextafter(2.16, 0.0), 3.16, 4.16, 7.0};
+    for (double p : pressures)
+        for (double x : qualities) {
+            generalAt(p, x);
+            saturationAt(p, x);
+            if (HasFatalFailure()) return;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+// Stencils and corner derivatives of the bicubic path, checked on synthetic
+// tables of the real grid geometry (coordinates copied from the library's
+// tables, values from known fields), so every rule can be checked exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "grid/bicubic.hpp"
+#include "grid/general_bicubic.hpp"
+
+namespace {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+namespace bc = RefrigerantProperties::bicubic;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSeamPressure = R717::PSEUDO - 100.0;
+constexpr int kLiquid = 136, kVapour = 186;  // columns of x = 0 and x = 1
+constexpr int kLastGenRow = R717::NPGEN - 2, kLastGenColumn = R717::NXGEN - 2;
+constexpr int kLastSatRow = R717::NPSAT - 2, kLastSatColumn = R717::NXSAT - 2;
+
+using Field = double (*)(int k, double p, double x);
+
+// A field the bicubic surface must reproduce exactly: linear in p and in x.
+double bilinearField(int k, double p, double x) {
+    return k + 3e-7 * p + (2.0 + 0.1 * k) * x + 5e-8 * p * x;
+}
+double bilinearDp(int, double, double x) { return 3e-7 + 5e-8 * x; }
+double bilinearDx(int k, double p, double) { return 2.0 + 0.1 * k + 5e-8 * p; }
+
+// A field without structure, for checks that compare formulas.
+double wavyField(int k, double p, double x) {
+    return std::sin(1.3 * x + 0.1 * k) + std::log(p) * (1.0 + 0.2 * std::cos(0.7 * x * k)) +
+           1e-15 * p * p;
+}
+
+template <int NP, int NX, int NK>
+struct Table {
+    double t[NP][NX][NK];
+};
+using GenTable = Table<R717::NPGEN, R717::NXGEN, R717::NGEN_PROPS>;
+using SatTable = Table<R717::NPSAT, R717::NXSAT, R717::NSAT_PROPS>;
+
+// A table with the node coordinates of `like` and the values of `f`.
+template <class T, class Like>
+std::unique_ptr<T> synthetic(const Like& like, Field f) {
+    auto table = std::make_unique<T>();
+    auto& t = table->t;
+    for (std::size_t i = 0; i < std::size(t); ++i)
+        for (std::size_t j = 0; j < std::size(t[i]); ++j) {
+            const double p = like[i][j][0], x = like[i][j][1];
+            t[i][j][0] = p;
+            t[i][j][1] = x;
+            for (std::size_t k = 2; k < std::size(t[i][j]); ++k) t[i][j][k] = f(int(k), p, x);
+        }
+    return table;
+}
+
+const GenTable& genTable(Field f) {
+    static const auto bilinear = synthetic<GenTable>(R717::GEN, bilinearField);
+    static const auto wavy = synthetic<GenTable>(R717::GEN, wavyField);
+    return f == bilinearField ? *bilinear : *wavy;
+}
+const SatTable& satTable(Field f) {
+    static const auto bilinear = synthetic<SatTable>(R717::SAT, bilinearField);
+    static const auto wavy = synthetic<SatTable>(R717::SAT, wavyField);
+    return f == bilinearField ? *bilinear : *wavy;
+}
+
+// Everything a bicubic lookup returns, and the surface it defines.
+struct Lookup {
+    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
+    struct Surface {
+        double value, dx, dp;
+    };
+    Surface at(double p, double x) {
+        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
+        double C[16];
+        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
+        return {R::bicubicResults(P[0], X[0], d1, d2, C, p, x),
+                R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x),
+                R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x)};
+    }
+};
+
+enum class Path { Record, Single };
+
+template <class Fill = bc::CopyNearestNode>
+Lookup genCell(const GenTable& g, Path path, int k, double p, double x, int r, int c) {
+    Lookup l;
+    const auto& sets = path == Path::Record ? bc::kRecordLineRules : bc::kSinglePropertyLineRules;
+    bc::genStencil<R717, Fill>(g.t, sets, k, p, x, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
+    return l;
+}
+
+template <class Fill = bc::CopyNearestNode>
+Lookup satCell(const SatTable& s, int k, int r, int c) {
+    Lookup l;
+    bc::fillNodeCoordinates<Fill>(s.t, r, c, l.P, l.X);
+    bc::cornerDerivatives<Fill>(s.t, k, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
+    return l;
+}
+
+// States of a cell: its nodes, points near its edges and inside it, and
+// both sides of every split point the rules may place in it.
+struct State {
+    double p, x;
+};
+template <class T>
+std::vector<State> cellStates(const T& t, int r, int c) {
+    const double p0 = t[r][c][0], p1 = t[r + 1][c][0];
+    const double x0 = t[r][c][1], x1 = t[r][c + 1][1];
+    std::vector<double> ps{p0, p0 + 0.37 * (p1 - p0), p1};
+    if (p0 < kSeamPressure && kSeamPressure < p1) {
+        ps.push_back(kSeamPressure - 30.0);
+        ps.push_back(kSeamPressure + 30.0);
+    }
+    std::vector<State> states;
+    for (double p : ps)
+        for (double x : {x0, x0 + 3e-5, x0 + 0.41 * (x1 - x0), x1 - 3e-5, x1})
+            states.push_back({p, x});
+    return states;
+}
+
+const int kRuleProperties[] = {2, 3, 4, 8, 9, 10, 11, 13};
+
+// The seam row re-evaluates differences over its substituted row r - 1,
+// whose values lie at the split pressure but whose coordinates are the seam
+// row's; a field linear in p is then not reproduced exactly there.
+bool seamRowReevaluated(int r, int c) {
+    return r == R717::N_SUB_LOW &&
+           (c == 0 || c == kLastGenColumn || c == kLiquid - 1 || c == kLiquid ||
+            c == kVapour - 1 || c == kVapour);
+}
+
+TEST(BicubicStencil, GeneralGridReproducesBilinearFieldsUnderEveryRule) {
+    const GenTable& g = genTable(bilinearField);
+    const int rows[] = {0, 1, 400, 858, 859, 860, 861, 862, 870, kLastGenRow};
+    const int cols[] = {0,  1,   2,   134, kLiquid - 1, kLiquid, kLiquid + 1, 184, kVapour - 1,
+                        kVapour, kVapour + 1, 243, 244, kLastGenColumn};
+    for (int r : rows)
+        for (int c : cols) {
+            if (seamRowReevaluated(r, c)) continue;
+            for (const State& s : cellStates(g.t, r, c))
+                for (int k : kRuleProperties)
+                    for (Path path : {Path::Record, Path::Single}) {
+                        Lookup l = genCell(g, path, k, s.p, s.x, r, c);
+                        const auto f = l.at(s.p, s.x);
+                        SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
+                                                          << " p " << s.p << " x " << s.x);
+                        EXPECT_NEAR(f.value, bilinearField(k, s.p, s.x), 1e-10);
+                        EXPECT_NEAR(f.dx, bilinearDx(k, s.p, s.x), 1e-7);
+                        EXPECT_NEAR(f.dp, bilinearDp(k, s.p, s.x), 1e-14);
+                    }
+        }
+}
+
+TEST(BicubicStencil, SaturationGridReproducesBilinearFields) {
+    const SatTable& t = satTable(bilinearField);
+    for (int r : {0, 1, 430, kLastSatRow - 1, kLastSatRow})
+        for (int c : {0, 1, 25, kLastSatColumn - 1, kLastSatColumn})
+            for (const State& s : cellStates(t.t, r, c))
+                for (int k : {2, 9, 16}) {
+                    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
+                    const auto f = satCell(t, k, r, c).at(s.p, s.x);
+                    EXPECT_NEAR(f.value, bilinearField(k, s.p, s.x), 1e-10);
+                    EXPECT_NEAR(f.dx, bilinearDx(k, s.p, s.x), 1e-7);
+                    EXPECT_NEAR(f.dp, bilinearDp(k, s.p, s.x), 1e-14);
+                }
+}
+
+// Away from the general grid's seam and line rules the corner derivatives
+// are central differences over the neighbouring nodes, one-sided between
+// the cell's own nodes where a neighbour line is missing at a table border.
+template <class T>
+void expectClampedCentralDifferences(const T& t, int k, int r, int c, const Lookup& l) {
+    const int NP = int(std::size(t)), NX = int(std::size(t[0]));
+    const int cornerRow[4] = {0, 1, 1, 0}, cornerCol[4] = {0, 0, 1, 1};
+    auto qualityDifference = [&](int row, int lo, int hi) {
+        return (t[row][hi][k] - t[row][lo][k]) / (t[row][hi][1] - t[row][lo][1]);
+    };
+    for (int j = 0; j < 4; ++j) {
+        const int R0 = r + cornerRow[j], C0 = c + cornerCol[j];
+        const int rlo = std::max(R0 - 1, 0), rhi = std::min(R0 + 1, NP - 1);
+        const int clo = std::max(C0 - 1, 0), chi = std::min(C0 + 1, NX - 1);
+        const double dpress = t[rhi][C0][0] - t[rlo][C0][0];
+        EXPECT_EQ(l.Fp[j], (t[rhi][C0][k] - t[rlo][C0][k]) / dpress) << "Fp corner " << j;
+        EXPECT_EQ(l.Fx[j], qualityDifference(R0, clo, chi)) << "Fx corner " << j;
+        EXPECT_EQ(l.Fpx[j], (qualityDifference(rhi, clo, chi) - qualityDifference(rlo, clo, chi)) /
+                                dpress)
+            << "Fpx corner " << j;
+    }
+}
+
+TEST(BicubicStencil, SaturationGridDerivativesAreCentralOrOneSidedAtBorders) {
+    const SatTable& t = satTable(wavyField);
+    for (int r = 0; r <= kLastSatRow; ++r)
+        for (int c = 0; c <= kLastSatColumn; ++c)
+            for (int k : {2, 16}) {
+                SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
+                expectClampedCentralDifferences(t.t, k, r, c, satCell(t, k, r, c));
+                if (HasFailure()) return;
+            }
+}
+
+TEST(BicubicStencil, GeneralGridDerivativesAreCentralOrOneSidedAwayFromSeamAndLines) {
+    const GenTable& g = genTable(wavyField);
+    for (int r = 0; r <= kLastGenRow; ++r) {
+        if (r >= R717::N_SUB_LOW - 2 && r <= R717::N_SUB_LOW) continue;
+        for (int c = 0; c <= kLastGenColumn; ++c)
+            for (int k : {5, 12}) {  // no saturation-line rule for h and n_is
+                const double p = g.t[r][c][0], x = g.t[r][c][1];
+                SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
+                for (Path path : {Path::Record, Path::Single})
+                    expectClampedCentralDifferences(g.t, k, r, c, genCell(g, path, k, p, x, r, c));
+                if (HasFailure()) return;
+            }
+    }
+}
+
+// With every stencil slot outside the table poisoned, nothing changes: no
+// result depends on those slots, also after seam and line rules.
+void expectSameResults(const Lookup& a, const Lookup& b) {
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(a.Fp[j], b.Fp[j]) << j;
+        EXPECT_EQ(a.Fx[j], b.Fx[j]) << j;
+        EXPECT_EQ(a.Fpx[j], b.Fpx[j]) << j;
+        EXPECT_EQ(a.V[j], b.V[j]) << j;
+        EXPECT_EQ(a.P[j], b.P[j]) << j;
+        EXPECT_EQ(a.X[j], b.X[j]) << j;
+    }
+}
+
+TEST(BicubicStencil, NoResultDependsOnSlotsOutsideTheTable) {
+    const GenTable& g = genTable(wavyField);
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c <= kLastGenColumn; ++c)
+        for (int r : {0, 1, R717::N_SUB_LOW - 2, R717::N_SUB_LOW - 1, R717::N_SUB_LOW,
+                      kLastGenRow - 1, kLastGenRow})
+            cells.push_back({r, c});
+    for (int r = 0; r <= kLastGenRow; ++r)
+        for (int c : {0, 1, kLastGenColumn - 1, kLastGenColumn}) cells.push_back({r, c});
+    const int gridProperties[] = {2, 3, 4, 8, 9, 10, 11, 13, 17};
+    for (auto [r, c] : cells)
+        for (const State& s : cellStates(g.t, r, c))
+            for (int k : gridProperties)
+                for (Path path : {Path::Record, Path::Single}) {
+                    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
+                                                      << " p " << s.p << " x " << s.x);
+                    const Lookup copy = genCell(g, path, k, s.p, s.x, r, c);
+                    const Lookup poisoned =
+                        genCell<bc::PoisonOutsideNodes>(g, path, k, s.p, s.x, r, c);
+                    expectSameResults(copy, poisoned);
+                    if (HasFailure()) return;
+                }
+    const SatTable& t = satTable(wavyField);
+    for (int r = 0; r <= kLastSatRow; ++r)
+        for (int c = 0; c <= kLastSatColumn; ++c) {
+            if (r > 0 && r < kLastSatRow && c > 0 && c < kLastSatColumn) continue;
+            SCOPED_TRACE(::testing::Message() << "saturation cell " << r << "," << c);
+            expectSameResults(satCell(t, 5, r, c), satCell<bc::PoisonOutsideNodes>(t, 5, r, c));
+            if (HasFailure()) return;
+        }
+}
+
+TEST(BicubicStencil, RecordCoordinatesMatchTheDerivativeStencil) {
+    // The coordinate companion of the record path describes the same
+    // (possibly narrowed) cell as the full stencil.
+    const GenTable& g = genTable(wavyField);
+    for (int r : {0, 400, R717::N_SUB_LOW - 2, R717::N_SUB_LOW - 1, R717::N_SUB_LOW, kLastGenRow})
+        for (int c : {0, kLiquid - 1, kLiquid, kVapour - 1, kVapour, kLastGenColumn})
+            for (const State& s : cellStates(g.t, r, c))
+                for (int k : kRuleProperties) {
+                    const Lookup full = genCell(g, Path::Record, k, s.p, s.x, r, c);
+                    double P[16], X[16];
+                    bc::genStencil<R717, bc::CopyNearestNode, false>(
+                        g.t, bc::kRecordLineRules, k, s.p, s.x, r, c, P, X, nullptr, nullptr,
+                        nullptr, nullptr);
+                    for (int j = 0; j < 4; ++j) {
+                        EXPECT_EQ(P[j], full.P[j]);
+                        EXPECT_EQ(X[j], full.X[j]);
+                    }
+                }
+}
+
+// ---------------------------------------------------------------------------
+// Seam and saturation-line rules, case by case (cell coordinates of the
+// library's own tables through the member functions).
+
+double genX(int c) { return R717::GEN[0][c][1]; }
+double genP(int r) { return R717::GEN[r][0][0]; }
+
+struct CellEdges {
+    double p0, p1, x0, x3;
+};
+CellEdges singleCell(int k, double p, double x) {
+    Lookup l;
+    R::FGenIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+    return {l.P[0], l.P[1], l.X[0], l.X[3]};
+}
+CellEdges recordCell(int k, double p, double x) {
+    int r, c;
+    double xre;
+    R::computeGenIndex(p, x, r, c, xre);
+    Lookup l;
+    R::getGenCornerPXValueBicubic(k, p, x, r, c, l.P, l.X);
+    const CellEdges edges{l.P[0], l.P[1], l.X[0], l.X[3]};
+    R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
+    EXPECT_EQ(edges.x0, l.X[0]);
+    EXPECT_EQ(edges.x3, l.X[3]);
+    EXPECT_EQ(edges.p0, l.P[0]);
+    EXPECT_EQ(edges.p1, l.P[1]);
+    return edges;
+}
+
+TEST(BicubicStencil, CellsNextToSaturationLinesAreSplit) {
+    const double p = 0.5 * (genP(400) + genP(401));
+    struct Case {
+        int k;
+        Path path;
+        double x, x0, x3;
+    };
+    const Case cases[] = {
+        // temperature: split 0.0001 outside the two-phase region in both paths
+        {2, Path::Single, -0.00005, -0.0001, 0.0},
+        {2, Path::Single, -0.01, genX(kLiquid - 1), -0.0001},
+        {2, Path::Single, 0.01, 0.0, genX(kLiquid + 1)},
+        {2, Path::Single, 1.00005, 1.0, 1.0001},
+        {2, Path::Single, 1.01, 1.0001, genX(kVapour + 1)},
+        {2, Path::Record, -0.00005, -0.0001, 0.0},
+        // specific volume: split 0.0001 inside the two-phase region
+        {4, Path::Single, 0.00005, 0.0, 0.0001},
+        {4, Path::Single, 0.01, 0.0001, genX(kLiquid + 1)},
+        {4, Path::Record, 0.00005, 0.0, 0.0001},
+        {4, Path::Single, -0.00005, genX(kLiquid - 1), 0.0},
+        // heat capacity, viscosity, conductivity, Cp/Cv: split in records only
+        {8, Path::Record, -0.00005, -0.0001, 0.0},
+        {8, Path::Single, -0.00005, genX(kLiquid - 1), 0.0},
+        {10, Path::Record, 1.00005, 1.0, 1.0001},
+        {11, Path::Single, 1.00005, 1.0, genX(kVapour + 1)},
+        // speed of sound and enthalpy: never split
+        {13, Path::Record, -0.00005, genX(kLiquid - 1), 0.0},
+        {5, Path::Single, 1.00005, 1.0, genX(kVapour + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "k " << c.k << " x " << c.x);
+        const CellEdges e = c.path == Path::Single ? singleCell(c.k, p, c.x) : recordCell(c.k, p, c.x);
+        EXPECT_EQ(e.x0, c.x0);
+        EXPECT_EQ(e.x3, c.x3);
+        EXPECT_EQ(e.p0, genP(400));
+        EXPECT_EQ(e.p1, genP(401));
+    }
+}
+
+TEST(BicubicStencil, CellsNextToTheSeamAreSplit) {
+    const int seam = R717::N_SUB_LOW;
+    struct Case {
+        double p, p0, p1;
+    };
+    const Case cases[] = {
+        {kSeamPressure + 50.0, kSeamPressure, genP(seam)},      // about 100 Pa wide
+        {kSeamPressure - 50.0, genP(seam - 1), kSeamPressure},
+        {0.5 * (genP(seam - 2) + genP(seam - 1)), genP(seam - 2), genP(seam - 1)},
+        {R717::PSEUDO, genP(seam), genP(seam + 1)},
+    };
+    for (const Case& c : cases)
+        for (int k : {2, 5, 13}) {
+            SCOPED_TRACE(::testing::Message() << "p " << c.p << " k " << k);
+            for (const CellEdges& e : {singleCell(k, c.p, 0.5), recordCell(k, c.p, 0.5)}) {
+                EXPECT_EQ(e.p0, c.p0);
+                EXPECT_EQ(e.p1, c.p1);
+            }
+        }
+    EXPECT_NEAR(singleCell(2, kSeamPressure + 50.0, 0.5).p1 - kSeamPressure, 100.05, 0.01);
+}
+
+TEST(BicubicStencil, SeamDifferences) {
+    const GenTable& g = genTable(wavyField);
+    const int seam = R717::N_SUB_LOW, c = 60, k = 5;
+    auto D = [&](int hi, int lo) {
+        return (g.t[hi][c][k] - g.t[lo][c][k]) / (g.t[hi][c][0] - g.t[lo][c][0]);
+    };
+    // From the seam row up, pressure differences at the lower corners are
+    // forward differences into the upper region.
+    Lookup l = genCell(g, Path::Single, k, genP(seam) + 10.0, genX(c), seam, c);
+    EXPECT_EQ(l.Fp[0], D(seam + 1, seam));
+    EXPECT_EQ(l.Fp[1], D(seam + 2, seam));
+    // The sliver [ps, PSEUDO]: forward toward row seam + 1 at its upper row,
+    // central across it at its lower row.
+    l = genCell(g, Path::Single, k, kSeamPressure + 50.0, genX(c), seam - 1, c);
+    EXPECT_EQ(l.Fp[1], D(seam + 1, seam));
+    EXPECT_EQ(l.Fp[0], D(seam, seam - 1));
+    // Values on the split line lie on the straight line between rows.
+    const double w = (kSeamPressure - g.t[seam - 1][c][0]) / (g.t[seam][c][0] - g.t[seam - 1][c][0]);
+    EXPECT_NEAR(l.V[0], g.t[seam - 1][c][k] + w * (g.t[seam][c][k] - g.t[seam - 1][c][k]), 1e-12);
+}
+
+TEST(BicubicStencil, SplitCellsMeetTheTableAtTheSaturationLine) {
+    // Temperature just below x = 0: the thin cell [-0.0001, 0] ends on the
+    // tabulated node, and its other edge lies on the straight line between
+    // the nodes at x = -0.02 and x = 0.
+    const GenTable& g = genTable(wavyField);
+    const int r = 300, k = 2;
+    const double p = g.t[r][kLiquid][0];
+    Lookup l;
+    bc::genLookup<R717>(g.t, k, p, -0.00005, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+    ASSERT_EQ(l.X[0], -0.0001);
+    ASSERT_EQ(l.X[3] - l.X[0], 0.0001);
+    const double atLine = g.t[r][kLiquid][k], before = g.t[r][kLiquid - 1][k];
+    const double w = (-0.0001 - g.t[r][kLiquid - 1][1]) / (0.0 - g.t[r][kLiquid - 1][1]);
+    EXPECT_NEAR(l.at(p, 0.0).value, atLine, 1e-12);
+    EXPECT_NEAR(l.at(p, -0.0001).value, before + w * (atLine - before), 1e-12);
+    // Heat capacity there: the single-property path keeps the whole cell and
+    // takes the quality difference at x = 0 on the liquid side only.
+    const double pMid = 0.5 * (g.t[r][0][0] + g.t[r + 1][0][0]);  // in the cell of row r
+    bc::genLookup<R717>(g.t, 8, pMid, -0.00005, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+    EXPECT_EQ(l.X[0], genX(kLiquid - 1));
+    EXPECT_EQ(l.Fx[3], (g.t[r][kLiquid][8] - g.t[r][kLiquid - 1][8]) /
+                           (g.t[r][kLiquid][1] - g.t[r][kLiquid - 1][1]));
+}
+
+// ---------------------------------------------------------------------------
+// Cell location of the single-property lookups.
+
+TEST(BicubicStencil, GeneralLookupColumns) {
+    const double p = 2.0e6;
+    struct Case {
+        double x;
+        int column;
+    };
+    const Case cases[] = {{-3.0, 0},   {-2.72, 0},   {2.15, 243}, {std::nextafter(2.16, 0.0), 243},
+                          {2.16, 244}, {2.5, 244},   {3.16, 245}, {4.0, 245},
+                          {9.0, 245},  {kNaN, 0},    {-0.0, kLiquid}, {1.0, kVapour}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const CellEdges e = singleCell(5, p, c.x);
+        EXPECT_EQ(e.x0, genX(c.column));
+        EXPECT_EQ(e.x3, genX(c.column + 1));
+    }
+    EXPECT_EQ(singleCell(5, kNaN, 0.5).p0, genP(0));
+}
+
+TEST(BicubicStencil, SaturationLookupCells) {
+    struct Case {
+        double p, x;
+        int row, column;
+    };
+    const double lastCellPressure = R717::PUSAT / R717::PINCSAT;
+    const Case cases[] = {
+        {40000.0, 0.5, 0, 25},       {R717::PLSAT, -1.0, 0, 0},    {lastCellPressure, 0.98, 860, 49},
+        {R717::PSEUDO, 1.0, 860, 49}, {2 * R717::PSEUDO, 7.0, 860, 49}, {kNaN, kNaN, 0, 0},
+        {1e300, -1e300, 860, 0},     {-0.0, 0.97, 0, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.p << ", " << c.x);
+        Lookup s, n;
+        R::FSatIndexBicubic_PX(4, c.p, c.x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+        R::FConIndexBicubic_PX(2, c.p, c.x, n.V, n.P, n.X, n.Fp, n.Fx, n.Fpx);
+        for (const Lookup* l : {&s, &n}) {
+            EXPECT_EQ(l->P[0], R717::SAT[c.row][c.column][0]);
+            EXPECT_EQ(l->P[1], R717::SAT[c.row + 1][c.column][0]);
+            EXPECT_EQ(l->X[0], R717::SAT[c.row][c.column][1]);
+            EXPECT_EQ(l->X[3], R717::SAT[c.row][c.column + 1][1]);
+        }
+    }
+}
+
+}  // namespace
