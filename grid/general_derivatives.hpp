@@ -7,7 +7,7 @@
 // derivative at the nearest valid state and at least a thousandth of its
 // size, and is 1e-6 where that derivative is 0 or not a number. Every
 // operation has a mode-explicit form taking bilinearMode (Use_bilinear read
-// once by the public operation); the spec-named forms read Use_bilinear.
+// once by the public operation); the forms without it read Use_bilinear.
 #pragma once
 
 #include <cmath>
@@ -132,7 +132,7 @@ double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x, bool bilinear
 
 template <class Fluid>
 double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
-    return DxFGenPro_PX(k, p, x, Use_bilinear);
+    return DxFGenPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -142,7 +142,7 @@ double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x, bool bilinear
 
 template <class Fluid>
 double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
-    return DpFGenPro_PX(k, p, x, Use_bilinear);
+    return DpFGenPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -155,7 +155,7 @@ double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, dou
 
 template <class Fluid>
 double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, double dx) {
-    return DFGenPro_PX(k, p, x, dp, dx, Use_bilinear);
+    return DFGenPro_PX(k, p, x, dp, dx, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -165,7 +165,7 @@ double Refrigerant<Fluid>::rho_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::rho_px2(double p, double x) {
-    return rho_px2(p, x, Use_bilinear);
+    return rho_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -175,7 +175,7 @@ double Refrigerant<Fluid>::hp_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::hp_px2(double p, double x) {
-    return hp_px2(p, x, Use_bilinear);
+    return hp_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -185,7 +185,7 @@ double Refrigerant<Fluid>::vp_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::vp_px2(double p, double x) {
-    return vp_px2(p, x, Use_bilinear);
+    return vp_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -195,7 +195,7 @@ double Refrigerant<Fluid>::hx_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::hx_px2(double p, double x) {
-    return hx_px2(p, x, Use_bilinear);
+    return hx_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -205,7 +205,7 @@ double Refrigerant<Fluid>::vx_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::vx_px2(double p, double x) {
-    return vx_px2(p, x, Use_bilinear);
+    return vx_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -229,7 +229,7 @@ double Refrigerant<Fluid>::drhodp_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::drhodp_px2(double p, double x) {
-    return drhodp_px2(p, x, Use_bilinear);
+    return drhodp_px2(p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -249,7 +249,7 @@ double Refrigerant<Fluid>::drhodh_px2(double p, double x, bool bilinearMode) {
 
 template <class Fluid>
 double Refrigerant<Fluid>::drhodh_px2(double p, double x) {
-    return drhodh_px2(p, x, Use_bilinear);
+    return drhodh_px2(p, x, gridcore::bilinearSwitch());
 }
 
 }  // namespace RefrigerantProperties

@@ -15,12 +15,20 @@
 //   cell inside the table; NaN lands in row/column 0.
 #pragma once
 
+#include <atomic>
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
 namespace gridcore {
+
+// The forms without a mode argument read Use_bilinear once, as a relaxed
+// atomic load so that a caller flipping it from another thread is no data
+// race; each evaluation then uses one method throughout.
+inline bool bilinearSwitch() {
+    return std::atomic_ref<bool>(Use_bilinear).load(std::memory_order_relaxed);
+}
 
 // Column positions are computed in hundredths so that decimal qualities land
 // exactly on their columns.
@@ -207,7 +215,7 @@ double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x, bool bilinearMo
 
 template <class Fluid>
 double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x) {
-    return FGenPro_PX(k, p, x, Use_bilinear);
+    return FGenPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 }  // namespace RefrigerantProperties

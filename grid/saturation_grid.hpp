@@ -7,7 +7,7 @@
 // getSatSWCornerPXValue and computeSatFrac once, then per property
 // getSatGridPointValues + bilinear; computeSatErrorFlag gives the code.
 // Mode-explicit forms take bilinearMode (Use_bilinear read once by the
-// public operation); the spec-named forms read Use_bilinear.
+// public operation); the forms without it read Use_bilinear.
 #pragma once
 
 #include <cmath>
@@ -170,7 +170,7 @@ double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x, bool bilinearMo
 
 template <class Fluid>
 double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
-    return FSatPro_PX(k, p, x, Use_bilinear);
+    return FSatPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -180,7 +180,7 @@ double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x, bool bilinear
 
 template <class Fluid>
 double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
-    return DpFSatPro_PX(k, p, x, Use_bilinear);
+    return DpFSatPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -190,7 +190,7 @@ double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x, bool bilinear
 
 template <class Fluid>
 double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
-    return DxFSatPro_PX(k, p, x, Use_bilinear);
+    return DxFSatPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -203,7 +203,7 @@ double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, dou
 
 template <class Fluid>
 double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx) {
-    return DFSatPro_PX(k, p, x, dp, dx, Use_bilinear);
+    return DFSatPro_PX(k, p, x, dp, dx, gridcore::bilinearSwitch());
 }
 
 }  // namespace RefrigerantProperties

@@ -140,7 +140,7 @@ TEST(GenDerivatives, LinearChange) {
         }
 }
 
-TEST(GenDerivatives, SpecNamedFormsFollowTheSwitch) {
+TEST(GenDerivatives, SwitchReadingFormsFollowTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
     const double p = 3.3e5, x = 1.4;
     EXPECT_EQ(R::DxFGenPro_PX(5, p, x), R::DxFGenPro_PX(5, p, x, true));

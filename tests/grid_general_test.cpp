@@ -239,7 +239,7 @@ TEST(GenGrid, RecordFractionAtDocumentedStates) {
     }
 }
 
-TEST(GenGrid, SpecNamedFormFollowsTheSwitch) {
+TEST(GenGrid, SwitchReadingFormFollowsTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
     EXPECT_EQ(R::FGenPro_PX(1, 2e5, 0.37), R::FGenPro_PX(1, 2e5, 0.37, true));
 }

@@ -177,7 +177,7 @@ TEST(SatGrid, Derivatives) {
         }
 }
 
-TEST(SatGrid, SpecNamedFormsFollowTheSwitch) {
+TEST(SatGrid, SwitchReadingFormsFollowTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
     EXPECT_EQ(R::FSatPro_PX(4, 3.1e5, 0.2), R::FSatPro_PX(4, 3.1e5, 0.2, true));
     EXPECT_EQ(R::DpFSatPro_PX(4, 3.1e5, 0.2), R::DpFSatPro_PX(4, 3.1e5, 0.2, true));
