@@ -183,6 +183,10 @@ BandNewtonResult newtonAcrossBand(const BandNewton& r, double x0, double target,
 // ---------------------------------------------------------------------------
 // Acceptance tests
 
+// A search that runs below zero pressure can still meet its target on the
+// grid's linear extension there; such a pressure is no state.
+inline bool isPressure(double p) { return p > 0.0; }
+
 // |value - target| < max(|target| * rel, floor): a relative test that still
 // accepts a target of exactly zero.
 inline bool withinRelative(double value, double target, double rel, double floor) {

@@ -50,7 +50,7 @@ template <class F>
 Candidates hxSearches(const Refrigerant<F>& r, double h, double x) {
     const auto enthalpy = [&](double p) { return r.h_px(p, x); };
     const auto accepted = [&](double p) {
-        return withinRelative(r.h_px(p, x), h, kHxAcceptRel, kHxAcceptFloor);
+        return isPressure(p) && withinRelative(r.h_px(p, x), h, kHxAcceptRel, kHxAcceptFloor);
     };
     constexpr double upperStart =
         F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
@@ -74,7 +74,7 @@ template <class F>
 Candidates vxSearches(const Refrigerant<F>& r, double v, double x, int passLimit) {
     const auto volume = [&](double p) { return r.FGenPro_PX(kVolumeIndex, p, x); };
     const auto accepted = [&](double p) {
-        return withinRelativeOrOn(volume(p), v, kVxRel, kVxAcceptFloor);
+        return isPressure(p) && withinRelativeOrOn(volume(p), v, kVxRel, kVxAcceptFloor);
     };
     constexpr bool above = F::PUGEN > F::PSEUDO;
     constexpr double lowerStart = above ? F::PSEUDO - F::DELTAP : F::PLGEN;
@@ -160,7 +160,7 @@ template <class F>
 EntropyPick sxSearch(const Refrigerant<F>& r, double s, double x, const EntropySearches& rules) {
     const auto entropy = [&](double p) { return r.s_px(p, x); };
     const auto accepted = [&](double p) {
-        return withinRelative(entropy(p), s, kSxAcceptRel, kSxAcceptFloor);
+        return isPressure(p) && withinRelative(entropy(p), s, kSxAcceptRel, kSxAcceptFloor);
     };
     double p[3];
     bool ok[3];
@@ -291,13 +291,14 @@ pxProperties vxSat(const Refrigerant<F>& r, double v, double x, int& err) {
 // Search stage of the (dTsh, x) records; err keeps the caller's value
 // unless a code is set: 405 with 999999999.0 for zero superheat in the
 // two-phase band, 407 with 88888888.0 for opposite signs, 406 when the
-// search ends away from dTsh.
+// search ends away from dTsh or at no positive pressure.
 template <class F>
 pxProperties dTshx(const Refrigerant<F>& r, double dTsh, double x, int& err) {
     const search::SuperheatStage st = search::dTshxSearch(r, dTsh, x);
     if (st.code != 0) err = st.code;
     if (st.searched &&
-        !(std::fabs(search::superheatAt(r, st.p, x) - dTsh) <= std::fabs(dTsh * search::kDTshxRel)))
+        !(search::isPressure(st.p) &&
+          std::fabs(search::superheatAt(r, st.p, x) - dTsh) <= std::fabs(dTsh * search::kDTshxRel)))
         err = ErrorFlagNum::NonConvergence::maximumIterations;
     return {st.p, x};
 }
