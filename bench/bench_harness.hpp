@@ -41,16 +41,14 @@ inline double rowPressure(double i) {
     return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
 }
 
-// Valid quality range of a pressure row; rows above the range table use its
-// last row.
+// Valid quality range of a pressure row within the normal columns (the
+// baseline kernel knows no others); rows above the range table use the
+// normal columns whole.
 inline void validQualities(int row, double& xmin, double& xmax) {
-    const int r = std::min(row, R717::NPSAT - 1);
-    xmin = R717::ERR[r][1];
-    xmax = R717::ERR[r][2];
-    if (!(xmin < xmax)) {  // tables not generated yet: the usual span
-        xmin = -0.1;
-        xmax = 1.84;
-    }
+    constexpr double kBelowLastColumn = R717::XUGEN - 1e-9;
+    xmin = row < R717::NPSAT ? R717::ERR[row][1] : R717::XLGEN;
+    xmax = row < R717::NPSAT ? R717::ERR[row][2] : R717::XUGEN;
+    xmax = std::min(xmax, kBelowLastColumn);
 }
 
 // ---------------------------------------------------------- baseline kernel
@@ -124,9 +122,10 @@ inline const std::vector<State>& marchingStates() {
     return states;
 }
 
-// Random: states spread over the whole valid region (uniform in ln p over
-// the table's rows, uniform in x over each row's valid range), far more
-// than the caches hold, so that nearly every lookup misses.
+// Random: states spread over the valid region (uniform in ln p over the
+// table's rows, uniform in x over each row's valid range in the normal
+// columns), far more than the caches hold, so that nearly every lookup
+// misses.
 constexpr std::size_t kRandomStates = 1 << 20;
 constexpr std::uint32_t kRandomSeed = 717;
 // Just below the top row, so that the last cell is the highest one reached.
@@ -220,9 +219,15 @@ struct Target {
 // Wraps the console reporter: adds the counter "xbase" (time / baseline time
 // of the same pattern and the same statistic) to every run, and prints a
 // summary of the medians and the targets at the end.
+// A pair of families whose time ratio (slow / fast) the summary states.
+struct Speedup {
+    std::string slow, fast;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<Target> targets) : targets_(std::move(targets)) {}
+    RatioReporter(std::vector<Target> targets, std::vector<Speedup> speedups)
+        : targets_(std::move(targets)), speedups_(std::move(speedups)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> copy = runs;
@@ -258,6 +263,14 @@ public:
             const Entry m = find(byPattern, "march"), r = find(byPattern, "random");
             std::fprintf(out, "%-44s %12.1f %8.2f %12.1f %8.2f   %s\n", family.c_str(), m.ns,
                          m.ratio, r.ns, r.ratio, verdict(family, m).c_str());
+        }
+        for (const Speedup& sp : speedups_) {
+            const auto slow = medians_.find(sp.slow), fast = medians_.find(sp.fast);
+            if (slow == medians_.end() || fast == medians_.end()) continue;
+            std::fprintf(out, "speed-up %s / %s: march %.0f x, random %.0f x\n", sp.slow.c_str(),
+                         sp.fast.c_str(),
+                         find(slow->second, "march").ns / find(fast->second, "march").ns,
+                         find(slow->second, "random").ns / find(fast->second, "random").ns);
         }
         std::fflush(out);
     }
@@ -302,6 +315,7 @@ private:
     }
 
     std::vector<Target> targets_;
+    std::vector<Speedup> speedups_;
     std::map<std::string, double> baseline_;
     std::map<std::string, std::map<std::string, Entry>> medians_;
     std::vector<std::string> order_;  // families in the order they ran
@@ -309,10 +323,11 @@ private:
 
 // main() of a benchmark binary: the harness's reporter unless the caller
 // asked for another output format.
-inline int runAll(int argc, char** argv, std::vector<Target> targets) {
+inline int runAll(int argc, char** argv, std::vector<Target> targets,
+                  std::vector<Speedup> speedups = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(targets));
+    RatioReporter reporter(std::move(targets), std::move(speedups));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

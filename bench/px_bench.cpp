@@ -6,8 +6,11 @@
 // kernel timed in the same run.
 #include <r717/r717.hpp>
 
+#include <limits>
+
 #include "bench/bench_harness.hpp"
 #include "properties/refrigerant.hpp"
+#include "tools/accuracy/accuracy_sampling.hpp"
 
 #if __has_include(<r717/r717.h>)
 #include <r717/r717.h>
@@ -168,6 +171,24 @@ void registerEnthalpyInputs() {
     R717_BENCH_IN(dxdh_ph, p, h);
 }
 
+// The work the tables replace: T, v, s, Cp, mu and lambda at (p, h) from
+// the equation of state (saturation at p to find the phase, then the
+// single-phase state by Newton's method from the saturated state of its
+// side, or the two-phase blend), next to the library's record at (p, h).
+void registerExactModel() {
+    registerBoth("eos.ph_properties", [](const State& s) {
+        constexpr double kNoGuess = std::numeric_limits<double>::quiet_NaN();
+        const std::optional<accuracy::Saturation> sat = accuracy::saturationAt(s.p);
+        if (sat) benchmark::DoNotOptimize(accuracy::exactAt(*sat, s.p, s.h, kNoGuess, kNoGuess));
+    });
+    registerBoth("computeGenValues_ph", [](const State& s) {
+        RefrigerantProperties::GenRefPropertiesAll rec;
+        int err = 0;
+        g_ref->computeGenValues_ph(s.p, s.h, &rec, err);
+        benchmark::DoNotOptimize(rec);
+    });
+}
+
 #ifdef R717_BENCH_C_API
 // The C entry points act on the global instance and take every argument by
 // address; each is timed next to the object operation it forwards to.
@@ -222,6 +243,7 @@ int main(int argc, char** argv) {
     registerPipeRecords();
     registerChanges();
     registerEnthalpyInputs();
+    registerExactModel();
 #ifdef R717_BENCH_C_API
     registerCEntryPoints();
 #endif
@@ -232,7 +254,8 @@ int main(int argc, char** argv) {
                            {"DxFGenPro_PX", 3.0},
                            {"FGenPro_PX.bicubic", 15.0},
                            {"T_ph", 4.0},
-                           {"computeGenValuesPipev2_px", 3.0}});
+                           {"computeGenValuesPipev2_px", 3.0}},
+                          {{"eos.ph_properties", "computeGenValues_ph"}});
 #ifdef R717_BENCH_C_API
     ReleaseDll();
 #endif
