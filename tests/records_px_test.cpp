@@ -1,0 +1,407 @@
+// Property records at (p, x): which fields each record writes, where its
+// values come from, and the range codes it reports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <r717/r717.hpp>
+
+#include "grid/grid.hpp"
+
+namespace {
+
+using namespace RefrigerantProperties;
+using R = Refrigerant<R717>;
+using I = RefrigerantInterface;
+
+constexpr bool kModes[] = {true, false};
+constexpr double kSentinel = -7.25e-301;
+constexpr int kUntouchedCode = -999;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class Records : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = Use_bilinear;
+        object_ = createRefrigerant();
+        ASSERT_NE(object_, nullptr);
+    }
+    void TearDown() override {
+        destroyRefrigerant(object_);
+        Use_bilinear = saved_;
+    }
+    I& o() { return *object_; }
+
+private:
+    I* object_ = nullptr;
+    bool saved_ = true;
+};
+
+template <class Record>
+constexpr size_t fieldCount() {
+    return sizeof(Record) / sizeof(double);
+}
+
+template <class Record>
+Record sentinelRecord() {
+    Record r;
+    double* d = reinterpret_cast<double*>(&r);
+    for (size_t i = 0; i < fieldCount<Record>(); ++i) d[i] = kSentinel;
+    return r;
+}
+
+template <class Record>
+const double* fields(const Record& r) {
+    return reinterpret_cast<const double*>(&r);
+}
+
+// A record operation with the number of leading fields it writes.
+struct WriteCase {
+    std::string name;
+    size_t fields;   // total fields of the record
+    size_t written;  // leading fields the operation writes
+    std::function<std::vector<double>(I&, double, double, int&)> call;
+};
+
+template <class Record>
+WriteCase writeCase(const char* name, void (I::*op)(double, double, Record*, int&),
+                    size_t written = fieldCount<Record>()) {
+    return {name, fieldCount<Record>(), written, [op](I& o, double p, double x, int& err) {
+                Record r = sentinelRecord<Record>();
+                (o.*op)(p, x, &r, err);
+                return std::vector<double>(fields(r), fields(r) + fieldCount<Record>());
+            }};
+}
+
+std::vector<WriteCase> writeCases() {
+    return {
+        writeCase<GenRefProperties>("computeGenValues_px", &I::computeGenValues_px),
+        writeCase<GenRefProperties>("computeGenValues2_px", &I::computeGenValues2_px, 5),
+        writeCase<SatRefProperties>("computeSatValues_px", &I::computeSatValues_px),
+        writeCase<GenRefProperties>("computeGenDxValues_px", &I::computeGenDxValues_px),
+        writeCase<SatRefProperties>("computeSatDxValues_px", &I::computeSatDxValues_px),
+        writeCase<GenRefProperties>("computeGenDpValues_px", &I::computeGenDpValues_px),
+        writeCase<SatRefProperties>("computeSatDpValues_px", &I::computeSatDpValues_px),
+        writeCase<GenThermalPro>("computeGenThermalValues_px", &I::computeGenThermalValues_px),
+        writeCase<GenTransportPro>("computeGenTransportValues_px", &I::computeGenTransportValues_px),
+        writeCase<SatThermalPro>("computeSatThermalValues_px", &I::computeSatThermalValues_px),
+        writeCase<SatTransportPro>("computeSatTransportValues_px", &I::computeSatTransportValues_px),
+    };
+}
+
+struct State {
+    double p, x;
+};
+
+const State kStates[] = {{47520.0, 0.5}, {2e5, -0.05}, {8e5, 1.3},  {3e6, 0.0},
+                         {6e6, 1.0},     {1.05e7, 0.5}, {1.1e7, 2.0}, {30000.0, 0.5},
+                         {1.3e7, 1.5},   {1e6, -2.9}, {1e6, 4.5}};
+
+TEST_F(Records, WriteExactlyTheirFieldsAndTheCode) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const WriteCase& c : writeCases())
+            for (const State& s : kStates) {
+                int err = kUntouchedCode;
+                const std::vector<double> f = c.call(o(), s.p, s.x, err);
+                EXPECT_NE(err, kUntouchedCode) << c.name;
+                for (size_t i = 0; i < c.fields; ++i) {
+                    if (i < c.written)
+                        EXPECT_NE(f[i], kSentinel) << c.name << " field " << i;
+                    else
+                        EXPECT_EQ(f[i], kSentinel) << c.name << " field " << i;
+                }
+            }
+    }
+}
+
+TEST_F(Records, ConcentrationWritesOneComponentPerPhase) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const State& s : kStates) {
+            Concentration c = sentinelRecord<Concentration>();
+            o().computeConcentration_px(s.p, s.x, &c);
+            if (mode) {
+                EXPECT_NEAR(c.cliq[0], 1.0, 1e-13);
+                EXPECT_NEAR(c.cvap[0], 1.0, 1e-13);
+            } else {
+                EXPECT_EQ(c.cliq[0], 1.0);
+                EXPECT_EQ(c.cvap[0], 1.0);
+            }
+            for (int i = 1; i < MAX_COMPONENTS; ++i) {
+                EXPECT_EQ(c.cliq[i], kSentinel);
+                EXPECT_EQ(c.cvap[i], kSentinel);
+            }
+        }
+        // Above PSEUDO and outside [0, 1] the state is clamped first.
+        Concentration a, b;
+        o().computeConcentration_px(2e7, 1.7, &a);
+        o().computeConcentration_px(R717::PSEUDO, 1.0, &b);
+        EXPECT_EQ(a.cliq[0], b.cliq[0]);
+        EXPECT_EQ(a.cvap[0], b.cvap[0]);
+    }
+}
+
+struct CodeCase {
+    double p, x;
+    int code;
+};
+
+// Range codes of the general records, identical for the bilinear and the
+// bicubic check at these states.
+const CodeCase kGenCodes[] = {
+    {5e5, 0.5, 501},          {5e5, 0.0, 0},          {5e5, 1.0, 0},
+    {5e5, 1.5, 0},            {5e5, -0.1, 0},         {47520.0, -0.05, 0},
+    {47520.0, -0.2, 303},     {47520.0, 1.9, 303},    {47519.9, 1.5, 302},
+    {11000001.0, 1.5, 302},   {11e6, 1.5, 0},         {1.05e7, 0.5, 501},
+    {1.05e7, 3.0, 0},         {1.05e7, -2.5, 0},      {1e6, 4.5, 303},
+    {1e6, -2.9, 303},         {kNaN, 1.5, 302},       {5e5, kNaN, 303},
+    {kNaN, kNaN, 302},        {-0.0, 0.5, 302},
+};
+
+TEST_F(Records, GeneralRecordsReportTheRangeCode) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const CodeCase& c : kGenCodes) {
+            GenRefProperties g;
+            GenThermalPro t;
+            GenTransportPro tr;
+            int e1 = kUntouchedCode, e2 = kUntouchedCode, e3 = kUntouchedCode,
+                e4 = kUntouchedCode, e5 = kUntouchedCode, e6 = kUntouchedCode;
+            o().computeGenValues_px(c.p, c.x, &g, e1);
+            o().computeGenDxValues_px(c.p, c.x, &g, e2);
+            o().computeGenDpValues_px(c.p, c.x, &g, e3);
+            o().computeGenThermalValues_px(c.p, c.x, &t, e4);
+            o().computeGenTransportValues_px(c.p, c.x, &tr, e5);
+            o().computeGenValues2_px(c.p, c.x, &g, e6);
+            for (const int e : {e1, e2, e3, e4, e5, e6})
+                EXPECT_EQ(e, c.code) << "(" << c.p << ", " << c.x << ") bilinear " << mode;
+        }
+    }
+}
+
+TEST_F(Records, SaturationRecordsReportOnlyLowPressures) {
+    const CodeCase cases[] = {
+        {47520.0, 0.5, 0}, {47519.0, 0.5, 302}, {1e6, -3.0, 0},       {1e6, 7.0, 0},
+        {R717::PSEUDO, 0.5, 0}, {1.1e7, 0.5, 0}, {1e300, 0.5, 0},     {kNaN, 0.5, 302},
+        {5e5, kNaN, 0},   {0.0, 0.5, 302},
+    };
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const CodeCase& c : cases) {
+            SatRefProperties s;
+            SatThermalPro t;
+            SatTransportPro tr;
+            int e1 = kUntouchedCode, e2 = kUntouchedCode, e3 = kUntouchedCode,
+                e4 = kUntouchedCode, e5 = kUntouchedCode;
+            o().computeSatValues_px(c.p, c.x, &s, e1);
+            o().computeSatDxValues_px(c.p, c.x, &s, e2);
+            o().computeSatDpValues_px(c.p, c.x, &s, e3);
+            o().computeSatThermalValues_px(c.p, c.x, &t, e4);
+            o().computeSatTransportValues_px(c.p, c.x, &tr, e5);
+            for (const int e : {e1, e2, e3, e4, e5})
+                EXPECT_EQ(e, c.code) << "(" << c.p << ", " << c.x << ") bilinear " << mode;
+        }
+    }
+}
+
+// Pressures above PSEUDO are answered at PSEUDO, with code 0.
+TEST_F(Records, SaturationRecordsStopAtPseudo) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        SatRefProperties above, at;
+        int e1 = kUntouchedCode, e2 = kUntouchedCode;
+        o().computeSatValues_px(1.08e7, 0.4, &above, e1);
+        o().computeSatValues_px(R717::PSEUDO, 0.4, &at, e2);
+        EXPECT_EQ(std::memcmp(&above, &at, sizeof at), 0);
+        EXPECT_EQ(e1, 0);
+        EXPECT_EQ(e2, 0);
+    }
+}
+
+// General records against the single-property path at states away from the
+// saturation lines and the seam, where both paths use the same cell. The
+// bilinear record path places x by the stored float corner quality, the
+// single path in whole hundredths: they agree to the float rounding of the
+// corner quality times the slope.
+TEST_F(Records, GeneralValuesMatchTheSinglePropertyPath) {
+    // In the valid region: outside it the single-property derivatives are
+    // guarded and the bicubic record derivatives are not.
+    const State states[] = {{1e5, -0.05}, {3e5, 0.5}, {8e5, 1.5}, {2e6, 1.7}, {5e6, -0.4},
+                            {1.04e7, 1.7}, {1.06e7, -1.2}};
+    const int index[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};  // field order
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const State& s : states) {
+            GenRefProperties g, d, dp;
+            int e;
+            o().computeGenValues_px(s.p, s.x, &g, e);
+            ASSERT_TRUE(e == 0 || e == 501) << s.p << ", " << s.x;
+            o().computeGenDxValues_px(s.p, s.x, &d, e);
+            o().computeGenDpValues_px(s.p, s.x, &dp, e);
+            for (int f = 0; f < 12; ++f) {
+                const int k = index[f];
+                const double v = R::FGenPro_PX(k, s.p, s.x, mode);
+                EXPECT_NEAR(fields(g)[f], v, 1e-7 * std::fabs(v) + 1e-15) << "k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+                // Away from the lines the x-slope of v is the interpolated node slope.
+                const double dx = mode && k == 4 ? R::FGenPro_PX(17, s.p, s.x, mode)
+                                                 : R::DxFGenPro_PX(k, s.p, s.x, mode);
+                EXPECT_NEAR(fields(d)[f], dx, 1e-7 * std::fabs(dx) + 1e-15) << "dx k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+                const double dpv = R::DpFGenPro_PX(k, s.p, s.x, mode);
+                EXPECT_NEAR(fields(dp)[f], dpv, 1e-7 * std::fabs(dpv) + 1e-18) << "dp k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+            }
+        }
+    }
+}
+
+TEST_F(Records, SubsetRecordsAgreeWithTheFullRecords) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const State& s : kStates) {
+            GenRefProperties g;
+            GenThermalPro t;
+            GenTransportPro tr;
+            SatRefProperties sat;
+            SatThermalPro st;
+            SatTransportPro str;
+            int e;
+            o().computeGenValues_px(s.p, s.x, &g, e);
+            o().computeGenThermalValues_px(s.p, s.x, &t, e);
+            o().computeGenTransportValues_px(s.p, s.x, &tr, e);
+            o().computeSatValues_px(s.p, s.x, &sat, e);
+            o().computeSatThermalValues_px(s.p, s.x, &st, e);
+            o().computeSatTransportValues_px(s.p, s.x, &str, e);
+            const double gen[][2] = {{t.h, g.h},     {t.s, g.s},          {t.T, g.T},
+                                     {t.Ts, g.Ts},   {t.rho, 1.0 / g.v},  {t.dTsh, g.T - g.Ts},
+                                     {tr.Cp, g.Cp},  {tr.mu, g.mu},       {tr.lambda, g.lambda},
+                                     {tr.CpCv, g.CpCv}, {tr.n_is, g.n_is}, {tr.c, g.c},
+                                     {tr.dTglide, g.dTglide}};
+            for (const auto& pair : gen) EXPECT_EQ(pair[0], pair[1]);
+            const double satPairs[][2] = {
+                {st.rhosl, 1.0 / sat.vsl}, {st.rhosv, 1.0 / sat.vsv}, {st.hsl, sat.hsl},
+                {st.hsv, sat.hsv},         {st.ssl, sat.ssl},         {st.ssv, sat.ssv},
+                {str.Cpsl, sat.Cpsl},      {str.Cpsv, sat.Cpsv},      {str.musl, sat.musl},
+                {str.musv, sat.musv},      {str.lambdasl, sat.lambdasl},
+                {str.lambdasv, sat.lambdasv}, {str.sigma, sat.sigma}, {str.csl, sat.csl},
+                {str.csv, sat.csv}};
+            for (const auto& pair : satPairs) EXPECT_EQ(pair[0], pair[1]);
+        }
+    }
+}
+
+TEST_F(Records, SuperheatSign) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        GenThermalPro t;
+        int e;
+        o().computeGenThermalValues_px(1e6, -0.3, &t, e);
+        EXPECT_LT(t.dTsh, 0.0);
+        o().computeGenThermalValues_px(1e6, 1.3, &t, e);
+        EXPECT_GT(t.dTsh, 0.0);
+        o().computeGenThermalValues_px(1e6, 0.5, &t, e);
+        EXPECT_EQ(t.dTsh, 0.0);
+    }
+}
+
+// The reduced record is bilinear whatever the switch says.
+TEST_F(Records, ReducedRecordIsAlwaysBilinear) {
+    for (const State& s : kStates) {
+        Use_bilinear = true;
+        GenRefProperties full;
+        int eFull;
+        o().computeGenValues_px(s.p, s.x, &full, eFull);
+        Use_bilinear = false;
+        GenRefProperties reduced = sentinelRecord<GenRefProperties>();
+        int eReduced;
+        o().computeGenValues2_px(s.p, s.x, &reduced, eReduced);
+        EXPECT_EQ(std::memcmp(&reduced, &full, 5 * sizeof(double)), 0);
+        EXPECT_EQ(eReduced, eFull);
+    }
+}
+
+// The bilinear x-derivative of v: central difference over x +- 0.005 within
+// one x step of a saturation line (ends included), the node slope elsewhere.
+TEST_F(Records, SpecificVolumeXDerivativeNearTheLines) {
+    Use_bilinear = true;
+    const double p = 1e6;
+    auto central = [&](double x) {
+        return (R::FGenPro_PX(4, p, x + 0.005, true) - R::FGenPro_PX(4, p, x - 0.005, true)) * 100;
+    };
+    struct Case {
+        double x;
+        bool difference;
+    };
+    const Case cases[] = {{0.01, true},  {0.5, false}, {-0.02, true}, {0.02, true},
+                          {0.98, true},  {1.02, true}, {-0.03, false}, {1.03, false},
+                          {1.0, true},   {0.0, true},  {-1.5, false}};
+    for (const Case& c : cases) {
+        GenRefProperties d;
+        int e;
+        o().computeGenDxValues_px(p, c.x, &d, e);
+        EXPECT_EQ(d.v, c.difference ? central(c.x) : R::FGenPro_PX(17, p, c.x, true)) << c.x;
+    }
+}
+
+TEST_F(Records, SaturationDerivatives) {
+    const double ps[] = {47520.0, 3e5, 4e6, 1.02e7};
+    for (const double p : ps) {
+        Use_bilinear = true;
+        SatRefProperties dx, dp;
+        int e;
+        o().computeSatDxValues_px(p, 0.3, &dx, e);
+        o().computeSatDpValues_px(p, 0.3, &dp, e);
+        for (size_t i = 0; i < fieldCount<SatRefProperties>(); ++i) EXPECT_EQ(fields(dx)[i], 0.0);
+        const int index[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
+        for (int f = 0; f < 15; ++f)
+            EXPECT_EQ(fields(dp)[f], R::DpFSatPro_PX(index[f], p, 0.3, true)) << index[f];
+
+        Use_bilinear = false;
+        o().computeSatDxValues_px(p, 0.3, &dx, e);
+        o().computeSatDpValues_px(p, 0.3, &dp, e);
+        for (int f = 0; f < 15; ++f) {
+            const double scale = std::fabs(R::FSatPro_PX(index[f], p, 0.3, false));
+            EXPECT_NEAR(fields(dx)[f], 0.0, 1e-9 * scale) << index[f];
+            const double ref = R::DpFSatPro_PX(index[f], p, 0.3, false);
+            EXPECT_NEAR(fields(dp)[f], ref, 1e-9 * std::fabs(ref)) << index[f];
+        }
+    }
+}
+
+// The bicubic saturation value records evaluate at x limited to [0, 1].
+TEST_F(Records, BicubicSaturationValuesClampTheQuality) {
+    Use_bilinear = false;
+    const State pairs[][2] = {{{2e5, 1.3}, {2e5, 1.0}}, {{2e5, -0.2}, {2e5, 0.0}},
+                              {{6e6, 40.0}, {6e6, 1.0}}, {{6e6, -1e300}, {6e6, 0.0}}};
+    for (const auto& pair : pairs) {
+        SatRefProperties a, b;
+        int e;
+        o().computeSatValues_px(pair[0].p, pair[0].x, &a, e);
+        o().computeSatValues_px(pair[1].p, pair[1].x, &b, e);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << pair[0].x;
+    }
+}
+
+// Saturation value records equal the single-property lookups (SAT is flat in
+// x, so the record's cell and the single lookup's column 0 agree).
+TEST_F(Records, SaturationValuesMatchTheSinglePropertyPath) {
+    const int index[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        for (const State& s : kStates) {
+            SatRefProperties r;
+            int e;
+            o().computeSatValues_px(s.p, s.x, &r, e);
+            for (int f = 0; f < 15; ++f) {
+                const double ref = R::FSatPro_PX(index[f], s.p, s.x, mode);
+                EXPECT_NEAR(fields(r)[f], ref, 1e-9 * std::fabs(ref)) << index[f];
+            }
+        }
+    }
+}
+
+}  // namespace
