@@ -75,41 +75,47 @@ inline constexpr int kWeights[kSlots][kSlots] = {
     {4, -4, 4, -4, 2, 2, -2, -2, 2, -2, -2, 2, 1, 1, 1, 1},
 };
 
-// The weight matrix without its zeros, in row order and, within a row, in
+// The weight matrix without its zeros, row by row and, within a row, in
 // increasing column order. A zero weight adds a signed zero to a sum that
 // starts at +0, which never changes it, so skipping them keeps every sum
 // bit for bit (for finite data) and saves 156 of the 256 products.
-struct Weight {
-    unsigned char row, column;
-    signed char w;
+struct SparseWeights {
+    int start[kSlots + 1];    // entries of row i: start[i] .. start[i + 1] - 1
+    int column[kSlots * kSlots];
+    double w[kSlots * kSlots];
 };
 
-constexpr int countNonZeroWeights() {
+inline constexpr SparseWeights kSparseWeights = [] {
+    SparseWeights sparse{};
     int n = 0;
-    for (const auto& row : kWeights)
-        for (int w : row) n += w != 0;
-    return n;
-}
-
-inline constexpr int kNonZeroWeights = countNonZeroWeights();
-
-inline constexpr std::array<Weight, kNonZeroWeights> kSparseWeights = [] {
-    std::array<Weight, kNonZeroWeights> sparse{};
-    int n = 0;
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kSlots; ++i) {
+        sparse.start[i] = n;
         for (int k = 0; k < kSlots; ++k)
-            if (kWeights[i][k] != 0)
-                sparse[n++] = {static_cast<unsigned char>(i), static_cast<unsigned char>(k),
-                               static_cast<signed char>(kWeights[i][k])};
+            if (kWeights[i][k] != 0) {
+                sparse.column[n] = k;
+                sparse.w[n] = static_cast<double>(kWeights[i][k]);
+                ++n;
+            }
+    }
+    sparse.start[kSlots] = n;
     return sparse;
 }();
 
-// C = W z, unrolled over the non-zero weights.
-template <std::size_t... n>
-inline void weightedSums(const double* z, double* C, std::index_sequence<n...>) {
-    for (int i = 0; i < kSlots; ++i) C[i] = 0.0;
-    ((C[kSparseWeights[n].row] +=
-      static_cast<double>(kSparseWeights[n].w) * z[kSparseWeights[n].column]),
+// Coefficient i = sum over the non-zero weights of row i, from +0 upward,
+// unrolled at compile time and accumulated in a register.
+template <int i, std::size_t... n>
+inline double weightedSum(const double* z, std::index_sequence<n...>) {
+    constexpr int first = kSparseWeights.start[i];
+    double sum = 0.0;
+    ((sum += kSparseWeights.w[first + n] * z[kSparseWeights.column[first + n]]), ...);
+    return sum;
+}
+
+template <std::size_t... i>
+inline void weightedSums(const double* z, double* C, std::index_sequence<i...>) {
+    ((C[i] = weightedSum<int(i)>(
+          z, std::make_index_sequence<std::size_t(kSparseWeights.start[i + 1] -
+                                                  kSparseWeights.start[i])>{})),
      ...);
 }
 
@@ -123,7 +129,7 @@ inline void coefficients(const double* y, const double* y1, const double* y2, co
         z[2 * kCorners + i] = y2[i] * d2;
         z[3 * kCorners + i] = y12[i] * d1d2;
     }
-    weightedSums(z, C, std::make_index_sequence<kNonZeroWeights>{});
+    weightedSums(z, C, std::make_index_sequence<kSlots>{});
 }
 
 // Horner evaluation of the surface, its u- and its t-derivative in unit-cell
