@@ -149,22 +149,19 @@ void saturationRecordAt(SaturationOperation op, Density kind, const double* p, c
 }  // namespace
 
 // Output places of each list, in list order (see the lists in r717.h).
+#define R717_C_OUT_TAIL s, Cp, mu, lambda, CpCv, n_is, c, dTglide
 #define R717_C_OUT_B \
-    GeneralOut{nullptr, nullptr, T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
-#define R717_C_OUT_A \
-    GeneralOut{p, x, T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
-#define R717_C_OUT_AV \
-    GeneralOut{p, x, T, Ts, h, v, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::specific}
+    GeneralOut{nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
+#define R717_C_OUT_A GeneralOut{p, x, T, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
+#define R717_C_OUT_AV GeneralOut{p, x, T, Ts, h, v, R717_C_OUT_TAIL, Volume::specific}
 #define R717_C_OUT_AD R717_C_OUT_A
 #define R717_C_OUT_ADV R717_C_OUT_AV
-#define R717_C_OUT_D2 \
-    GeneralOut{p, x, T, nullptr, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
-#define R717_C_OUT_D2S \
-    GeneralOut{p, x, nullptr, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::density}
-#define R717_C_OUT_D2V \
-    GeneralOut{p, x, T, nullptr, h, v, s, Cp, mu, lambda, CpCv, n_is, c, dTglide, Volume::specific}
-#define R717_C_OUT_S \
-    SaturationOut{rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma, csl, csv}
+#define R717_C_OUT_D2 GeneralOut{p, x, T, nullptr, h, rho, R717_C_OUT_TAIL, Volume::density}
+#define R717_C_OUT_D2S GeneralOut{p, x, nullptr, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
+#define R717_C_OUT_D2V GeneralOut{p, x, T, nullptr, h, v, R717_C_OUT_TAIL, Volume::specific}
+#define R717_C_OUT_S                                                                        \
+    SaturationOut{rhosl, rhosv, hsl,  hsv,      ssl,      ssv,   Cpsl, Cpsv,              \
+                  musl,  musv,  lambdasl, lambdasv, sigma, csl,  csv}
 
 #define R717_C_DEFINE_PAIR(pair, LIST, IN1, IN2)                                            \
     void computeGenValues_##pair(R717_C_PARAMS_##LIST) {                                    \

@@ -1,20 +1,18 @@
 // The plain C interface as a loader sees it: every function is exported from
 // the built libr717.so under its plain name, and while no global instance
 // exists each returns 0 and writes nothing through its arguments.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <r717/r717.h>
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <r717/r717.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <r717/r717.h>
-#include <r717/r717.hpp>
 
 namespace {
 
@@ -46,35 +44,37 @@ std::vector<Export> exportTable() {
     };
     add(Form::Lifecycle, 0, {"InitialDll", "ReleaseDll"});
     add(Form::Value2, 0,
-        {"T_px", "Ts_px", "dTsh_px", "h_px", "rho_px", "s_px", "Cp_px", "lambda_px", "mu_px",
-         "nu_px", "Pr_px", "CpCv_px", "n_is_px", "c_px", "v_px", "hp_px", "hx_px", "vp_px",
-         "vx_px", "drhodp_px", "drhodh_px", "cliq_px"});
+        {"T_px",  "Ts_px", "dTsh_px", "h_px",      "rho_px",    "s_px",   "Cp_px", "lambda_px",
+         "mu_px", "nu_px", "Pr_px",   "CpCv_px",   "n_is_px",   "c_px",   "v_px",  "hp_px",
+         "hx_px", "vp_px", "vx_px",   "drhodp_px", "drhodh_px", "cliq_px"});
     add(Form::Value2, 0,
-        {"dTdp_px", "dTdx_px", "dTsdx_px", "dTsdp_px", "dhdx_px", "dhdp_px", "dsdp_px",
-         "dsdx_px", "dCpdp_px", "dCpdx_px", "dCpCvdx_px", "dCpCvdp_px", "dmudp_px", "dmudx_px",
-         "dlambdadp_px", "dlambdadx_px", "dcdp_px", "dcdx_px", "dhpdp_px", "dhpdx_px",
-         "dhxdp_px", "dhxdx_px", "dvpdp_px", "dvpdx_px", "dvxdp_px", "dvxdx_px"});
+        {"dTdp_px",  "dTdx_px",  "dTsdx_px",     "dTsdp_px",     "dhdx_px",    "dhdp_px",
+         "dsdp_px",  "dsdx_px",  "dCpdp_px",     "dCpdx_px",     "dCpCvdx_px", "dCpCvdp_px",
+         "dmudp_px", "dmudx_px", "dlambdadp_px", "dlambdadx_px", "dcdp_px",    "dcdx_px",
+         "dhpdp_px", "dhpdx_px", "dhxdp_px",     "dhxdx_px",     "dvpdp_px",   "dvpdx_px",
+         "dvxdp_px", "dvxdx_px"});
     add(Form::Value2, 0,
-        {"hsl_px",         "hsv_px",         "rhosl_px",       "rhosv_px",       "ssl_px",
-         "ssv_px",         "Cpsl_px",        "Cpsv_px",        "musl_px",        "musv_px",
-         "csl_px",         "csv_px",         "lambdasl_px",    "lambdasv_px",    "sigma_px",
-         "dhsldp_px",      "dhsldx_px",      "dhsvdp_px",      "dhsvdx_px",      "dssldp_px",
-         "dssldx_px",      "dssvdp_px",      "dssvdx_px",      "dCpsldp_px",     "dCpsldx_px",
-         "dCpsvdp_px",     "dCpsvdx_px",     "dmusldp_px",     "dmusldx_px",     "dmusvdp_px",
-         "dmusvdx_px",     "dlambdasldp_px", "dlambdasldx_px", "dlambdasvdp_px", "dlambdasvdx_px",
-         "dcsldp_px",      "dcsldx_px",      "dcsvdp_px",      "dcsvdx_px",      "dsigmadp_px",
-         "dsigmadx_px",    "drhosldp_px",    "drhosldx_px",    "drhosvdp_px",    "drhosvdx_px"});
+        {"hsl_px",      "hsv_px",         "rhosl_px",       "rhosv_px",       "ssl_px",
+         "ssv_px",      "Cpsl_px",        "Cpsv_px",        "musl_px",        "musv_px",
+         "csl_px",      "csv_px",         "lambdasl_px",    "lambdasv_px",    "sigma_px",
+         "dhsldp_px",   "dhsldx_px",      "dhsvdp_px",      "dhsvdx_px",      "dssldp_px",
+         "dssldx_px",   "dssvdp_px",      "dssvdx_px",      "dCpsldp_px",     "dCpsldx_px",
+         "dCpsvdp_px",  "dCpsvdx_px",     "dmusldp_px",     "dmusldx_px",     "dmusvdp_px",
+         "dmusvdx_px",  "dlambdasldp_px", "dlambdasldx_px", "dlambdasvdp_px", "dlambdasvdx_px",
+         "dcsldp_px",   "dcsldx_px",      "dcsvdp_px",      "dcsvdx_px",      "dsigmadp_px",
+         "dsigmadx_px", "drhosldp_px",    "drhosldx_px",    "drhosvdp_px",    "drhosvdx_px"});
     add(Form::Value2, 0, {"dTglide_p"});
     add(Form::Constant, 0,
-        {"pc", "pcPseudo", "pchlPseudo", "pchvPseudo", "Tc", "xilMax", "MolarMass", "qbegin",
-         "qend", "pbegin", "pend", "qinc", "deltap", "Tlow", "Thigh", "Tbeg", "Tend", "Tinc",
-         "dpc", "FPercentPseudo"});
+        {"pc",     "pcPseudo", "pchlPseudo", "pchvPseudo", "Tc",   "xilMax",        "MolarMass",
+         "qbegin", "qend",     "pbegin",     "pend",       "qinc", "deltap",        "Tlow",
+         "Thigh",  "Tbeg",     "Tend",       "Tinc",       "dpc",  "FPercentPseudo"});
     add(Form::Count, 0, {"getRefComNum"});
     add(Form::String, 0,
         {"getName", "getVersionInfo", "getUnitInfo", "getFldFileInfo", "getRefComposition"});
     add(Form::Version, 0, {"getVersion"});
     // Records at (p, x).
-    add(Form::Pointers, 15, {"computeGenValues_px", "computeGenDxValues_px", "computeGenDpValues_px"});
+    add(Form::Pointers, 15,
+        {"computeGenValues_px", "computeGenDxValues_px", "computeGenDpValues_px"});
     add(Form::Pointers, 8, {"computeGenValues2_px"});
     add(Form::Pointers, 18,
         {"computeSatValues_px", "computeSatDxValues_px", "computeSatDpValues_px",
@@ -84,27 +84,26 @@ std::vector<Export> exportTable() {
     add(Form::Pointers, 4, {"computeConcentration_px"});
     // Two-input states: 15 pointers for A and A-v, 16 for A-d.
     add(Form::Pointers, 15,
-        {"computeGenValues_pT", "computeGenValues_ph", "computeGenValues_pv",
-         "computeGenValues_ps", "computeGenValues_Tx", "computeGenValues_Tsx",
-         "computeGenValues_hx", "computeGenValues_vx", "computeGenValues_sx",
-         "computeGenValues_TTs", "computeGenValues_Th", "computeGenValues_Ts",
-         "computeGenValues_Tsh", "computeGenValues_Tsv", "computeGenValues_Tv",
-         "computeGenValues_Tss", "computeGenValues_hv", "computeGenValues_hs",
-         "computeGenValues_vs"});
+        {"computeGenValues_pT", "computeGenValues_ph", "computeGenValues_pv", "computeGenValues_ps",
+         "computeGenValues_Tx", "computeGenValues_Tsx", "computeGenValues_hx",
+         "computeGenValues_vx", "computeGenValues_sx", "computeGenValues_TTs",
+         "computeGenValues_Th", "computeGenValues_Ts", "computeGenValues_Tsh",
+         "computeGenValues_Tsv", "computeGenValues_Tv", "computeGenValues_Tss",
+         "computeGenValues_hv", "computeGenValues_hs", "computeGenValues_vs"});
     add(Form::Pointers, 16,
         {"computeGenValues_pdTsh", "computeGenValues_dTshx", "computeGenValues_TdTsh",
          "computeGenValues_TsdTsh", "computeGenValues_hdTsh", "computeGenValues_vdTsh",
          "computeGenValues_sdTsh"});
     add(Form::Pointers, 18,
-        {"computeSatValues_pT",    "computeSatValues_ph",    "computeSatValues_pv",
-         "computeSatValues_pdTsh", "computeSatValues_ps",    "computeSatValues_Tx",
-         "computeSatValues_Tsx",   "computeSatValues_hx",    "computeSatValues_vx",
-         "computeSatValues_dTshx", "computeSatValues_sx",    "computeSatValues_TTs",
-         "computeSatValues_Th",    "computeSatValues_TdTsh", "computeSatValues_Ts",
-         "computeSatValues_Tsh",   "computeSatValues_Tsv",   "computeSatValues_Tv",
-         "computeSatValues_TsdTsh", "computeSatValues_Tss",  "computeSatValues_hv",
-         "computeSatValues_hdTsh", "computeSatValues_hs",    "computeSatValues_vdTsh",
-         "computeSatValues_vs",    "computeSatValues_sdTsh"});
+        {"computeSatValues_pT",     "computeSatValues_ph",    "computeSatValues_pv",
+         "computeSatValues_pdTsh",  "computeSatValues_ps",    "computeSatValues_Tx",
+         "computeSatValues_Tsx",    "computeSatValues_hx",    "computeSatValues_vx",
+         "computeSatValues_dTshx",  "computeSatValues_sx",    "computeSatValues_TTs",
+         "computeSatValues_Th",     "computeSatValues_TdTsh", "computeSatValues_Ts",
+         "computeSatValues_Tsh",    "computeSatValues_Tsv",   "computeSatValues_Tv",
+         "computeSatValues_TsdTsh", "computeSatValues_Tss",   "computeSatValues_hv",
+         "computeSatValues_hdTsh",  "computeSatValues_hs",    "computeSatValues_vdTsh",
+         "computeSatValues_vs",     "computeSatValues_sdTsh"});
     add(Form::Pointers, 15,
         {"computeGenValues_pdTsh2", "computeGenValues_dTshx2", "computeGenValues_TdTsh2",
          "computeGenValues_TsdTsh2", "computeGenValues_hdTsh2", "computeGenValues_vdTsh2",
@@ -113,21 +112,20 @@ std::vector<Export> exportTable() {
     add(Form::Value1, 0,
         {"F_to_K", "K_to_F", "F_to_C", "C_to_F", "K_to_C", "C_to_K", "FK_to_R", "FkPa_to_Pa",
          "FPa_to_kPa", "FuPas_to_Pas", "kPa_to_psi", "psi_to_kPa", "FWPermK_to_BtuPerhrftR",
-         "FkgPerms_to_lbmPerfthr", "NPerm_to_lbfPerft", "FNPerm_to_dynPercm",
-         "mPers_to_ftPers"});
+         "FkgPerms_to_lbmPerfthr", "NPerm_to_lbfPerft", "FNPerm_to_dynPercm", "mPers_to_ftPers"});
     add(Form::Value2, 0,
         {"Mol_to_kg", "Rho_Mol_to_kg", "JPerMol_to_BtuPerlbm", "Rho_Mol_to_Btu",
          "JPerMolK_to_BtuPerlbmK"});
     // Values at other inputs and first-order changes.
     add(Form::Value2, 0,
-        {"x_ph", "T_ph", "Ts_ph", "dTsh_ph", "rho_ph", "s_ph", "Cp_ph", "lambda_ph", "mu_ph",
-         "nu_ph", "Pr_ph", "CpCv_ph", "n_is_ph", "c_ph", "drhodp_ph", "drhodh_ph", "dxdp_ph",
-         "dxdh_ph", "p_Tx", "p_Tsx", "h_pT", "h_ps"});
+        {"x_ph",    "T_ph",    "Ts_ph", "dTsh_ph", "rho_ph",  "s_ph", "Cp_ph",     "lambda_ph",
+         "mu_ph",   "nu_ph",   "Pr_ph", "CpCv_ph", "n_is_ph", "c_ph", "drhodp_ph", "drhodh_ph",
+         "dxdp_ph", "dxdh_ph", "p_Tx",  "p_Tsx",   "h_pT",    "h_ps"});
     add(Form::Value4, 0,
-        {"dh_px", "dhsl_px", "dhsv_px", "ds_px", "dmu_px", "dhp_px", "dhx_px", "dvp_px",
-         "dvx_px", "drho_px", "drhosl_px", "drhosv_px", "dv_px", "dT_px", "dTs_px", "drho_ph",
-         "dCp_ph", "dCpCv_ph", "dmu_ph", "dc_ph", "dlambda_ph", "dx_ph", "dh_ps", "dh_pT",
-         "dp_Tx"});
+        {"dh_px",  "dhsl_px", "dhsv_px", "ds_px",     "dmu_px",    "dhp_px", "dhx_px",
+         "dvp_px", "dvx_px",  "drho_px", "drhosl_px", "drhosv_px", "dv_px",  "dT_px",
+         "dTs_px", "drho_ph", "dCp_ph",  "dCpCv_ph",  "dmu_ph",    "dc_ph",  "dlambda_ph",
+         "dx_ph",  "dh_ps",   "dh_pT",   "dp_Tx"});
     // Pipe records.
     add(Form::Pointers, 9,
         {"computeGenValuesPipev2_px", "computeDpGenValuesPipev2_px",
@@ -141,9 +139,7 @@ std::vector<Export> exportTable() {
 
 class Library {
 public:
-    Library() {
-        handle_ = dlopen(R717_BINARY_DIR "/libr717.so", RTLD_NOW | RTLD_LOCAL);
-    }
+    Library() { handle_ = dlopen(R717_BINARY_DIR "/libr717.so", RTLD_NOW | RTLD_LOCAL); }
     ~Library() {
         if (handle_ != nullptr) dlclose(handle_);
     }
@@ -194,16 +190,26 @@ void callRecord(void* f, Scratch& s, Arguments a) {
 
 void callPointers(void* f, int n, Scratch& s, Arguments a) {
     switch (n) {
-        case 4: return callRecord<4>(f, s, a);
-        case 8: return callRecord<8>(f, s, a);
-        case 9: return callRecord<9>(f, s, a);
-        case 10: return callRecord<10>(f, s, a);
-        case 11: return callRecord<11>(f, s, a);
-        case 14: return callRecord<14>(f, s, a);
-        case 15: return callRecord<15>(f, s, a);
-        case 16: return callRecord<16>(f, s, a);
-        case 18: return callRecord<18>(f, s, a);
-        default: FAIL() << "no call shape for " << n << " pointers";
+        case 4:
+            return callRecord<4>(f, s, a);
+        case 8:
+            return callRecord<8>(f, s, a);
+        case 9:
+            return callRecord<9>(f, s, a);
+        case 10:
+            return callRecord<10>(f, s, a);
+        case 11:
+            return callRecord<11>(f, s, a);
+        case 14:
+            return callRecord<14>(f, s, a);
+        case 15:
+            return callRecord<15>(f, s, a);
+        case 16:
+            return callRecord<16>(f, s, a);
+        case 18:
+            return callRecord<18>(f, s, a);
+        default:
+            FAIL() << "no call shape for " << n << " pointers";
     }
 }
 
@@ -213,7 +219,8 @@ double callAbsent(const Export& e, void* f, Scratch& s, Arguments a) {
     if (a == Arguments::null && e.form != Form::Pointers) {
         // The other forms take at most seven pointers; all null.
         switch (e.form) {
-            case Form::Value1: return reinterpret_cast<double (*)(const double*)>(f)(nullptr);
+            case Form::Value1:
+                return reinterpret_cast<double (*)(const double*)>(f)(nullptr);
             case Form::Value2:
                 return reinterpret_cast<double (*)(const double*, const double*)>(f)(nullptr,
                                                                                      nullptr);
@@ -221,35 +228,46 @@ double callAbsent(const Export& e, void* f, Scratch& s, Arguments a) {
                 return reinterpret_cast<double (*)(const double*, const double*, const double*,
                                                    const double*)>(f)(nullptr, nullptr, nullptr,
                                                                       nullptr);
-            case Form::String: reinterpret_cast<void (*)(char*)>(f)(nullptr); return 0.0;
+            case Form::String:
+                reinterpret_cast<void (*)(char*)>(f)(nullptr);
+                return 0.0;
             case Form::Version: {
                 using Fn = void (*)(char*, char*, char*, char*, char*, char*, char*);
                 reinterpret_cast<Fn>(f)(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         nullptr);
                 return 0.0;
             }
-            default: break;
+            default:
+                break;
         }
     }
     switch (e.form) {
-        case Form::Lifecycle: return 0.0;  // not called: they are the lifecycle itself
-        case Form::Constant: return reinterpret_cast<double (*)()>(f)();
-        case Form::Count: return reinterpret_cast<int (*)()>(f)();
-        case Form::Value1: return reinterpret_cast<double (*)(const double*)>(f)(n);
+        case Form::Lifecycle:
+            return 0.0;  // not called: they are the lifecycle itself
+        case Form::Constant:
+            return reinterpret_cast<double (*)()>(f)();
+        case Form::Count:
+            return reinterpret_cast<int (*)()>(f)();
+        case Form::Value1:
+            return reinterpret_cast<double (*)(const double*)>(f)(n);
         case Form::Value2:
             return reinterpret_cast<double (*)(const double*, const double*)>(f)(n, n + 1);
         case Form::Value4:
             return reinterpret_cast<double (*)(const double*, const double*, const double*,
                                                const double*)>(f)(n, n + 1, n + 2, n + 3);
-        case Form::String: reinterpret_cast<void (*)(char*)>(f)(s.text[0].data()); return 0.0;
+        case Form::String:
+            reinterpret_cast<void (*)(char*)>(f)(s.text[0].data());
+            return 0.0;
         case Form::Version: {
             using Fn = void (*)(char*, char*, char*, char*, char*, char*, char*);
             auto& t = s.text;
-            reinterpret_cast<Fn>(f)(t[0].data(), t[1].data(), t[2].data(), t[3].data(),
-                                    t[4].data(), t[5].data(), t[6].data());
+            reinterpret_cast<Fn>(f)(t[0].data(), t[1].data(), t[2].data(), t[3].data(), t[4].data(),
+                                    t[5].data(), t[6].data());
             return 0.0;
         }
-        case Form::Pointers: callPointers(f, e.pointers, s, a); return 0.0;
+        case Form::Pointers:
+            callPointers(f, e.pointers, s, a);
+            return 0.0;
     }
     return 0.0;
 }
@@ -294,20 +312,44 @@ TEST(CapiExports, WithoutAnInstanceEveryFunctionReturnsZeroAndWritesNothing) {
         const double result = callAbsent(e, f, s, Arguments::scratch);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(result), 0u) << e.name;
         EXPECT_TRUE(s == before) << e.name << " touched its arguments";
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(callAbsent(e, f, s, Arguments::null)), 0u)
-            << e.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(callAbsent(e, f, s, Arguments::null)), 0u) << e.name;
     }
 }
 
 // Interface operations that have no plain function of their own: the
 // solvers (reached through their records) and six derivatives.
 bool withoutPlainFunction(const std::string& name) {
-    static const char* const kNone[] = {
-        "drhodx2_px", "drhodp2_px", "dn_isdx_px", "dn_isdp_px", "ddTglidedx_px",
-        "ddTglidedp_px", "x_pT", "px_TTs", "px_Th", "p_hx", "p_vx", "p_dTshx", "p_sx",
-        "px_TdTsh", "px_Ts", "px_hs", "px_hdTsh", "px_sdTsh", "px_Tv", "x_pv", "x_pdTsh",
-        "x_ps", "px_Tsh", "px_Tsv", "px_Tss", "px_vdTsh", "px_vs", "px_hv",
-        "computeGenValuesPipePH_px", "computeGenValuesPipePX_px", "getRefComposition"};
+    static const char* const kNone[] = {"drhodx2_px",
+                                        "drhodp2_px",
+                                        "dn_isdx_px",
+                                        "dn_isdp_px",
+                                        "ddTglidedx_px",
+                                        "ddTglidedp_px",
+                                        "x_pT",
+                                        "px_TTs",
+                                        "px_Th",
+                                        "p_hx",
+                                        "p_vx",
+                                        "p_dTshx",
+                                        "p_sx",
+                                        "px_TdTsh",
+                                        "px_Ts",
+                                        "px_hs",
+                                        "px_hdTsh",
+                                        "px_sdTsh",
+                                        "px_Tv",
+                                        "x_pv",
+                                        "x_pdTsh",
+                                        "x_ps",
+                                        "px_Tsh",
+                                        "px_Tsv",
+                                        "px_Tss",
+                                        "px_vdTsh",
+                                        "px_vs",
+                                        "px_hv",
+                                        "computeGenValuesPipePH_px",
+                                        "computeGenValuesPipePX_px",
+                                        "getRefComposition"};
     for (const char* n : kNone)
         if (name == n) return true;
     return false;

@@ -1,0 +1,165 @@
+#include "tables.hpp"
+
+#include <array>
+
+namespace r717_cli {
+namespace {
+
+constexpr Quantity kP{"p", "Pa"};
+constexpr Quantity kX{"x", ""};
+constexpr Quantity kT{"T", "K"};
+constexpr Quantity kTs{"Ts", "K"};
+constexpr Quantity kH{"h", "J/kg"};
+constexpr Quantity kV{"v", "m3/kg"};
+constexpr Quantity kS{"s", "J/(kg K)"};
+constexpr Quantity kDTsh{"dTsh", "K"};
+
+template <void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll*, int&)>
+void viaInterface(RefrigerantInterface& r, double a, double b, GenRefPropertiesAll& out, int& err) {
+    (r.*op)(a, b, &out, err);
+}
+
+// The state itself: its record at (p, x) with the state in front.
+void atState(RefrigerantInterface& r, double p, double x, GenRefPropertiesAll& out, int& err) {
+    RefrigerantProperties::GenRefProperties g{};
+    r.computeGenValues_px(p, x, &g, err);
+    out = {p, x, g.T, g.Ts, g.v, g.h, g.s, g.Cp, g.mu, g.lambda, g.CpCv, g.n_is, g.c, g.dTglide};
+}
+
+#define R717_CLI_PAIR(pair, a, b) \
+    InputPair { #pair, a, b, &viaInterface < &RefrigerantInterface::computeGenValues_##pair> }
+
+const std::array kPairs = {
+    InputPair{"px", kP, kX, &atState}, R717_CLI_PAIR(pT, kP, kT),
+    R717_CLI_PAIR(ph, kP, kH),         R717_CLI_PAIR(pv, kP, kV),
+    R717_CLI_PAIR(pdTsh, kP, kDTsh),   R717_CLI_PAIR(ps, kP, kS),
+    R717_CLI_PAIR(Tx, kT, kX),         R717_CLI_PAIR(Tsx, kTs, kX),
+    R717_CLI_PAIR(hx, kH, kX),         R717_CLI_PAIR(vx, kV, kX),
+    R717_CLI_PAIR(dTshx, kDTsh, kX),   R717_CLI_PAIR(sx, kS, kX),
+    R717_CLI_PAIR(TTs, kT, kTs),       R717_CLI_PAIR(Th, kT, kH),
+    R717_CLI_PAIR(TdTsh, kT, kDTsh),   R717_CLI_PAIR(Ts, kT, kS),
+    R717_CLI_PAIR(Tsh, kTs, kH),       R717_CLI_PAIR(Tsv, kTs, kV),
+    R717_CLI_PAIR(Tv, kT, kV),         R717_CLI_PAIR(TsdTsh, kTs, kDTsh),
+    R717_CLI_PAIR(Tss, kTs, kS),       R717_CLI_PAIR(hv, kH, kV),
+    R717_CLI_PAIR(hdTsh, kH, kDTsh),   R717_CLI_PAIR(hs, kH, kS),
+    R717_CLI_PAIR(vdTsh, kV, kDTsh),   R717_CLI_PAIR(vs, kV, kS),
+    R717_CLI_PAIR(sdTsh, kS, kDTsh),
+};
+
+#undef R717_CLI_PAIR
+
+#define R717_CLI_FIELD(Record, field, unit)                   \
+    Row<Record> {                                             \
+#field, unit, [](const Record& r) { return r.field; } \
+    }
+
+const std::array kStateRows = {
+    R717_CLI_FIELD(GenRefPropertiesAll, p, "Pa"),
+    R717_CLI_FIELD(GenRefPropertiesAll, x, ""),
+    R717_CLI_FIELD(GenRefPropertiesAll, T, "K"),
+    R717_CLI_FIELD(GenRefPropertiesAll, Ts, "K"),
+    Row<GenRefPropertiesAll>{"dTsh", "K", [](const GenRefPropertiesAll& r) { return r.T - r.Ts; }},
+    R717_CLI_FIELD(GenRefPropertiesAll, v, "m3/kg"),
+    Row<GenRefPropertiesAll>{"rho", "kg/m3",
+                             [](const GenRefPropertiesAll& r) { return 1.0 / r.v; }},
+    R717_CLI_FIELD(GenRefPropertiesAll, h, "J/kg"),
+    R717_CLI_FIELD(GenRefPropertiesAll, s, "J/(kg K)"),
+    R717_CLI_FIELD(GenRefPropertiesAll, Cp, "J/(kg K)"),
+    R717_CLI_FIELD(GenRefPropertiesAll, mu, "Pa s"),
+    R717_CLI_FIELD(GenRefPropertiesAll, lambda, "W/(m K)"),
+    R717_CLI_FIELD(GenRefPropertiesAll, CpCv, ""),
+    R717_CLI_FIELD(GenRefPropertiesAll, n_is, ""),
+    R717_CLI_FIELD(GenRefPropertiesAll, c, "m/s"),
+    R717_CLI_FIELD(GenRefPropertiesAll, dTglide, "K"),
+};
+
+const std::array kSaturationRows = {
+    R717_CLI_FIELD(SatRefProperties, vsl, "m3/kg"),
+    R717_CLI_FIELD(SatRefProperties, vsv, "m3/kg"),
+    Row<SatRefProperties>{"rhosl", "kg/m3", [](const SatRefProperties& r) { return 1.0 / r.vsl; }},
+    Row<SatRefProperties>{"rhosv", "kg/m3", [](const SatRefProperties& r) { return 1.0 / r.vsv; }},
+    R717_CLI_FIELD(SatRefProperties, hsl, "J/kg"),
+    R717_CLI_FIELD(SatRefProperties, hsv, "J/kg"),
+    R717_CLI_FIELD(SatRefProperties, ssl, "J/(kg K)"),
+    R717_CLI_FIELD(SatRefProperties, ssv, "J/(kg K)"),
+    R717_CLI_FIELD(SatRefProperties, Cpsl, "J/(kg K)"),
+    R717_CLI_FIELD(SatRefProperties, Cpsv, "J/(kg K)"),
+    R717_CLI_FIELD(SatRefProperties, musl, "Pa s"),
+    R717_CLI_FIELD(SatRefProperties, musv, "Pa s"),
+    R717_CLI_FIELD(SatRefProperties, lambdasl, "W/(m K)"),
+    R717_CLI_FIELD(SatRefProperties, lambdasv, "W/(m K)"),
+    R717_CLI_FIELD(SatRefProperties, sigma, "N/m"),
+    R717_CLI_FIELD(SatRefProperties, csl, "m/s"),
+    R717_CLI_FIELD(SatRefProperties, csv, "m/s"),
+};
+
+#undef R717_CLI_FIELD
+
+// One entry per conversion of the interface, in its order.
+#define R717_CLI_CONVERSION_1(name) \
+    UnitConversion{#name, 1, [](kvo::unitInterface& u, double x) { return u.name(x); }, nullptr},
+#define R717_CLI_CONVERSION_2(name)   \
+    UnitConversion{#name, 2, nullptr, \
+                   [](kvo::unitInterface& u, double x, double M) { return u.name(x, M); }},
+#define R717_CLI_CONVERSION(name, ARITY) R717_CLI_CONVERSION_##ARITY(name)
+
+const std::array kConversions = {R717_UNIT_OPERATIONS(R717_CLI_CONVERSION)};
+
+#undef R717_CLI_CONVERSION
+#undef R717_CLI_CONVERSION_1
+#undef R717_CLI_CONVERSION_2
+
+namespace ec = ErrorFlagNum;
+
+struct ErrorMeaning {
+    int code;
+    const char* meaning;
+};
+
+const std::array kErrorMeanings = {
+    ErrorMeaning{0, "ok"},
+    ErrorMeaning{ec::outRange::outUpper::Tout, "temperature above range"},
+    ErrorMeaning{ec::outRange::outUpper::pout, "pressure out of range"},
+    ErrorMeaning{ec::outRange::outUpper::xout, "quality out of range"},
+    ErrorMeaning{ec::outRange::outUpper::Tsout, "saturation temperature above range"},
+    ErrorMeaning{ec::outRange::outLower::Tout, "temperature below range"},
+    ErrorMeaning{ec::outRange::outLower::pout, "pressure below range"},
+    ErrorMeaning{ec::outRange::outLower::xout, "quality below range"},
+    ErrorMeaning{ec::outRange::outLower::Ttriple, "temperature below the triple point"},
+    ErrorMeaning{ec::NonConvergence::multipleSolution_Liquid, "several solutions, liquid"},
+    ErrorMeaning{ec::NonConvergence::multipleSolution_2ph, "several solutions, two-phase"},
+    ErrorMeaning{ec::NonConvergence::multipleSolution_Vapor, "several solutions, vapour"},
+    ErrorMeaning{ec::NonConvergence::multipleSolution_Sup, "several solutions, superheated"},
+    ErrorMeaning{ec::NonConvergence::multipleSolution_MulPhase,
+                 "several solutions in more than one phase"},
+    ErrorMeaning{ec::NonConvergence::maximumIterations, "iteration limit reached"},
+    ErrorMeaning{ec::NonConvergence::noSolution, "no solution"},
+    ErrorMeaning{ec::NoDefinition::twoPhaseNoDefinition, "two-phase state, filled all the same"},
+};
+
+template <class Table>
+auto findByName(const Table& table, std::string_view name) -> decltype(&table[0]) {
+    for (const auto& entry : table)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const InputPair> inputPairs() { return kPairs; }
+std::span<const Row<GenRefPropertiesAll>> stateRows() { return kStateRows; }
+std::span<const Row<SatRefProperties>> saturationRows() { return kSaturationRows; }
+std::span<const UnitConversion> unitConversions() { return kConversions; }
+
+const InputPair* findPair(std::string_view name) { return findByName(kPairs, name); }
+const UnitConversion* findConversion(std::string_view name) {
+    return findByName(kConversions, name);
+}
+
+const char* errorMeaning(int code) {
+    for (const ErrorMeaning& e : kErrorMeanings)
+        if (e.code == code) return e.meaning;
+    return "unknown code";
+}
+
+}  // namespace r717_cli
