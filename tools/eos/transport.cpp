@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "eos/tillner_roth.hpp"
@@ -81,6 +82,13 @@ constexpr double kAChi = kAXi / 0.7;
 constexpr double kGamma0 = 0.423e-8;
 constexpr double kLowDensityFraction = 0.6;  // below 0.6 rho_c the term falls as rho^2
 constexpr double kCentreFraction = 0.96;     // the enhancement peaks at 0.96 rho_c
+// Background viscosity eta_B = (a + b t) Pa s near the critical point.
+constexpr double kEtaB0 = 2.60e-5, kEtaB1 = 1.6e-5;
+// Slope of the critical isochore (dp/dT)_rho = (a - b exp(-c t)) Pa/K.
+constexpr double kDpdT0 = 2.18e5, kDpdT1 = 0.12e5, kDpdTDecay = 17.8;
+constexpr double kDamping = 36.0;  // exp(-36 t^2) confines the term to near Tc
+// Width of the enhancement in density, X_T = a rho_c + b ln t.
+constexpr double kWidth0 = 0.61, kWidthLog = 16.5;
 
 double dilute_gas(double T) {
     double sum = 0.0;
@@ -97,18 +105,21 @@ double residual(double rho) {
 
 // The enhancement along the critical isochore, damped away from Tc.
 double isochoric_enhancement(double T, double t) {
-    const double eta_b = (2.60 + 1.6 * t) * 1e-5;                  // Pa s
-    const double dpdT = (2.18 - 0.12 / std::exp(17.8 * t)) * 1e5;  // Pa/K
+    const double eta_b = kEtaB0 + kEtaB1 * t;
+    const double dpdT = kDpdT0 - kDpdT1 * std::exp(-kDpdTDecay * t);
     const double xi = kXi0 * std::pow(t, -kNu) * (1.0 + kAXi * std::pow(t, kDelta));
     const double chi = kGamma0 * std::pow(t, -kGamma) * (1.0 + kAChi * std::pow(t, kDelta));
     const double lambda_i = kLambda * kBoltzmann * T * T / (6.0 * std::numbers::pi * eta_b * xi) *
                             dpdT * dpdT * chi;
-    return lambda_i * std::exp(-36.0 * t * t);
+    return lambda_i * std::exp(-kDamping * t * t);
 }
 
 double critical_enhancement(double T, double rho) {
     const double t = std::fabs(T - kCriticalTemperature) / kCriticalTemperature;
-    const double x_t = 0.61 * kCriticalDensity + 16.5 * std::log(t);
+    // The term diverges on the critical isotherm (where the formulas would
+    // give inf / inf).
+    if (t == 0.0) return std::numeric_limits<double>::infinity();
+    const double x_t = kWidth0 * kCriticalDensity + kWidthLog * std::log(t);
     const double x2 = x_t * x_t;
     const double centre = kCentreFraction * kCriticalDensity;
     const double low = kLowDensityFraction * kCriticalDensity;
