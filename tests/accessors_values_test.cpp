@@ -235,10 +235,11 @@ TEST_F(WithObject, LiquidConcentrationIsOne) {
             for (const double x : xs) {
                 // The straight line through two 1.0 nodes is 1 to rounding, which
                 // grows with the extrapolation below the grid.
-                if (mode)
+                if (mode) {
                     EXPECT_NEAR(o().cliq_px(p, x), 1.0, 1e-13) << p << ", " << x;
-                else
+                } else {
                     EXPECT_EQ(o().cliq_px(p, x), 1.0) << p << ", " << x;
+                }
             }
     }
 }
