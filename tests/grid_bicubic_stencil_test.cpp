@@ -470,3 +470,64 @@ TEST(BicubicStencil, SaturationLookupCells) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// On the library's own tables.
+
+namespace {
+
+double surfaceAt(Lookup& l, double p, double x) { return l.at(p, x).value; }
+
+TEST(BicubicTables, SurfacesPassThroughTheStoredNodes) {
+    // At a node the surface of either path takes the stored float (to the
+    // rounding of the local coordinates), whichever cell the node lands in.
+    std::vector<int> rows{0, 1, R717::N_SUB_LOW - 2, R717::N_SUB_LOW - 1, R717::N_SUB_LOW,
+                          R717::N_SUB_LOW + 1, R717::NPGEN - 2, R717::NPGEN - 1};
+    for (int r = 5; r < R717::NPGEN; r += 37) rows.push_back(r);
+    for (int r : rows)
+        for (int c = 0; c < R717::NXGEN; ++c)
+            for (int k : {2, 4, 5, 8, 9, 13}) {
+                const double p = R717::GEN[r][c][0], x = R717::GEN[r][c][1];
+                const double stored = R717::GEN[r][c][k];
+                const double tol = 1e-9 * std::fabs(stored) + 1e-12;
+                SCOPED_TRACE(::testing::Message() << "node " << r << "," << c << " k " << k);
+                Lookup single;
+                R::FGenIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
+                                       single.Fpx);
+                EXPECT_NEAR(surfaceAt(single, p, x), stored, tol);
+                int ip, ix;
+                double xre;
+                R::computeGenIndex(p, x, ip, ix, xre);
+                Lookup record;
+                R::getGenCornerPXValueBicubic(k, p, x, ip, ix, record.P, record.X);
+                R::ComputeGenCornerDerivativeBicubic(k, p, x, ip, ix, record.P, record.X, record.V,
+                                                     record.Fp, record.Fx, record.Fpx);
+                EXPECT_NEAR(surfaceAt(record, p, x), stored, tol);
+                if (HasFailure()) return;
+            }
+}
+
+TEST(BicubicTables, SaturationSurfacesAreFlatInQualityAndConcentrationsAreOne) {
+    // Every SAT row is constant along x, so the quality terms of the
+    // coefficients cancel to rounding; every CON value is 1, which the
+    // surface reproduces exactly.
+    for (int r = 0; r < R717::NPSAT - 1; r += 13)
+        for (double f : {0.0, 0.3, 1.0})
+            for (double x : {0.0, 0.011, 0.5, 0.98, 1.0}) {
+                const double p = R717::SAT[r][0][0] + f * (R717::SAT[r + 1][0][0] - R717::SAT[r][0][0]);
+                for (int k = 2; k < R717::NSAT_PROPS; ++k) {
+                    Lookup l;
+                    R::FSatIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+                    const auto surface = l.at(p, x);
+                    EXPECT_LE(std::fabs(surface.dx) * R717::XINCSAT, 1e-12 * std::fabs(surface.value))
+                        << r << " " << x << " " << k;
+                }
+                for (int k = 2; k < R717::NCON_PROPS; ++k) {
+                    Lookup l;
+                    R::FConIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+                    EXPECT_EQ(l.at(p, x).value, 1.0) << r << " " << x << " " << k;
+                }
+            }
+}
+
+}  // namespace
