@@ -129,9 +129,12 @@ inline void fillGenBuffer(int k, int ip, int ix, double* buf) {
 }
 
 // The bilinear formula on buffer elements 0 to 3, terms added SW, SE, NW, NE.
+// The corner weights are formed first, so that a record evaluating many
+// properties in one cell computes them once.
 inline double bilinearFormula(const double* buf, double fx, double fp) {
-    return buf[0] * (1 - fp) * (1 - fx) + buf[1] * (1 - fp) * fx + buf[2] * (1 - fx) * fp +
-           buf[3] * fx * fp;
+    const double wsw = (1 - fp) * (1 - fx), wse = (1 - fp) * fx;
+    const double wnw = (1 - fx) * fp, wne = fx * fp;
+    return buf[0] * wsw + buf[1] * wse + buf[2] * wnw + buf[3] * wne;
 }
 
 // Fractions of a buffer filled by fillGenBuffer (element 5 in hundredths).
