@@ -28,13 +28,12 @@ void saturationTemperatureState(const Refrigerant<Fluid>& self, double Ts, doubl
     if (Ts > Tv) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
-        out->p = Fluid::PSEUDO;
-        out->x = X(Fluid::PSEUDO, scratch);
+        *out = {Fluid::PSEUDO, X(Fluid::PSEUDO, scratch)};
         return;
     }
     if (Ts >= Tl) {
-        out->p = Fluid::PSEUDO;
-        out->x = X(Fluid::PSEUDO, err);
+        *out = {Fluid::PSEUDO, X(Fluid::PSEUDO, err)};
+        settleFailureCode(*out, err);
         return;
     }
     const double pv = self.p_Tx(Ts, 1.0);

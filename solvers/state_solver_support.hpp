@@ -32,7 +32,11 @@ inline constexpr int kIterationCode = ErrorFlagNum::NonConvergence::maximumItera
 inline constexpr int kMultiPhaseCode = ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
 inline constexpr int kTwoPhaseCode = ErrorFlagNum::NonConvergence::multipleSolution_2ph;
 
-constexpr bool isFailureCode(int e) { return e == kIterationCode || e == kNoSolutionCode; }
+// Codes that already tell the caller the state is not a solution.
+constexpr bool isFailureCode(int e) {
+    return e == kIterationCode || e == kNoSolutionCode ||
+           e == ErrorFlagNum::outRange::outUpper::Tsout;
+}
 
 // |value - target| within rel * |target|: the targets of the subcooled part
 // of the tables (enthalpy, entropy, superheat) may be negative.
@@ -44,18 +48,23 @@ inline bool isFiniteState(const pxProperties& s) {
     return std::isfinite(s.p) && std::isfinite(s.x);
 }
 
+// A pressure that is not positive (the extrapolated tables can lead a search
+// there) is no state at all.
+inline bool isPhysicalState(const pxProperties& s) { return isFiniteState(s) && s.p > 0; }
+
 inline bool isMarkerState(const pxProperties& s) {
     return s.p == kNoSolution || s.x == kNoSolution;
 }
 
 // A solver that hands back the no-solution marker reports 406 or 407, and a
-// state that is not a number (hostile input) reports 407: neither may pass
-// as a success or as a mere warning about several solutions.
+// state that is not a number (hostile input) or has no positive pressure
+// reports 407: neither may pass as a success or as a mere warning about
+// several solutions.
 inline void settleFailureCode(const pxProperties& s, int& err) {
     if (isFailureCode(err)) return;
     if (isMarkerState(s))
         err = kIterationCode;
-    else if (!isFiniteState(s))
+    else if (!isPhysicalState(s))
         err = kNoSolutionCode;
 }
 
