@@ -196,6 +196,24 @@ TEST_P(GridHostile, BorderCells) {
         }
 }
 
+// The cell passed in may come from anywhere (the saturation grid, a caller's
+// arithmetic): no index makes a check read outside GEN or ERR.
+TEST(GridRangeChecks, ForeignCellIndicesStayInsideTheTables) {
+    r717_test::poisonTableGuards();
+    const int rows[] = {-1000, -1, 0, 860, 861, 862, 871, 872, 5000};
+    const int cols[] = {-1000, -1, 0, 49, 245, 246, 247, 5000};
+    for (int ip : rows)
+        for (int ix : cols)
+            for (const double p : {5e4, 1e6, 1.02e7, 10.7e6})
+                for (const double x : {-2.0, 0.5, 3.0}) {
+                    double pm = p, xm = x;
+                    const int a = R::computeGenErrorFlag(p, x, ip, ix);
+                    const int b = R::computeGenErrorFlagBicubic(p, x, ip, ix);
+                    const int c = R::computeGenErrorFlagUpdate(pm, xm, ip, ix);
+                    for (int e : {a, b, c}) EXPECT_TRUE(e == 0 || e == 303 || e == 501) << e;
+                }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, GridHostile, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Bilinear") : std::string("Bicubic");

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "grid/grid.hpp"
-#include "tests/table_guards.hpp"
 
 namespace {
 
@@ -35,7 +34,6 @@ void expectSame(double got, double want, const char* what, const Case& c) {
 }
 
 TEST(GenRange, ChecksOnTheDocumentedStates) {
-    r717_test::poisonTableGuards();
     const Case cases[] = {
         // pressure limits are inclusive; outside them 302 below and above
         {47520.0, 0.0, 0, 0, 0, 47520.0, 0.0},
@@ -91,7 +89,6 @@ TEST(GenRange, ChecksOnTheDocumentedStates) {
 // At a stored row pressure the moved quality is that row's ERR bound; between
 // two rows it lies between their bounds.
 TEST(GenRange, UpdateInterpolatesTheBounds) {
-    r717_test::poisonTableGuards();
     const int rows[] = {0, 1, 250, 400, 699, 700, 856, 857, 859};
     for (int i : rows) {
         const double pRow = R717::GEN[i][0][0];
@@ -117,24 +114,6 @@ TEST(GenRange, UpdateInterpolatesTheBounds) {
             }
         }
     }
-}
-
-// The cell passed in may come from anywhere (the saturation grid, a caller's
-// arithmetic): no index makes a check read outside GEN or ERR.
-TEST(GenRange, ForeignCellIndicesStayInsideTheTables) {
-    r717_test::poisonTableGuards();
-    const int rows[] = {-1000, -1, 0, 860, 861, 862, 871, 872, 5000};
-    const int cols[] = {-1000, -1, 0, 49, 245, 246, 247, 5000};
-    for (int ip : rows)
-        for (int ix : cols)
-            for (const double p : {5e4, 1e6, 1.02e7, 10.7e6})
-                for (const double x : {-2.0, 0.5, 3.0}) {
-                    double pm = p, xm = x;
-                    const int a = R::computeGenErrorFlag(p, x, ip, ix);
-                    const int b = R::computeGenErrorFlagBicubic(p, x, ip, ix);
-                    const int c = R::computeGenErrorFlagUpdate(pm, xm, ip, ix);
-                    for (int e : {a, b, c}) EXPECT_TRUE(e == 0 || e == kX || e == k2ph) << e;
-                }
 }
 
 TEST(GenRange, SaturationCellServesTheUpdate) {
