@@ -103,14 +103,33 @@ inline int genColumn(double x, double& xre) {
     return 0;
 }
 
-// The stored quality of a node in whole hundredths: the product is formed in
-// single precision, as the column was tabulated.
-inline double nodeHundredths(float xnode) {
-    if (xnode == 0.0f) return 0.0;
-    const float a = std::fabs(xnode) * 100.0f;
-    const double n = static_cast<double>(static_cast<long long>(static_cast<double>(a) + kRoundHalf));
-    return xnode < 0.0f ? -n : n;
-}
+// The quality of each column in whole hundredths, from the column geometry.
+// It equals the stored float 1 of the column's nodes times 100, rounded
+// half away from zero (the stored coordinate is the single-precision value
+// of the column's quality), without the dependent load and conversions on
+// the path of every lookup.
+template <class Fluid>
+struct ColumnHundredths {
+    double v[Fluid::NXGEN];
+    constexpr ColumnHundredths() : v() {
+        using F = Fluid;
+        constexpr int kFirstNormal = F::NX_SUB_EXTEND;
+        constexpr int kLastNormal = F::NX_SUB_EXTEND + F::NX_NORMAL;
+        for (int j = 0; j < F::NXGEN; ++j) {
+            double x;
+            if (j < kFirstNormal)
+                x = F::XLGEN_EXTEND + F::XINCGEN_EXTENDSUB * j;
+            else if (j <= kLastNormal)
+                x = F::XLGEN + F::XINCGEN * (j - kFirstNormal);
+            else
+                x = F::XUGEN + F::XINCGEN_EXTENDSUP * (j - kLastNormal);
+            v[j] = roundedHundredths(x);
+        }
+    }
+};
+
+template <class Fluid>
+inline constexpr ColumnHundredths<Fluid> kColumnHundredths{};
 
 // Fills the 7-element corner buffer of property k for the cell (ip, ix),
 // with element 5 in hundredths.
@@ -124,7 +143,7 @@ inline void fillGenBuffer(int k, int ip, int ix, double* buf) {
     buf[2] = nw[k];
     buf[3] = nw[kNext + k];
     buf[4] = sw[0];
-    buf[5] = nodeHundredths(sw[1]);
+    buf[5] = kColumnHundredths<Fluid>.v[ix];
     buf[6] = nw[0];
 }
 

@@ -121,6 +121,26 @@ TEST(GenGrid, IndexBufferMatchesCell) {
     }
 }
 
+// Element 5 is the stored quality of the cell's west column in whole
+// hundredths (product in single precision, rounded half away from zero), in
+// every column and row.
+TEST(GenGrid, QualityCoordinateInHundredths) {
+    for (const int i : {0, 431, 861, 871})
+        for (int j = 0; j < R717::NXGEN - 1; ++j) {
+            const float xnode = R717::GEN[i][j][1];
+            const double n = xnode == 0.0f
+                                 ? 0.0
+                                 : std::copysign(std::trunc(double(std::fabs(xnode) * 100.0f) + 0.5),
+                                                 double(xnode));
+            double buf[7], xre;
+            // a state inside cell (i, j)
+            const double p = 0.5 * (rowP(i) + rowP(i + 1));
+            const double x = 0.5 * (colX(j) + colX(j + 1));
+            R::FGenIndex_PX(2, p, x, buf, xre);
+            ASSERT_EQ(buf[5], n) << "row " << i << " column " << j;
+        }
+}
+
 // The coordinates interpolate to the state itself, inside the grid and when
 // the edge cell is extrapolated: this pins both fractions, with their sign.
 TEST(GenGrid, CoordinatesInterpolateToTheState) {
