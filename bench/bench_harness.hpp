@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <r717/r717.hpp>
 
 namespace r717bench {
@@ -226,8 +228,8 @@ struct Speedup {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::vector<Target> targets, std::vector<Speedup> speedups)
-        : targets_(std::move(targets)), speedups_(std::move(speedups)) {}
+    RatioReporter(std::vector<Target> targets, std::vector<Speedup> speedups, OutputOptions options)
+        : ConsoleReporter(options), targets_(std::move(targets)), speedups_(std::move(speedups)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> copy = runs;
@@ -244,15 +246,20 @@ public:
                 run.counters["xbase"] = benchmark::Counter(t / base->second);
             if (stat == "median" || (stat.empty() && !hasRepetitions(runs))) {
                 if (medians_.find(family) == medians_.end()) order_.push_back(family);
-                medians_[family][pattern] = {toNs(t, run.time_unit),
-                                             base != baseline_.end() ? t / base->second : NAN};
+                medians_[family][pattern] = {toNs(t, run.time_unit), NAN};
             }
         }
         ConsoleReporter::ReportRuns(copy);
     }
 
+    // The ratios are formed here, once every median is known, so that they
+    // hold whatever order the runs finished in (random interleaving).
     void Finalize() override {
         ConsoleReporter::Finalize();
+        const auto base = medians_.find("baseline");
+        for (auto& [family, byPattern] : medians_)
+            for (auto& [pattern, entry] : byPattern)
+                if (base != medians_.end()) entry.ratio = entry.ns / find(base->second, pattern.c_str()).ns;
         std::FILE* out = stdout;
         std::fprintf(out, "\nSummary (median per call; xbase = multiple of the baseline kernel "
                           "in the same run)\n");
@@ -321,13 +328,15 @@ private:
     std::vector<std::string> order_;  // families in the order they ran
 };
 
-// main() of a benchmark binary: the harness's reporter unless the caller
-// asked for another output format.
+// main() of a benchmark binary: runs the benchmarks with the harness's
+// reporter (colours only on a terminal).
 inline int runAll(int argc, char** argv, std::vector<Target> targets,
                   std::vector<Speedup> speedups = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(targets), std::move(speedups));
+    RatioReporter reporter(std::move(targets), std::move(speedups),
+                           isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
