@@ -94,6 +94,41 @@ double newtonPressure(const PressureSearch& s, double target, Property&& F) {
     return pnew;
 }
 
+// Two searched pressures in search order and whether each is accepted.
+struct Candidates {
+    double p1;
+    double p2;
+    bool ok1;
+    bool ok2;
+};
+
+struct Pick {
+    double p;
+    bool found;
+};
+
+// The first accepted candidate in search order (the first one if none is).
+inline Pick firstAccepted(const Candidates& c) {
+    if (c.ok1) return {c.p1, true};
+    if (c.ok2) return {c.p2, true};
+    return {c.p1, false};
+}
+
+// Two searches for the same target, in order; `finish` maps each result
+// (a limit to the grid, say) and `accept` judges the mapped pressure.
+template <class Property, class Finish, class Accept>
+Candidates searchTwice(const PressureSearch& first, const PressureSearch& second, double target,
+                       Property&& F, Finish&& finish, Accept&& accept) {
+    Candidates c{};
+    c.p1 = finish(newtonPressure(first, target, F));
+    c.ok1 = accept(c.p1);
+    c.p2 = finish(newtonPressure(second, target, F));
+    c.ok2 = accept(c.p2);
+    return c;
+}
+
+inline double unchanged(double p) { return p; }
+
 // ---------------------------------------------------------------------------
 // Quality Newton iteration with a bracket
 

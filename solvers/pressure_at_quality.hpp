@@ -48,18 +48,13 @@ constexpr PressureSearch atQuality(double start, double step, int passLimit) {
 
 template <class F>
 Candidates hxSearches(const Refrigerant<F>& r, double h, double x) {
-    const auto enthalpy = [&](double p) { return r.h_px(p, x); };
-    const auto accepted = [&](double p) {
-        return isPressure(p) && withinRelative(r.h_px(p, x), h, kHxAcceptRel, kHxAcceptFloor);
-    };
     constexpr double upperStart =
         F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
-    Candidates c{};
-    c.p1 = newtonPressure(atQuality(F::PLGEN, F::DELTAP, kHxPasses), h, enthalpy);
-    c.ok1 = accepted(c.p1);
-    c.p2 = newtonPressure(atQuality(upperStart, F::DELTAP, kHxPasses), h, enthalpy);
-    c.ok2 = accepted(c.p2);
-    return c;
+    return searchTwice(
+        atQuality(F::PLGEN, F::DELTAP, kHxPasses), atQuality(upperStart, F::DELTAP, kHxPasses), h,
+        [&](double p) { return r.h_px(p, x); }, unchanged, [&](double p) {
+            return isPressure(p) && withinRelative(r.h_px(p, x), h, kHxAcceptRel, kHxAcceptFloor);
+        });
 }
 
 template <class F>
@@ -73,18 +68,14 @@ bool hxAtPseudo(const Refrigerant<F>& r, double h, double x) {
 template <class F>
 Candidates vxSearches(const Refrigerant<F>& r, double v, double x, int passLimit) {
     const auto volume = [&](double p) { return r.FGenPro_PX(kVolumeIndex, p, x); };
-    const auto accepted = [&](double p) {
-        return isPressure(p) && withinRelativeOrOn(volume(p), v, kVxRel, kVxAcceptFloor);
-    };
     constexpr bool above = F::PUGEN > F::PSEUDO;
     constexpr double lowerStart = above ? F::PSEUDO - F::DELTAP : F::PLGEN;
     constexpr double upperStart = above ? F::PSEUDO + F::DELTAP : F::PUGEN - F::DELTAP;
-    Candidates c{};
-    c.p1 = newtonPressure(atQuality(lowerStart, F::DELTAP, passLimit), v, volume);
-    c.ok1 = accepted(c.p1);
-    c.p2 = newtonPressure(atQuality(upperStart, F::DELTAP, passLimit), v, volume);
-    c.ok2 = accepted(c.p2);
-    return c;
+    return searchTwice(
+        atQuality(lowerStart, F::DELTAP, passLimit), atQuality(upperStart, F::DELTAP, passLimit),
+        v, volume, unchanged, [&](double p) {
+            return isPressure(p) && withinRelativeOrOn(volume(p), v, kVxRel, kVxAcceptFloor);
+        });
 }
 
 template <class F>

@@ -48,43 +48,14 @@ constexpr PressureSearch txUpperSearch() {
             .restartStep = -F::DELTAP};
 }
 
-// Two searched pressures in search order and whether each is accepted.
-struct Candidates {
-    double p1;
-    double p2;
-    bool ok1;
-    bool ok2;
-};
-
-struct Pick {
-    double p;
-    bool found;
-};
-
-// The first accepted candidate in search order.
-inline Pick firstAccepted(const Candidates& c) {
-    if (c.ok1) return {c.p1, true};
-    if (c.ok2) return {c.p2, true};
-    return {c.p1, false};
-}
-
 // Both searches, each limited to the grid's pressure range and accepted by
 // the temperature at the pressure it returns.
 template <class F>
 Candidates txSearches(const Refrigerant<F>& r, double T, double x) {
-    const auto temperature = [&](double p) { return r.T_px(p, x); };
-    const auto run = [&](const PressureSearch& s) {
-        return limit(newtonPressure(s, T, temperature), F::PLGEN, F::PUGEN);
-    };
-    const auto accepted = [&](double p) {
-        return std::fabs(r.T_px(p, x) - T) < kTxTemperatureAccept;
-    };
-    Candidates c{};
-    c.p1 = run(txLowerSearch<F>());
-    c.ok1 = accepted(c.p1);
-    c.p2 = run(txUpperSearch<F>());
-    c.ok2 = accepted(c.p2);
-    return c;
+    return searchTwice(
+        txLowerSearch<F>(), txUpperSearch<F>(), T, [&](double p) { return r.T_px(p, x); },
+        [](double p) { return limit(p, F::PLGEN, F::PUGEN); },
+        [&](double p) { return std::fabs(r.T_px(p, x) - T) < kTxTemperatureAccept; });
 }
 
 }  // namespace search

@@ -53,9 +53,9 @@ void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) co
         *out = {F::PSEUDO, 1.0};
         return;
     }
-    // Below the saturation range no pressure has this saturation temperature
-    // (and NaN inputs have none either).
-    if (!(Ts >= Tmin - search::kTxTemperatureAccept) || !(std::fabs(T - Ts) >= 0.0)) {
+    // Below the saturation range no pressure has this saturation
+    // temperature; a temperature that is not a number lies on no side.
+    if (!(Ts >= Tmin - search::kTxTemperatureAccept) || std::isnan(T)) {
         err = noSolution;
         *out = search::kFailedState;
         return;
