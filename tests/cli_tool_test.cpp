@@ -81,59 +81,38 @@ TEST_F(CliTool, StateFromTemperatureAndEnthalpy) {
 
 // Every input pair, in JSON, against the interface's general record.
 TEST_F(CliTool, EveryPairInJson) {
+    using Op = void (RefrigerantInterface::*)(double, double, GenRefPropertiesAll*, int&);
     struct Pair {
         const char* name;
         double a, b;
+        Op op;
     };
     // Inputs of a superheated state at about 1.4 MPa and 389 K.
     const double p = 1.4e6, x = 1.2;
     const double T = ref_->T_px(p, x), Ts = ref_->Ts_px(p, x), h = ref_->h_px(p, x),
                  v = ref_->v_px(p, x), s = ref_->s_px(p, x), d = ref_->dTsh_px(p, x);
+#define R717_TEST_PAIR(name, a, b) \
+    Pair { #name, a, b, &RefrigerantInterface::computeGenValues_##name }
     const Pair pairs[] = {
-        {"pT", p, T},    {"ph", p, h},    {"pv", p, v}, {"pdTsh", p, d},   {"ps", p, s},
-        {"Tx", T, x},    {"Tsx", Ts, x},  {"hx", h, x}, {"vx", v, x},      {"dTshx", d, x},
-        {"sx", s, x},    {"TTs", T, Ts},  {"Th", T, h}, {"TdTsh", T, d},   {"Ts", T, s},
-        {"Tsh", Ts, h},  {"Tsv", Ts, v},  {"Tv", T, v}, {"TsdTsh", Ts, d}, {"Tss", Ts, s},
-        {"hv", h, v},    {"hdTsh", h, d}, {"hs", h, s}, {"vdTsh", v, d},   {"vs", v, s},
-        {"sdTsh", s, d},
+        R717_TEST_PAIR(pT, p, T),      R717_TEST_PAIR(ph, p, h),    R717_TEST_PAIR(pv, p, v),
+        R717_TEST_PAIR(pdTsh, p, d),   R717_TEST_PAIR(ps, p, s),    R717_TEST_PAIR(Tx, T, x),
+        R717_TEST_PAIR(Tsx, Ts, x),    R717_TEST_PAIR(hx, h, x),    R717_TEST_PAIR(vx, v, x),
+        R717_TEST_PAIR(dTshx, d, x),   R717_TEST_PAIR(sx, s, x),    R717_TEST_PAIR(TTs, T, Ts),
+        R717_TEST_PAIR(Th, T, h),      R717_TEST_PAIR(TdTsh, T, d), R717_TEST_PAIR(Ts, T, s),
+        R717_TEST_PAIR(Tsh, Ts, h),    R717_TEST_PAIR(Tsv, Ts, v),  R717_TEST_PAIR(Tv, T, v),
+        R717_TEST_PAIR(TsdTsh, Ts, d), R717_TEST_PAIR(Tss, Ts, s),  R717_TEST_PAIR(hv, h, v),
+        R717_TEST_PAIR(hdTsh, h, d),   R717_TEST_PAIR(hs, h, s),    R717_TEST_PAIR(vdTsh, v, d),
+        R717_TEST_PAIR(vs, v, s),      R717_TEST_PAIR(sdTsh, s, d),
     };
+#undef R717_TEST_PAIR
     ASSERT_EQ(std::size(pairs), 26u);
-    using Op = void (RefrigerantInterface::*)(double, double, GenRefPropertiesAll*, int&);
-    const Op ops[] = {
-        &RefrigerantInterface::computeGenValues_pT,
-        &RefrigerantInterface::computeGenValues_ph,
-        &RefrigerantInterface::computeGenValues_pv,
-        &RefrigerantInterface::computeGenValues_pdTsh,
-        &RefrigerantInterface::computeGenValues_ps,
-        &RefrigerantInterface::computeGenValues_Tx,
-        &RefrigerantInterface::computeGenValues_Tsx,
-        &RefrigerantInterface::computeGenValues_hx,
-        &RefrigerantInterface::computeGenValues_vx,
-        &RefrigerantInterface::computeGenValues_dTshx,
-        &RefrigerantInterface::computeGenValues_sx,
-        &RefrigerantInterface::computeGenValues_TTs,
-        &RefrigerantInterface::computeGenValues_Th,
-        &RefrigerantInterface::computeGenValues_TdTsh,
-        &RefrigerantInterface::computeGenValues_Ts,
-        &RefrigerantInterface::computeGenValues_Tsh,
-        &RefrigerantInterface::computeGenValues_Tsv,
-        &RefrigerantInterface::computeGenValues_Tv,
-        &RefrigerantInterface::computeGenValues_TsdTsh,
-        &RefrigerantInterface::computeGenValues_Tss,
-        &RefrigerantInterface::computeGenValues_hv,
-        &RefrigerantInterface::computeGenValues_hdTsh,
-        &RefrigerantInterface::computeGenValues_hs,
-        &RefrigerantInterface::computeGenValues_vdTsh,
-        &RefrigerantInterface::computeGenValues_vs,
-        &RefrigerantInterface::computeGenValues_sdTsh,
-    };
-    for (std::size_t i = 0; i < std::size(pairs); ++i) {
-        const Pair& c = pairs[i];
+    for (const Pair& c : pairs) {
         const ProcessResult r = run({"--json", "state", c.name, json(c.a), json(c.b)});
         ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
         GenRefPropertiesAll e{};
         int err = 0;
-        (ref_->*ops[i])(c.a, c.b, &e, err);
+        const Op op = c.op;
+        (ref_->*op)(c.a, c.b, &e, err);
         EXPECT_TRUE(contains(r.out, std::string("\"pair\":\"") + c.name + "\"")) << r.out;
         EXPECT_TRUE(contains(r.out, "{\"p\":" + json(e.p) + ",\"x\":" + json(e.x) + ",")) << r.out;
         EXPECT_TRUE(contains(r.out, ",\"h\":" + json(e.h) + ",")) << r.out;
