@@ -10,7 +10,6 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/iteration.hpp"
-#include "solvers/pressure_from_temperature.hpp"
 
 namespace RefrigerantProperties {
 namespace search {
