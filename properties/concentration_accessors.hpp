@@ -52,7 +52,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
     static_assert(Fluid::NC <= MAX_COMPONENTS, "the record holds at most MAX_COMPONENTS");
     const double ps = recordcore::satPressure<Fluid>(p);
-    recordcore::withSatCell(*this, ps, x, interpolationMode(), [&](auto& cell) {
+    recordcore::withSatCell(*this, ps, x, interpolationMode(), [&](auto& cell) R717_INLINE_LAMBDA {
         for (int i = 0; i < Fluid::NC; ++i) {
             record->cliq[i] = cell.concentration(concentration::kFirstLiquid + i);
             record->cvap[i] = cell.concentration(concentration::firstVapour<Fluid>() + i);

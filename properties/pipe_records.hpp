@@ -90,9 +90,10 @@ static_assert(covers(kSatPipeIndices, kSatPipeFields));
 
 // Writes the change (derivative or first-order change) of each field:
 // change(k) of property k, and for a density field -change(k) / value(k)^2.
-template <class Record, class Change, class Value>
-void scatterChanges(Fields<Record> fields, Change change, Value value, Record* record) {
-    for (const Field<Record>& f : fields) {
+template <const auto& Fields, class Record, class Change, class Value>
+void scatterChanges(Change change, Value value, Record* record) {
+    R717_UNROLL_TABLE
+    for (const Field<Record>& f : Fields) {
         double d = change(f.k);
         if (f.source == Source::Reciprocal) {
             const double v = value(f.k);
@@ -137,10 +138,10 @@ void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x,
                                                    GenRefPropertiesPipeph* record, int& error) {
     using namespace recordcore;
     const bool mode = interpolationMode();
-    withGenCell(*this, p, x, mode, [&](auto& cell) {
+    withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
         double values[kMaxIndex]{};
-        evaluateIndices<Quantity::Value>(cell, kPipePHIndices, values);
-        scatter<GenRefPropertiesPipeph>(kPipePHFields, values, record);
+        evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
+        scatter<kPipePHFields>(values, record);
         const PipeSlopes s = pipeSlopes<Fluid>(p, x, mode, values);
         const double rho = 1.0 / values[g::v];
         record->drhodh = -rho * rho * s.vx / s.hx;
@@ -153,24 +154,24 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValuesPipePX_px(double p, double x,
                                                    GenRefPropertiesPipepx* record, int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kPipePXIndices, kPipePXFields,
-                               record, error);
+    genRecord<Quantity::Value, kPipePXIndices, kPipePXFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x,
                                                    GenRefPropertiesPipev2* record, int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kPipev2Indices, kPipev2Fields,
-                               record, error);
+    genRecord<Quantity::Value, kPipev2Indices, kPipev2Fields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x,
                                                  SatRefPropertiesPipe* record, int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatPipeIndices,
-                               kSatPipeFields, record, error);
+    satRecord<Quantity::Value, kSatPipeIndices, kSatPipeFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
@@ -179,8 +180,8 @@ void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
                                                      int& error) {
     using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<GenRefPropertiesPipev2>(
-        kPipev2Fields, [&](int k) { return DpFGenPro_PX(k, p, x, mode); },
+    scatterChanges<kPipev2Fields>(
+        [&](int k) { return DpFGenPro_PX(k, p, x, mode); },
         [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
     error = kPipeChangeCode;
 }
@@ -197,8 +198,8 @@ void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
         if (mode && k == g::v) return vx_px2(p, x, kBilinear);
         return DxFGenPro_PX(k, p, x, mode);
     };
-    scatterChanges<GenRefPropertiesPipev2>(
-        kPipev2Fields, change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
+    scatterChanges<kPipev2Fields>(
+        change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
     error = kPipeChangeCode;
 }
 
@@ -207,8 +208,8 @@ void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&) {
     using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<SatRefPropertiesPipe>(
-        kSatPipeFields, [&](int k) { return DpFSatPro_PX(k, p, x, mode); },
+    scatterChanges<kSatPipeFields>(
+        [&](int k) { return DpFSatPro_PX(k, p, x, mode); },
         [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
 }
 
@@ -217,8 +218,8 @@ void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&) {
     using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<SatRefPropertiesPipe>(
-        kSatPipeFields, [&](int k) { return DxFSatPro_PX(k, p, x, mode); },
+    scatterChanges<kSatPipeFields>(
+        [&](int k) { return DxFSatPro_PX(k, p, x, mode); },
         [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
 }
 
@@ -234,8 +235,8 @@ void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double 
             return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
         return DFGenPro_PX(k, p, x, dp, dx, mode);
     };
-    scatterChanges<GenRefPropertiesPipev2>(
-        kPipev2Fields, change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
+    scatterChanges<kPipev2Fields>(
+        change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
     error = kPipeChangeCode;
 }
 
@@ -244,8 +245,8 @@ void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp
                                                    SatRefPropertiesPipe* record, int&) {
     using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<SatRefPropertiesPipe>(
-        kSatPipeFields, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); },
+    scatterChanges<kSatPipeFields>(
+        [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); },
         [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
 }
 

@@ -55,6 +55,12 @@ inline bool interpolationMode() {
     return std::atomic_ref<bool>(Use_bilinear).load(std::memory_order_relaxed);
 }
 
+// For the small steps of the hot bilinear paths: a shared library may not
+// inline a function it exports by default, and a call through the procedure
+// table costs more than these bodies.
+#define R717_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define R717_INLINE_LAMBDA __attribute__((always_inline))
+
 inline constexpr bool kBilinear = true;
 inline constexpr bool kBicubic = false;
 

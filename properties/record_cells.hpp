@@ -12,8 +12,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
-#include <type_traits>
 
 #include "grid/grid.hpp"
 #include "properties/px_common.hpp"
@@ -56,7 +54,7 @@ class GenBilinearCell {
     using R = Refrigerant<Fluid>;
 
 public:
-    GenBilinearCell(const R& refrigerant, double p, double x)
+    R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x)
         : r_(refrigerant), p_(p), x_(x) {
         double xre;
         R::computeGenIndex(p, x, ip_, ix_, xre);
@@ -64,7 +62,7 @@ public:
         r_.computeGenFrac(buf_, p, x, xre, fx_, fp_);
     }
 
-    double value(int k) {
+    R717_ALWAYS_INLINE double value(int k) {
         r_.getGenGridPointValues(k, ip_, ix_, buf_);
         return r_.bilinear(buf_, fx_, fp_);
     }
@@ -124,15 +122,22 @@ private:
     int ip_, ix_;
 };
 
+// The bicubic path stays out of line so that the bilinear one inlines.
+template <class Cell, class Fluid, class Body>
+[[gnu::noinline]] void withCellOutOfLine(const Refrigerant<Fluid>& r, double p, double x,
+                                         Body& body) {
+    Cell cell(r, p, x);
+    body(cell);
+}
+
 template <class Fluid, class Body>
-void withGenCell(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-                 Body&& body) {
+R717_ALWAYS_INLINE void withGenCell(const Refrigerant<Fluid>& r, double p, double x,
+                                    bool bilinearMode, Body&& body) {
     if (bilinearMode) {
         GenBilinearCell<Fluid> cell(r, p, x);
         body(cell);
     } else {
-        GenBicubicCell<Fluid> cell(r, p, x);
-        body(cell);
+        withCellOutOfLine<GenBicubicCell<Fluid>>(r, p, x, body);
     }
 }
 
@@ -151,19 +156,19 @@ class SatBilinearCell {
 
 public:
     // p is already limited to PSEUDO.
-    SatBilinearCell(const R& refrigerant, double p, double x)
+    R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x)
         : r_(refrigerant), p_(p), x_(x) {
         R::computeSatIndex(p, x, row_, col_);
         r_.getSatSWCornerPXValue(row_, col_, buf_);
         r_.computeSatFrac(buf_, p, x, fx_, fp_);
     }
 
-    double value(int k) {
+    R717_ALWAYS_INLINE double value(int k) {
         r_.getSatGridPointValues(k, row_, col_, buf_);
         return r_.bilinear(buf_, fx_, fp_);
     }
 
-    double concentration(int k) {
+    R717_ALWAYS_INLINE double concentration(int k) {
         r_.getConGridPointValues(k, row_, col_, buf_);
         return r_.bilinear(buf_, fx_, fp_);
     }
@@ -228,14 +233,13 @@ private:
 };
 
 template <class Fluid, class Body>
-void withSatCell(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-                 Body&& body) {
+R717_ALWAYS_INLINE void withSatCell(const Refrigerant<Fluid>& r, double p, double x,
+                                    bool bilinearMode, Body&& body) {
     if (bilinearMode) {
         SatBilinearCell<Fluid> cell(r, p, x);
         body(cell);
     } else {
-        SatBicubicCell<Fluid> cell(r, p, x);
-        body(cell);
+        withCellOutOfLine<SatBicubicCell<Fluid>>(r, p, x, body);
     }
 }
 
@@ -256,7 +260,7 @@ struct Field {
 inline constexpr int kMaxIndex = 18;
 
 template <Quantity Q, class Cell>
-double evaluate(Cell& cell, int k) {
+R717_ALWAYS_INLINE double evaluate(Cell& cell, int k) {
     if constexpr (Q == Quantity::Value)
         return cell.value(k);
     else if constexpr (Q == Quantity::Dx)
@@ -265,56 +269,58 @@ double evaluate(Cell& cell, int k) {
         return cell.dp(k);
 }
 
+// The index and field tables are template arguments: the loops below unroll
+// into straight code with constant table offsets and record fields.
+#define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
+
 // Evaluates the listed indices in the cell into values[k].
-template <Quantity Q, class Cell>
-void evaluateIndices(Cell& cell, std::span<const int> indices, double* values) {
-    for (const int k : indices) values[k] = evaluate<Q>(cell, k);
+template <Quantity Q, const auto& Indices, class Cell>
+R717_ALWAYS_INLINE void evaluateIndices(Cell& cell, double* values) {
+    R717_UNROLL_TABLE
+    for (const int k : Indices) values[k] = evaluate<Q>(cell, k);
 }
 
-// The field tables are not deduced: the record type comes from the record.
 template <class Record>
-using Fields = std::type_identity_t<std::span<const Field<Record>>>;
-
-template <class Record>
-void scatter(Fields<Record> fields, const double* values, Record* record) {
-    for (const Field<Record>& f : fields) {
-        double v = values[f.k];
-        if (f.source == Source::Reciprocal) v = 1.0 / v;
-        if (f.source == Source::Difference) v -= values[f.k2];
-        record->*f.member = v;
-    }
+R717_ALWAYS_INLINE double fieldValue(const Field<Record>& f, const double* values) {
+    double v = values[f.k];
+    if (f.source == Source::Reciprocal) v = 1.0 / v;
+    if (f.source == Source::Difference) v -= values[f.k2];
+    return v;
 }
 
-template <Quantity Q, class Cell, class Record>
-void fillRecord(Cell& cell, std::span<const int> indices, Fields<Record> fields,
-                Record* record) {
+template <const auto& Fields, class Record>
+R717_ALWAYS_INLINE void scatter(const double* values, Record* record) {
+    R717_UNROLL_TABLE
+    for (const Field<Record>& f : Fields) record->*f.member = fieldValue(f, values);
+}
+
+template <Quantity Q, const auto& Indices, const auto& Fields, class Cell, class Record>
+R717_ALWAYS_INLINE void fillRecord(Cell& cell, Record* record) {
     double values[kMaxIndex]{};
-    evaluateIndices<Q>(cell, indices, values);
-    scatter(fields, values, record);
+    evaluateIndices<Q, Indices>(cell, values);
+    scatter<Fields>(values, record);
 }
 
 // A general-grid record: one cell location, the listed properties, and the
 // range code of the path after the evaluation.
-template <Quantity Q, class Fluid, class Record>
-void genRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-               std::span<const int> indices, Fields<Record> fields,
+template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
+R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
                Record* record, int& error) {
-    withGenCell(r, p, x, bilinearMode, [&](auto& cell) {
-        fillRecord<Q>(cell, indices, fields, record);
+    withGenCell(r, p, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
+        fillRecord<Q, Indices, Fields>(cell, record);
         error = cell.errorCode();
     });
 }
 
 // A saturation-grid record: pressures above PSEUDO are evaluated at PSEUDO;
 // the range code is set before the evaluation.
-template <Quantity Q, class Fluid, class Record>
-void satRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-               std::span<const int> indices, Fields<Record> fields,
+template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
+R717_ALWAYS_INLINE void satRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
                Record* record, int& error) {
     const double ps = satPressure<Fluid>(p);
     error = Refrigerant<Fluid>::computeSatErrorFlag(ps, x);
     withSatCell(r, ps, x, bilinearMode,
-                [&](auto& cell) { fillRecord<Q>(cell, indices, fields, record); });
+                [&](auto& cell) R717_INLINE_LAMBDA { fillRecord<Q, Indices, Fields>(cell, record); });
 }
 
 // True when every field reads only listed indices (checked at compile time).

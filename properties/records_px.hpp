@@ -117,8 +117,8 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record,
                                              int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenIndices, kGenFields,
-                               record, error);
+    genRecord<Quantity::Value, kGenIndices, kGenFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 // The thermodynamic state only, always bilinear; the other seven fields keep
@@ -127,80 +127,80 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record,
                                               int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, kBilinear, kGenStateIndices, kGenStateFields,
-                               record, error);
+    genRecord<Quantity::Value, kGenStateIndices, kGenStateFields>(
+        *this, p, x, kBilinear, record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties* record,
                                              int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatIndices, kSatFields,
-                               record, error);
+    satRecord<Quantity::Value, kSatIndices, kSatFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record,
                                                int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Dx>(*this, p, x, interpolationMode(), kGenIndices, kGenFields, record,
-                            error);
+    genRecord<Quantity::Dx, kGenIndices, kGenFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties* record,
                                                int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Dx>(*this, p, x, interpolationMode(), kSatIndices, kSatFields, record,
-                            error);
+    satRecord<Quantity::Dx, kSatIndices, kSatFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record,
                                                int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Dp>(*this, p, x, interpolationMode(), kGenIndices, kGenFields, record,
-                            error);
+    genRecord<Quantity::Dp, kGenIndices, kGenFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties* record,
                                                int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Dp>(*this, p, x, interpolationMode(), kSatIndices, kSatFields, record,
-                            error);
+    satRecord<Quantity::Dp, kSatIndices, kSatFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record,
                                                     int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenThermalIndices,
-                               kGenThermalFields, record, error);
+    genRecord<Quantity::Value, kGenThermalIndices, kGenThermalFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x,
                                                       GenTransportPro* record, int& error) {
     using namespace recordcore;
-    genRecord<Quantity::Value>(*this, p, x, interpolationMode(), kGenTransportIndices,
-                               kGenTransportFields, record, error);
+    genRecord<Quantity::Value, kGenTransportIndices, kGenTransportFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro* record,
                                                     int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatThermalIndices,
-                               kSatThermalFields, record, error);
+    satRecord<Quantity::Value, kSatThermalIndices, kSatThermalFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x,
                                                       SatTransportPro* record, int& error) {
     using namespace recordcore;
-    satRecord<Quantity::Value>(*this, p, x, interpolationMode(), kSatTransportIndices,
-                               kSatTransportFields, record, error);
+    satRecord<Quantity::Value, kSatTransportIndices, kSatTransportFields>(
+        *this, p, x, interpolationMode(), record, error);
 }
 
 }  // namespace RefrigerantProperties
