@@ -189,10 +189,17 @@ struct InterpolationMode {
 
 enum class Method { bilinear, bicubic };
 
+// Families in the order they were registered, for the summary.
+inline std::vector<std::string>& registeredFamilies() {
+    static std::vector<std::string> families;
+    return families;
+}
+
 // Registers "name/march" and "name/random" for a call(const State&) that
 // hands its result to benchmark::DoNotOptimize itself.
 template <class Call>
 void registerBoth(const std::string& name, Call call, Method method = Method::bilinear) {
+    registeredFamilies().push_back(name);
     for (Pattern pattern : {Pattern::march, Pattern::random}) {
         benchmark::RegisterBenchmark((name + "/" + patternName(pattern)).c_str(),
                                      [pattern, call, method](benchmark::State& st) {
@@ -265,7 +272,12 @@ public:
                           "in the same run)\n");
         std::fprintf(out, "%-44s %12s %8s %12s %8s   %s\n", "family", "march ns", "xbase",
                      "random ns", "xbase", "target");
-        for (const std::string& family : order_) {
+        std::vector<std::string> order;
+        for (const std::string& f : registeredFamilies())
+            if (medians_.count(f) != 0) order.push_back(f);
+        for (const std::string& f : order_)
+            if (std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+        for (const std::string& family : order) {
             const auto& byPattern = medians_.at(family);
             const Entry m = find(byPattern, "march"), r = find(byPattern, "random");
             std::fprintf(out, "%-44s %12.1f %8.2f %12.1f %8.2f   %s\n", family.c_str(), m.ns,
@@ -325,7 +337,7 @@ private:
     std::vector<Speedup> speedups_;
     std::map<std::string, double> baseline_;
     std::map<std::string, std::map<std::string, Entry>> medians_;
-    std::vector<std::string> order_;  // families in the order they ran
+    std::vector<std::string> order_;  // families in the order they finished
 };
 
 // main() of a benchmark binary: runs the benchmarks with the harness's
