@@ -304,8 +304,8 @@ R717_ALWAYS_INLINE void fillRecord(Cell& cell, Record* record) {
 // A general-grid record: one cell location, the listed properties, and the
 // range code of the path after the evaluation.
 template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
-R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-               Record* record, int& error) {
+R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double x,
+                                  bool bilinearMode, Record* record, int& error) {
     withGenCell(r, p, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
         fillRecord<Q, Indices, Fields>(cell, record);
         error = cell.errorCode();
@@ -315,12 +315,13 @@ R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double 
 // A saturation-grid record: pressures above PSEUDO are evaluated at PSEUDO;
 // the range code is set before the evaluation.
 template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
-R717_ALWAYS_INLINE void satRecord(const Refrigerant<Fluid>& r, double p, double x, bool bilinearMode,
-               Record* record, int& error) {
+R717_ALWAYS_INLINE void satRecord(const Refrigerant<Fluid>& r, double p, double x,
+                                  bool bilinearMode, Record* record, int& error) {
     const double ps = satPressure<Fluid>(p);
     error = Refrigerant<Fluid>::computeSatErrorFlag(ps, x);
-    withSatCell(r, ps, x, bilinearMode,
-                [&](auto& cell) R717_INLINE_LAMBDA { fillRecord<Q, Indices, Fields>(cell, record); });
+    withSatCell(r, ps, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
+        fillRecord<Q, Indices, Fields>(cell, record);
+    });
 }
 
 // True when every field reads only listed indices (checked at compile time).

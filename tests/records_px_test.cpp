@@ -246,14 +246,16 @@ TEST_F(Records, GeneralValuesMatchTheSinglePropertyPath) {
             o().computeGenDpValues_px(s.p, s.x, &dp, e);
             for (int f = 0; f < 12; ++f) {
                 const int k = index[f];
+                SCOPED_TRACE(::testing::Message() << "k " << k << " at " << s.p << ", " << s.x
+                                                  << " bilinear " << mode);
                 const double v = R::FGenPro_PX(k, s.p, s.x, mode);
-                EXPECT_NEAR(fields(g)[f], v, 1e-7 * std::fabs(v) + 1e-15) << "k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+                EXPECT_NEAR(fields(g)[f], v, 1e-7 * std::fabs(v) + 1e-15);
                 // Away from the lines the x-slope of v is the interpolated node slope.
                 const double dx = mode && k == 4 ? R::FGenPro_PX(17, s.p, s.x, mode)
                                                  : R::DxFGenPro_PX(k, s.p, s.x, mode);
-                EXPECT_NEAR(fields(d)[f], dx, 1e-7 * std::fabs(dx) + 1e-15) << "dx k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+                EXPECT_NEAR(fields(d)[f], dx, 1e-7 * std::fabs(dx) + 1e-15);
                 const double dpv = R::DpFGenPro_PX(k, s.p, s.x, mode);
-                EXPECT_NEAR(fields(dp)[f], dpv, 1e-7 * std::fabs(dpv) + 1e-18) << "dp k " << k << " at " << s.p << ", " << s.x << " mode " << mode;
+                EXPECT_NEAR(fields(dp)[f], dpv, 1e-7 * std::fabs(dpv) + 1e-18);
             }
         }
     }
