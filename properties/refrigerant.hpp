@@ -17,12 +17,27 @@ extern bool Use_bilinear;
 
 namespace RefrigerantProperties {
 
+// Empty tag type that selects an overload by a compile-time integer.
+template <int v>
+struct Int2Type {
+    enum { value = v };
+};
+
 template <class Fluid>
 class Refrigerant final : public RefrigerantInterface, public Fluid {
 public:
     Refrigerant() = default;
 
     R717_INTERFACE_OPERATIONS(R717_DECLARE_OVERRIDE)
+
+    // ---- Solver pieces that are members but not interface operations ----
+    // x from (p, h) against the saturation enthalpies; x_ph(p, h) forwards here.
+    double x_ph(double p, double h, Int2Type<1>) const;
+    // One-sided Newton search for T_px(p, x) = T, used by the (T, v) solver.
+    double p_Tx_InitialV(double p0, double T, double x) const;
+    // Crossing of the chord A-C with the chord B-D in the (x, p) plane.
+    void px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperties C,
+                pxProperties D) const;
 
     // ---- Grid engine: general grid, cell location and bilinear ----
     static void computeGenIndex(double p, double x, int& ip, int& ix, double& xre);

@@ -7,3 +7,7 @@
     X(px_hv, SOLVER_MUTABLE, _)
 
 R717_CHORD_OPERATIONS(R717_INSTANTIATE_OPERATION)
+template void RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>::px_4px(
+    RefrigerantProperties::pxProperties*, RefrigerantProperties::pxProperties,
+    RefrigerantProperties::pxProperties, RefrigerantProperties::pxProperties,
+    RefrigerantProperties::pxProperties) const;

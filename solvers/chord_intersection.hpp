@@ -33,6 +33,12 @@ inline void px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperti
     }
 }
 
+template <class F>
+void Refrigerant<F>::px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperties C,
+                            pxProperties D) const {
+    RefrigerantProperties::px_4px(out, A, B, C, D);
+}
+
 namespace state_solvers {
 
 inline constexpr double kChordStepTolerance = 1e-6;    // relative |B.p - A.p|

@@ -117,4 +117,9 @@ double p_Tx_InitialV(const Refrigerant<F>& r, double p0, double T, double x) {
     return search::newtonPressure(s, T, [&](double p) { return r.T_px(p, x); });
 }
 
+template <class F>
+double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
+    return RefrigerantProperties::p_Tx_InitialV(*this, p0, T, x);
+}
+
 }  // namespace RefrigerantProperties

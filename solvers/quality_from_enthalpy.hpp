@@ -19,6 +19,11 @@ namespace RefrigerantProperties {
 // reference enthalpies are those of PSEUDO.
 template <class F>
 double Refrigerant<F>::x_ph(double p, double h) const {
+    return x_ph(p, h, Int2Type<1>());
+}
+
+template <class F>
+double Refrigerant<F>::x_ph(double p, double h, Int2Type<1>) const {
     const double hl = this->hsl_px(p, 0.0);
     const double hv = this->hsv_px(p, 1.0);
     return (h - hl) / (hv - hl);

@@ -62,7 +62,7 @@ void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) 
     const auto liquidSearch = [&](int passes) {
         return runChordSearch(
             s, passes, [this, v, &err](double p) { return this->x_pv(p, v, err); },
-            [this, T, &p0](double x) { return p_Tx_InitialV(*this, p0, T, x); }, accepts);
+            [this, T, &p0](double x) { return this->p_Tx_InitialV(p0, T, x); }, accepts);
     };
     const auto restart = [&s](double p) {
         s.A.p = p;
