@@ -111,9 +111,29 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
                  "|x - 1| <= 0.02), which form a region of their own.\n\n");
     std::fprintf(f, "Regenerate with `cmake --build build --target accuracy_report` "
                     "(%.0f s on 4 threads here).\n\n", seconds);
+    std::fprintf(f, "## Headline\n\n");
+    std::fprintf(f, "| region | T max | T p99 | v max | v p99 | T max, bicubic | v max, bicubic |\n");
+    std::fprintf(f, "|---|---:|---:|---:|---:|---:|---:|\n");
+    for (int g = 0; g <= kRegions; ++g) {
+        const auto& a = bil.stats[g];
+        const auto& b = bic.stats[g];
+        std::fprintf(f, "| %s | %s | %s | %s | %s | %s | %s |\n",
+                     g == kRegions ? "whole valid region" : kRegionNames[g],
+                     format(kT, a[kT].max).c_str(), format(kT, a[kT].p99).c_str(),
+                     format(kV, a[kV].max).c_str(), format(kV, a[kV].p99).c_str(),
+                     format(kT, b[kT].max).c_str(), format(kV, b[kV].max).c_str());
+    }
+    std::fprintf(f, "\nBilinear unless marked. The two coarse extension columns (x = 3.16 and "
+                    "4.16, a whole unit of x apart) dominate the largest errors of the whole "
+                    "region. Their valid range reaches about 1030 K, beyond the models' upper "
+                    "limit `THIGH` = 700 K, where the conductivity model even turns negative: the "
+                    "lambda errors there say nothing about the interpolation. Elsewhere the "
+                    "largest relative errors of lambda sit next to the critical temperature, "
+                    "where the conductivity's critical enhancement peaks between two nodes.\n\n");
     std::fprintf(f, "## Figures\n\n");
-    std::fprintf(f, "Error of T and of v at every sampled state over the p-h plane, with the "
-                    "saturation dome.\n\n");
+    std::fprintf(f, "Error of T and of v over the p-h plane (log p), with the saturation "
+                    "dome; each pixel shows the largest error of the sampled states in it, "
+                    "white pixels hold none.\n\n");
     std::fprintf(f, "![Error of T](accuracy_T.png)\n\n![Error of v](accuracy_v.png)\n\n");
     std::fprintf(f, "## All states\n\n");
     writeRegionTable(f, "Whole valid region", kRegions, bil, bic);

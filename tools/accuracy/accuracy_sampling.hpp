@@ -42,7 +42,7 @@ constexpr std::array<const char*, kRegions> kRegionNames{
     "two-phase",
     "superheated vapour (normal columns, x <= 2.16)",
     "superheated vapour in the extension columns (x > 2.16)",
-    "next to the saturation lines (|x| <= 0.02, |x - 1| <= 0.02)",
+    "next to the saturation lines (x within 0.02 of 0 or 1)",
     "at and above PSEUDO"};
 
 inline Region regionOf(double p, double x) {
