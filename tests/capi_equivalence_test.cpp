@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -275,6 +276,65 @@ TEST_P(CapiEquivalence, SaturationRecordsAtTheState) {
                 expectSame(actual, expected, c.name);
                 EXPECT_EQ(errC, errRef) << c.name;
             }
+}
+
+// The density place of a derivative record is the derivative of the density:
+// the difference quotient of the density place of the value record, in x and
+// in p. The reciprocal of dv would be far off, and infinite for the
+// saturation record along x, where the saturated volumes do not change.
+TEST(CapiDensityDerivatives, MatchDifferenceQuotientsOfTheDensity) {
+    ReleaseDll();
+    InitialDll();
+    ASSERT_NE(pgRefrigerant, nullptr);
+    // Away from the saturation lines, where the density has a kink in x.
+    const State states[] = {{1.0e5, -0.5}, {5.0e5, 0.3},  {8.0e5, 1.2},  {1.4e6, 0.5},
+                            {2.0e6, 1.5},  {3.0e6, -0.2}, {5.0e6, 0.7},  {1.05e7, 0.2},
+                            {1.09e7, 2.0}};
+    constexpr double kStepX = 1e-4;
+    constexpr double kRelativeStepP = 1e-5;
+    constexpr double kTolerance = 1e-3;  // relative: the quotient's own error
+    constexpr int kGenDensity = 3;       // the rho place after p, x
+    constexpr int kSatLiquid = 2, kSatVapour = 3;
+    auto density = [](const State& st, int place, bool saturation) {
+        int err = 0;
+        return saturation ? callS(&computeSatValues_px, st.p, st.x, err)[place]
+                          : callB(&computeGenValues_px, st, err)[place];
+    };
+    auto quotient = [&](const State& st, int place, bool saturation, bool inX) {
+        const double d = inX ? kStepX : kRelativeStepP * st.p;
+        const State up = inX ? State{st.p, st.x + d} : State{st.p + d, st.x};
+        const State down = inX ? State{st.p, st.x - d} : State{st.p - d, st.x};
+        return (density(up, place, saturation) - density(down, place, saturation)) / (2.0 * d);
+    };
+    for (bool bilinear : {true, false}) {
+        Use_bilinear = bilinear;
+        for (const State& st : states) {
+            SCOPED_TRACE(testing::Message() << (bilinear ? "bilinear" : "bicubic") << " ("
+                                            << st.p << ", " << st.x << ")");
+            int err = 0;
+            const double dx = callB(&computeGenDxValues_px, st, err)[kGenDensity];
+            const double dp = callB(&computeGenDpValues_px, st, err)[kGenDensity];
+            const double fx = quotient(st, kGenDensity, false, true);
+            const double fp = quotient(st, kGenDensity, false, false);
+            EXPECT_NEAR(dx, fx, kTolerance * std::fabs(fx)) << "computeGenDxValues_px";
+            EXPECT_NEAR(dp, fp, kTolerance * std::fabs(fp)) << "computeGenDpValues_px";
+            if (st.p >= RefrigerantProperties::R717::PSEUDO) continue;  // no saturation there
+            const std::vector<double> sx = callS(&computeSatDxValues_px, st.p, st.x, err);
+            const std::vector<double> sp = callS(&computeSatDpValues_px, st.p, st.x, err);
+            for (int place : {kSatLiquid, kSatVapour}) {
+                const double fsp = quotient(st, place, true, false);
+                EXPECT_NEAR(sp[place], fsp, kTolerance * std::fabs(fsp))
+                    << "computeSatDpValues_px place " << place + 1;
+                EXPECT_TRUE(std::isfinite(sx[place])) << "computeSatDxValues_px place " << place + 1;
+                if (st.x >= 0.0 && st.x <= 1.0) {
+                    EXPECT_LE(std::fabs(sx[place]), 1e-9 * density(st, place, true))
+                        << "computeSatDxValues_px place " << place + 1;
+                }
+            }
+        }
+    }
+    Use_bilinear = true;
+    ReleaseDll();
 }
 
 TEST_P(CapiEquivalence, PartialRecordsAtTheState) {
