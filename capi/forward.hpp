@@ -1,9 +1,13 @@
 // Shared machinery of the plain C functions: each reads its arguments through
-// pointers and forwards them to the operation of the same name of the global
+// pointers and forwards them to the operation of the same name of a global
 // instance, or does nothing (returns 0) while there is no instance.
 #pragma once
 
 #include <r717/r717.h>
+
+#include <array>
+#include <cstddef>
+#include <utility>
 
 #include <r717/r717.hpp>
 
@@ -11,44 +15,70 @@ namespace r717_capi {
 
 using RefrigerantProperties::RefrigerantInterface;
 
-// Single-value operations of the interface, by their number of inputs.
-using Value0 = double (RefrigerantInterface::*)() const;
-using Value2 = double (RefrigerantInterface::*)(double, double) const;
-using Value4 = double (RefrigerantInterface::*)(double, double, double, double) const;
-
-inline double forward(Value0 op) {
-    RefrigerantInterface* r = pgRefrigerant;
-    return r == nullptr ? 0.0 : (r->*op)();
+// Hands the global instance `object` and the inputs, read through their
+// pointers once and in argument order, to `evaluate` and returns its result.
+// Without an instance no argument is read or written and the result is 0
+// (nothing, for a function without a result).
+template <auto& object, class Evaluate, class... In>
+auto onInstance(Evaluate&& evaluate, const In*... in) {
+    using Result = decltype(evaluate(*object, *in...));
+    auto* instance = object;
+    if (instance == nullptr) return Result();
+    const std::array<double, sizeof...(In)> values{*in...};  // braces: left to right
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return evaluate(*instance, values[I]...);
+    }(std::index_sequence_for<In...>{});
 }
 
-inline double forward(Value2 op, const double* a, const double* b) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return 0.0;
-    const double va = *a;
-    const double vb = *b;
-    return (r->*op)(va, vb);
+// A single-value function: the operation's result at the inputs.
+template <auto& object, class Operation, class... In>
+auto forward(Operation op, const In*... in) {
+    return onInstance<object>([op](auto& r, auto... v) { return (r.*op)(v...); }, in...);
 }
 
-inline double forward(Value4 op, const double* a, const double* b, const double* da,
-                      const double* db) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return 0.0;
-    const double va = *a;
-    const double vb = *b;
-    const double vda = *da;
-    const double vdb = *db;
-    return (r->*op)(va, vb, vda, vdb);
+// A record of the instance: the operation at the inputs into a zeroed local
+// record, with the caller's error variable as its error argument.
+template <class Record, class Operation, class... V>
+Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
+    Record record{};
+    (r.*op)(v..., &record, *err);
+    return record;
 }
 
 }  // namespace r717_capi
 
-#define R717_C_DEFINE_VALUE2(name)                                 \
-    double name(const double* a, const double* b) {                \
-        return r717_capi::forward(&RefrigerantInterface::name, a, b); \
+#define R717_C_DEFINE_VALUE2(name)                                                 \
+    double name(const double* a, const double* b) {                                \
+        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b); \
     }
-#define R717_C_DEFINE_VALUE4(name)                                                  \
+#define R717_C_DEFINE_VALUE4(name)                                                       \
     double name(const double* a, const double* b, const double* da, const double* db) { \
-        return r717_capi::forward(&RefrigerantInterface::name, a, b, da, db);       \
+        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b, da, db); \
     }
 #define R717_C_DEFINE_CONSTANT(name) \
-    double name() { return r717_capi::forward(&RefrigerantInterface::name); }
+    double name() { return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name); }
+
+// Record functions that copy a record's fields unchanged, in the order of a
+// field list X(field), through the caller's pointers, after the inputs and
+// any places of the list that the record does not fill:
+// X(name, Record, INPUTS, SKIPPED, FIELDS) with INPUTS AT (p, x) or STEP
+// (p, x, dp, dx) and SKIPPED, FIELDS field lists.
+#define R717_C_INPUT_PARAMS_AT const double *p, const double *x,
+#define R717_C_INPUT_ARGS_AT p, x
+#define R717_C_INPUT_PARAMS_STEP const double *p, const double *x, const double *dp, const double *dx,
+#define R717_C_INPUT_ARGS_STEP p, x, dp, dx
+#define R717_C_NO_PLACES(X)
+#define R717_C_SKIPPED_PARAM(f) double*,
+#define R717_C_OUTPUT_PARAM(f) double* f,
+#define R717_C_COPY_FIELD(f) *f = record.f;
+#define R717_C_DEFINE_RECORD_COPY(name, Record, INPUTS, SKIPPED, FIELDS)                      \
+    void name(R717_C_INPUT_PARAMS_##INPUTS SKIPPED(R717_C_SKIPPED_PARAM)                     \
+                  FIELDS(R717_C_OUTPUT_PARAM) int* err) {                                    \
+        r717_capi::onInstance<pgRefrigerant>(                                                \
+            [&](RefrigerantInterface& r, auto... in) {                                      \
+                const Record record =                                                        \
+                    r717_capi::recordOf<Record>(r, &RefrigerantInterface::name, err, in...); \
+                FIELDS(R717_C_COPY_FIELD)                                                    \
+            },                                                                               \
+            R717_C_INPUT_ARGS_##INPUTS);                                                     \
+    }

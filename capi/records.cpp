@@ -84,31 +84,32 @@ using GeneralOperation = void (RefrigerantInterface::*)(double, double, GenRefPr
 using SaturationOperation = void (RefrigerantInterface::*)(double, double, SatRefProperties*,
                                                            int&);
 
+using r717_capi::onInstance;
+using r717_capi::recordOf;
+
 // A two-input state: the solved (p, x) and its general record.
 void stateRecord(GeneralStateOperation op, const double* in1, const double* in2,
                  const GeneralOut& out, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double a = *in1;
-    const double b = *in2;
-    GenRefPropertiesAll record{};
-    (r->*op)(a, b, &record, *err);
-    put(out.p, record.p);
-    put(out.x, record.x);
-    scatterProperties(propertiesOf(record), out,
-                      out.form == Volume::specific ? record.v : 1.0 / record.v);
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double a, double b) {
+            const auto record = recordOf<GenRefPropertiesAll>(r, op, err, a, b);
+            put(out.p, record.p);
+            put(out.x, record.x);
+            scatterProperties(propertiesOf(record), out,
+                              out.form == Volume::specific ? record.v : 1.0 / record.v);
+        },
+        in1, in2);
 }
 
 // Saturation record at any input pair, densities from the volumes.
 void saturationRecord(SaturationOperation op, const double* in1, const double* in2,
                       const SaturationOut& out, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double a = *in1;
-    const double b = *in2;
-    SatRefProperties record{};
-    (r->*op)(a, b, &record, *err);
-    scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double a, double b) {
+            const auto record = recordOf<SatRefProperties>(r, op, err, a, b);
+            scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
+        },
+        in1, in2);
 }
 
 // What the density place of a record at (p, x) receives.
@@ -116,34 +117,33 @@ enum class Density { value, derivative };
 
 void generalRecordAt(GeneralOperation op, Density kind, const double* p, const double* x,
                      const GeneralOut& out, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    GenRefProperties record{};
-    (r->*op)(pv, xv, &record, *err);
-    // A derivative record holds dv; the density derivative needs v as well.
-    const double rho = kind == Density::value
-                           ? 1.0 / record.v
-                           : densityChangeFromVolume(record.v, r->v_px(pv, xv));
-    scatterProperties(record, out, rho);
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double pv, double xv) {
+            const auto record = recordOf<GenRefProperties>(r, op, err, pv, xv);
+            // A derivative record holds dv; the density derivative needs v as well.
+            const double rho = kind == Density::value
+                                   ? 1.0 / record.v
+                                   : densityChangeFromVolume(record.v, r.v_px(pv, xv));
+            scatterProperties(record, out, rho);
+        },
+        p, x);
 }
 
 void saturationRecordAt(SaturationOperation op, Density kind, const double* p, const double* x,
                         const SaturationOut& out, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    SatRefProperties record{};
-    (r->*op)(pv, xv, &record, *err);
-    if (kind == Density::value) {
-        scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
-    } else {
-        // The saturation accessors give the densities, not the volumes.
-        scatterSaturation(record, out, densityChangeFromDensity(record.vsl, r->rhosl_px(pv, xv)),
-                          densityChangeFromDensity(record.vsv, r->rhosv_px(pv, xv)));
-    }
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double pv, double xv) {
+            const auto record = recordOf<SatRefProperties>(r, op, err, pv, xv);
+            if (kind == Density::value) {
+                scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
+                return;
+            }
+            // The saturation accessors give the densities, not the volumes.
+            scatterSaturation(record, out,
+                              densityChangeFromDensity(record.vsl, r.rhosl_px(pv, xv)),
+                              densityChangeFromDensity(record.vsv, r.rhosv_px(pv, xv)));
+        },
+        p, x);
 }
 
 }  // namespace
@@ -211,105 +211,51 @@ void computeSatDpValues_px(R717_C_PARAMS_S(p, x)) {
 
 void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
                           double* v, double* dTsh, double* s) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    GenRefProperties record{};
-    int dropped = 0;  // this list has no error place
-    r->computeGenValues2_px(pv, xv, &record, dropped);
-    *T = record.T;
-    *Ts = record.Ts;
-    *h = record.h;
-    *v = record.v;
-    *dTsh = record.T - record.Ts;
-    *s = record.s;
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double pv, double xv) {
+            int dropped = 0;  // this list has no error place
+            const auto record = recordOf<GenRefProperties>(
+                r, &RefrigerantInterface::computeGenValues2_px, &dropped, pv, xv);
+            *T = record.T;
+            *Ts = record.Ts;
+            *h = record.h;
+            *v = record.v;
+            *dTsh = record.T - record.Ts;
+            *s = record.s;
+        },
+        p, x);
 }
 
-void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts,
-                                double* h, double* rho, double* s, double* dTsh, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    GenThermalPro record{};
-    r->computeGenThermalValues_px(pv, xv, &record, *err);
-    *T = record.T;
-    *Ts = record.Ts;
-    *h = record.h;
-    *rho = record.rho;
-    *s = record.s;
-    *dTsh = record.dTsh;
-}
+// The thermal and transport records copy their fields as they are (the
+// thermal ones hold densities already). The transport part of the
+// saturation list keeps the six places from rhosl to ssv, untouched.
+#define R717_C_GEN_THERMAL_FIELDS(X) X(T) X(Ts) X(h) X(rho) X(s) X(dTsh)
+#define R717_C_GEN_TRANSPORT_FIELDS(X) X(Cp) X(mu) X(lambda) X(CpCv) X(n_is) X(c) X(dTglide)
+#define R717_C_SAT_THERMAL_FIELDS(X) X(rhosl) X(rhosv) X(hsl) X(hsv) X(ssl) X(ssv)
+#define R717_C_SAT_TRANSPORT_FIELDS(X) \
+    X(Cpsl) X(Cpsv) X(musl) X(musv) X(lambdasl) X(lambdasv) X(sigma) X(csl) X(csv)
+#define R717_C_PARTIAL_RECORDS(X)                                                           \
+    X(computeGenThermalValues_px, GenThermalPro, AT, R717_C_NO_PLACES,                      \
+      R717_C_GEN_THERMAL_FIELDS)                                                            \
+    X(computeGenTransportValues_px, GenTransportPro, AT, R717_C_NO_PLACES,                  \
+      R717_C_GEN_TRANSPORT_FIELDS)                                                          \
+    X(computeSatThermalValues_px, SatThermalPro, AT, R717_C_NO_PLACES,                      \
+      R717_C_SAT_THERMAL_FIELDS)                                                            \
+    X(computeSatTransportValues_px, SatTransportPro, AT, R717_C_SAT_THERMAL_FIELDS,         \
+      R717_C_SAT_TRANSPORT_FIELDS)
 
-void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
-                                  double* lambda, double* CpCv, double* n_is, double* c,
-                                  double* dTglide, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    GenTransportPro record{};
-    r->computeGenTransportValues_px(pv, xv, &record, *err);
-    *Cp = record.Cp;
-    *mu = record.mu;
-    *lambda = record.lambda;
-    *CpCv = record.CpCv;
-    *n_is = record.n_is;
-    *c = record.c;
-    *dTglide = record.dTglide;
-}
-
-void computeSatThermalValues_px(const double* p, const double* x, double* rhosl,
-                                double* rhosv, double* hsl, double* hsv, double* ssl,
-                                double* ssv, int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    SatThermalPro record{};
-    r->computeSatThermalValues_px(pv, xv, &record, *err);
-    *rhosl = record.rhosl;
-    *rhosv = record.rhosv;
-    *hsl = record.hsl;
-    *hsv = record.hsv;
-    *ssl = record.ssl;
-    *ssv = record.ssv;
-}
-
-// The six places from rhosl to ssv belong to the list but are not touched.
-void computeSatTransportValues_px(const double* p, const double* x, double*, double*, double*,
-                                  double*, double*, double*, double* Cpsl, double* Cpsv,
-                                  double* musl, double* musv, double* lambdasl,
-                                  double* lambdasv, double* sigma, double* csl, double* csv,
-                                  int* err) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    SatTransportPro record{};
-    r->computeSatTransportValues_px(pv, xv, &record, *err);
-    *Cpsl = record.Cpsl;
-    *Cpsv = record.Cpsv;
-    *musl = record.musl;
-    *musv = record.musv;
-    *lambdasl = record.lambdasl;
-    *lambdasv = record.lambdasv;
-    *sigma = record.sigma;
-    *csl = record.csl;
-    *csv = record.csv;
-}
+R717_C_PARTIAL_RECORDS(R717_C_DEFINE_RECORD_COPY)
 
 // Hands back the concentration of the (single) component in each phase.
 void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const double pv = *p;
-    const double xv = *x;
-    Concentration record{};
-    r->computeConcentration_px(pv, xv, &record);
-    *cliq = record.cliq[0];
-    *cvap = record.cvap[0];
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, double pv, double xv) {
+            Concentration record{};
+            r.computeConcentration_px(pv, xv, &record);
+            *cliq = record.cliq[0];
+            *cvap = record.cvap[0];
+        },
+        p, x);
 }
 
 }  // extern "C"

@@ -33,8 +33,9 @@ void copyString(char* to, const char* from, int limit) {
 using StringOperation = const char* (RefrigerantInterface::*)() const;
 
 void copyIdentification(StringOperation op, char* text) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r != nullptr) copyString(text, (r->*op)(), VERSION_FIELD_LENGTH);
+    r717_capi::onInstance<pgRefrigerant>([&](RefrigerantInterface& r) {
+        copyString(text, (r.*op)(), VERSION_FIELD_LENGTH);
+    });
 }
 
 }  // namespace
@@ -48,13 +49,11 @@ R717_C_CONSTANTS(R717_C_DEFINE_CONSTANT)
 
 // The glide depends on the pressure only; x is never read.
 double dTglide_p(const double* p, const double*) {
-    RefrigerantInterface* r = pgRefrigerant;
-    return r == nullptr ? 0.0 : r->dTglide_p(*p);
+    return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::dTglide_p, p);
 }
 
 int getRefComNum() {
-    RefrigerantInterface* r = pgRefrigerant;
-    return r == nullptr ? 0 : r->getRefComNum();
+    return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::getRefComNum);
 }
 
 void getName(char* name) { copyIdentification(&RefrigerantInterface::getName, name); }
@@ -63,27 +62,27 @@ void getUnitInfo(char* text) { copyIdentification(&RefrigerantInterface::getUnit
 void getFldFileInfo(char* text) { copyIdentification(&RefrigerantInterface::getFldFileInfo, text); }
 
 void getVersion(char* a, char* b, char* c, char* d, char* e, char* f, char* g) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    versionControl record{};  // every field empty; the reserved ones stay so
-    r->getVersion(&record);
-    const char* fields[kVersionFieldsOut] = {
-        record.Refprop_Version, record.FluidFile_Version,    record.Reserved_1,
-        record.Reserved_2,      record.CompilerTool_Version, record.Compiler_Configuration,
-        record.Unit_Version};
-    char* out[kVersionFieldsOut] = {a, b, c, d, e, f, g};
-    for (int i = 0; i < kVersionFieldsOut; ++i)
-        copyString(out[i], fields[i], VERSION_FIELD_LENGTH);
+    r717_capi::onInstance<pgRefrigerant>([&](RefrigerantInterface& r) {
+        versionControl record{};  // every field empty; the reserved ones stay so
+        r.getVersion(&record);
+        const char* fields[kVersionFieldsOut] = {
+            record.Refprop_Version, record.FluidFile_Version,    record.Reserved_1,
+            record.Reserved_2,      record.CompilerTool_Version, record.Compiler_Configuration,
+            record.Unit_Version};
+        char* out[kVersionFieldsOut] = {a, b, c, d, e, f, g};
+        for (int i = 0; i < kVersionFieldsOut; ++i)
+            copyString(out[i], fields[i], VERSION_FIELD_LENGTH);
+    });
 }
 
 void getRefComposition(char* names) {
-    RefrigerantInterface* r = pgRefrigerant;
-    if (r == nullptr) return;
-    const char* list[MAX_COMPONENTS] = {};
-    r->getRefComposition(list);
-    // The count is asked before each copy; the local list bounds it.
-    for (int i = 0; i < std::min(r->getRefComNum(), MAX_COMPONENTS); ++i)
-        copyString(names + kComponentSlot * i, list[i], kComponentSlot);
+    r717_capi::onInstance<pgRefrigerant>([&](RefrigerantInterface& r) {
+        const char* list[MAX_COMPONENTS] = {};
+        r.getRefComposition(list);
+        // The count is asked before each copy; the local list bounds it.
+        for (int i = 0; i < std::min(r.getRefComNum(), MAX_COMPONENTS); ++i)
+            copyString(names + kComponentSlot * i, list[i], kComponentSlot);
+    });
 }
 
 }  // extern "C"
