@@ -4,12 +4,14 @@
 // (p, x) and the derivatives converted through the generalised quality.
 #pragma once
 
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 
-// Changes read from the grid engine's difference quotients: name, GEN index.
-#define R717_GRID_CHANGES(X)                                                   \
-    X(dT_px, 2) X(dTs_px, 3) X(dh_px, 5) X(ds_px, 6) X(dmu_px, 9) X(dhp_px, 14) \
-    X(dhx_px, 15) X(dvp_px, 16) X(dvx_px, 17)
+// Changes read from the grid engine's difference quotients: name, GEN
+// property (genIndex).
+#define R717_GRID_CHANGES(X)                                                  \
+    X(dT_px, T) X(dTs_px, Ts) X(dh_px, h) X(ds_px, s) X(dmu_px, mu) X(dhp_px, hp) \
+    X(dhx_px, hx) X(dvp_px, vp) X(dvx_px, vx)
 
 // Changes at (p, x) from a pair of accessor derivatives: name, d/dx, d/dp.
 #define R717_PX_CHANGES(X)                                                   \
@@ -60,12 +62,23 @@ void densityDerivatives(const Refrigerant<F>& r, double p, double x, double& dx,
     dp = r.vp_px(p, x) * (rho * (-rho));
 }
 
+// dh for a step (dp, dY) of the state given by p and a property Y with
+// derivatives Yp, Yx at (p, x): x moves with Y at constant p and with p at
+// constant Y.
+template <class F>
+double enthalpyChangeAlong(const Refrigerant<F>& r, double p, double x, double Yp, double Yx,
+                           double dp, double dY) {
+    const double hx = r.dhdx_px(p, x);
+    const double hp = r.dhdp_px(p, x);
+    return ((-Yp / Yx) * hx + hp) * dp + (hx * dY) / Yx;
+}
+
 }  // namespace changes
 
 #define R717_DEFINE_GRID_CHANGE(name, index)                                          \
     template <class F>                                                               \
     double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
-        return this->DFGenPro_PX(index, p, x, dp, dx);                               \
+        return this->DFGenPro_PX(genIndex::index, p, x, dp, dx);                     \
     }
 R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
 #undef R717_DEFINE_GRID_CHANGE
@@ -112,21 +125,15 @@ double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const {
 template <class F>
 double Refrigerant<F>::dh_ps(double p, double s, double dp, double ds) const {
     const double x = this->x_ph(p, this->h_ps(p, s));
-    const double sp = this->dsdp_px(p, x);
-    const double sx = this->dsdx_px(p, x);
-    const double hx = this->dhdx_px(p, x);
-    const double hp = this->dhdp_px(p, x);
-    return ((-sp / sx) * hx + hp) * dp + (hx * ds) / sx;
+    return changes::enthalpyChangeAlong(*this, p, x, this->dsdp_px(p, x), this->dsdx_px(p, x), dp,
+                                        ds);
 }
 
 template <class F>
 double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const {
     const double x = this->x_ph(p, this->h_pT(p, T));
-    const double Tp = this->dTdp_px(p, x);
-    const double Tx = this->dTdx_px(p, x);
-    const double hx = this->dhdx_px(p, x);
-    const double hp = this->dhdp_px(p, x);
-    return ((-Tp / Tx) * hx + hp) * dp + (hx * dT) / Tx;
+    return changes::enthalpyChangeAlong(*this, p, x, this->dTdp_px(p, x), this->dTdx_px(p, x), dp,
+                                        dT);
 }
 
 // The pressure change that, with the quality change dx, gives the
