@@ -85,14 +85,15 @@ template <class Fluid, class FirstProperty>
 auto chordTargets(FirstProperty first, double y1, double v) {
     return [first, y1, v](const pxProperties& pt) {
         return withinRelative(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
-               withinRelative(Refrigerant<Fluid>::FGenPro_PX(kVolumeIndex, pt.p, pt.x), v,
+               withinRelative(Refrigerant<Fluid>::FGenPro_PX(genIndex::v, pt.p, pt.x), v,
                               kChordTargetTolerance);
     };
 }
 
 // The frame of the three chord solvers: first search, the exchanged search
 // when the first fails, final checks. Every test is made at the state that
-// is returned, (A.p, A.x).
+// is returned, (A.p, A.x), not at (B.p, A.x): a state reported as found is
+// then the one that reproduces the targets.
 template <class Fluid, class Accepts, class X1, class P1, class X2, class P2>
 void chordState(ChordSearch s, Accepts accepts, X1 x1, P1 p1, X2 x2, P2 p2, bool liquidTest,
                 pxProperties* out, int& err) {
@@ -115,33 +116,45 @@ void chordState(ChordSearch s, Accepts accepts, X1 x1, P1 p1, X2 x2, P2 p2, bool
     settleFailureCode(*out, err);
 }
 
+// The three chord solvers pair a property y with the volume v: the first
+// search walks the curve of y, x = firstCurve(p), and the isochore
+// p = p_vx(v, x); the exchanged one the isochore x = x_pv(p, v) and the
+// curve of y, p = exchangedCurve(x). property(p, x) is the one compared with y.
+template <class Fluid, class Property, class FirstCurve, class ExchangedCurve>
+void volumeChordState(Refrigerant<Fluid>& self, ChordSearch start, double v, double y,
+                      Property property, FirstCurve firstCurve, ExchangedCurve exchangedCurve,
+                      bool liquidTest, pxProperties* out, int& err) {
+    chordState<Fluid>(
+        start, chordTargets<Fluid>(property, y, v), firstCurve,
+        [&self, v](double x) { return self.p_vx(v, x); },
+        [&self, v, &err](double p) { return self.x_pv(p, v, err); }, exchangedCurve, liquidTest,
+        out, err);
+}
+
+// Start of (v, s) and (h, v): A.p at PLGEN, B.p only making the first loop
+// test pass.
+template <class Fluid>
+inline constexpr ChordSearch kChordFromBottom{{Fluid::PLGEN, 0.0}, {kChordStartB, 0.0}, 0};
+
 }  // namespace state_solvers
 
 template <class Fluid>
 void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* out, int& err) {
-    using namespace state_solvers;
     err = 0;
-    const auto accepts = chordTargets<Fluid>(
-        [this](double p, double x) { return this->s_px(p, x); }, s, v);
-    chordState<Fluid>(
-        ChordSearch{{Fluid::PLGEN, 0.0}, {kChordStartB, 0.0}, 0}, accepts,
+    state_solvers::volumeChordState(
+        *this, state_solvers::kChordFromBottom<Fluid>, v, s,
+        [this](double p, double x) { return this->s_px(p, x); },
         [this, s, &err](double p) { return this->x_ps(p, s, err); },
-        [this, v](double x) { return this->p_vx(v, x); },
-        [this, v, &err](double p) { return this->x_pv(p, v, err); },
         [this, s](double x) { return this->p_sx(s, x); }, true, out, err);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* out, int& err) {
-    using namespace state_solvers;
     err = 0;
-    const auto accepts = chordTargets<Fluid>(
-        [this](double p, double x) { return this->h_px(p, x); }, h, v);
-    chordState<Fluid>(
-        ChordSearch{{Fluid::PLGEN, 0.0}, {kChordStartB, 0.0}, 0}, accepts,
+    state_solvers::volumeChordState(
+        *this, state_solvers::kChordFromBottom<Fluid>, v, h,
+        [this](double p, double x) { return this->h_px(p, x); },
         [this, h](double p) { return this->x_ph(p, h); },
-        [this, v](double x) { return this->p_vx(v, x); },
-        [this, v, &err](double p) { return this->x_pv(p, v, err); },
         [this, h](double x) { return this->p_hx(h, x); }, true, out, err);
 }
 
@@ -150,8 +163,8 @@ void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int&
     using namespace state_solvers;
     // No solution where the volume cannot have the sign of the superheat at
     // the top of the saturation line; zero superheat fixes no state.
-    const double vV = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 1.0);
-    const double vL = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 0.0);
+    const double vV = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 1.0);
+    const double vL = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 0.0);
     if (dTsh > 0 && v < vV) {
         *out = {Fluid::PSEUDO, 1.0};
         err = kNoSolutionCode;
@@ -170,12 +183,9 @@ void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int&
     const ChordSearch start = dTsh > 0
         ? ChordSearch{{Fluid::PUGEN, 0.0}, {kChordStartB, 0.0}, 0}
         : ChordSearch{{Fluid::PLGEN, 0.0}, {Fluid::PSEUDO, 0.0}, 0};
-    const auto accepts = chordTargets<Fluid>(
-        [this](double p, double x) { return this->dTsh_px(p, x); }, dTsh, v);
-    chordState<Fluid>(
-        start, accepts, [this, dTsh, &err](double p) { return this->x_pdTsh(p, dTsh, err); },
-        [this, v](double x) { return this->p_vx(v, x); },
-        [this, v, &err](double p) { return this->x_pv(p, v, err); },
+    volumeChordState(
+        *this, start, v, dTsh, [this](double p, double x) { return this->dTsh_px(p, x); },
+        [this, dTsh, &err](double p) { return this->x_pdTsh(p, dTsh, err); },
         [this, dTsh](double x) { return this->p_dTshx(dTsh, x); }, false, out, err);
 }
 

@@ -28,23 +28,28 @@ inline constexpr double kNoSolution = 777777777.0;        // no state found
 inline constexpr double kSeveralSolutions = 999999999.0;  // several states, or any pressure
 inline constexpr double kSignMismatch = 88888888.0;       // superheat and quality disagree
 
-// Specific volume in the general grid, which some solvers read directly.
-inline constexpr int kVolumeIndex = 4;
+// A superheat this small (K) fixes no quality in the two-phase band.
+inline constexpr double kZeroSuperheat = 1e-6;
 
 // ---------------------------------------------------------------------------
 // Pressure Newton search
 
-enum class OnFlatSlope {
-    Stop,     // leave the loop, keeping the last Newton result
-    ShiftUp,  // keep the point if it already matches, else move up by flatShift
+// What a search does at a flat step, at the pressure p where it was taken:
+// stop with its last Newton result, stop at p itself, or go on from another
+// trial pressure.
+struct FlatStep {
+    enum Action { Stop, StopHere, Restart } action;
+    double restart = 0.0;  // the next trial, for Restart
 };
 
 struct PressureSearch {
-    double start;                    // first trial pressure, Pa
-    double step;                     // pressure step of the difference quotient, Pa
-    int passLimit;                   // Newton passes at most
-    double flatSlope = 0.0;          // |d| < flatSlope is flat; 0 means only d == 0
-    bool slopeByReciprocal = false;  // d = rise * (1 / step) rather than rise / step
+    double start;                           // first pressure, Pa
+    double step;                            // pressure step of the difference quotient, Pa
+    int passLimit;                          // Newton passes at most
+    double tolerance = iterationTol::tolP;  // ends when |pnew - p| <= tolerance * |p|
+    double initialTrial = 0.0;              // pnew before the first pass
+    double flatSlope = 0.0;                 // |d| < flatSlope is flat; 0 means only d == 0
+    bool slopeByReciprocal = false;         // d = rise * (1 / step) rather than rise / step
     // An iterate outside [restartLo, restartHi] is replaced by
     // restartBase + restarts * restartStep when `restarts` is set.
     bool restarts = false;
@@ -52,26 +57,28 @@ struct PressureSearch {
     double restartHi = 0.0;
     double restartBase = 0.0;
     double restartStep = 0.0;
-    OnFlatSlope onFlat = OnFlatSlope::Stop;
-    double flatMatch = 0.0;  // |F - target| below this accepts a flat point
-    double flatShift = 0.0;  // pressure added after a flat point that misses
 
     constexpr bool isFlat(double d) const {
         return flatSlope > 0.0 ? std::fabs(d) < flatSlope : d == 0.0;
     }
 };
 
-// Solves F(p) = target. The iterate pnew starts at 0, so with restarts the
-// first pass always resets it; that value is overwritten by the first Newton
-// step. Returns the last iterate, not limited to any range.
-template <class Property>
-double newtonPressure(const PressureSearch& s, double target, Property&& F) {
+struct PressureSearchEnd {
+    double p;          // the last iterate, not limited to any range
+    bool stoppedFlat;  // ended at a flat step (Stop or StopHere)
+};
+
+// Solves F(p) = target; onFlat(p, F(p)) decides what a flat step does. The
+// iterate pnew starts at initialTrial, so with restarts a start outside the
+// band is replaced in the first pass and then overwritten by its Newton step.
+template <class Property, class OnFlat>
+PressureSearchEnd newtonPressure(const PressureSearch& s, double target, Property&& F,
+                                 OnFlat&& onFlat) {
     double p = s.start;
-    double pnew = 0.0;
+    double pnew = s.initialTrial;
     int restarts = 0;
     for (int pass = 1;
-         pass <= s.passLimit && !(std::fabs(pnew - p) <= std::fabs(p) * iterationTol::tolP);
-         ++pass) {
+         pass <= s.passLimit && !(std::fabs(pnew - p) <= std::fabs(p) * s.tolerance); ++pass) {
         if (s.restarts && !(pnew >= s.restartLo && pnew <= s.restartHi)) {
             pnew = s.restartBase + restarts * s.restartStep;
             ++restarts;
@@ -81,17 +88,31 @@ double newtonPressure(const PressureSearch& s, double target, Property&& F) {
         const double rise = F(p + s.step) - f;
         const double d = s.slopeByReciprocal ? rise * (1.0 / s.step) : rise / s.step;
         if (s.isFlat(d)) {
-            if (s.onFlat == OnFlatSlope::Stop) break;
-            if (std::fabs(f - target) < s.flatMatch) {
-                pnew = p;
-                break;
-            }
-            pnew = p + s.flatShift;
+            const FlatStep next = onFlat(p, f);
+            if (next.action == FlatStep::Stop) return {pnew, true};
+            if (next.action == FlatStep::StopHere) return {p, true};
+            pnew = next.restart;
             continue;
         }
         pnew = p - (f - target) / d;
     }
-    return pnew;
+    return {pnew, false};
+}
+
+// The plain form: a flat step ends the search with its last Newton result.
+template <class Property>
+double newtonPressure(const PressureSearch& s, double target, Property&& F) {
+    return newtonPressure(s, target, F, [](double, double) { return FlatStep{FlatStep::Stop}; })
+        .p;
+}
+
+// A flat step that already matches the target within `match` ends there;
+// one that misses moves the search up by `shift`.
+inline auto shiftUpUnlessMatched(double target, double match, double shift) {
+    return [=](double p, double f) {
+        if (std::fabs(f - target) < match) return FlatStep{FlatStep::StopHere};
+        return FlatStep{FlatStep::Restart, p + shift};
+    };
 }
 
 // Two searched pressures in search order and whether each is accepted.
@@ -112,6 +133,27 @@ inline Pick firstAccepted(const Candidates& c) {
     if (c.ok1) return {c.p1, true};
     if (c.ok2) return {c.p2, true};
     return {c.p1, false};
+}
+
+// The chosen pressure, or the no-solution marker when neither is accepted.
+inline double chosenPressure(const Candidates& c) {
+    const Pick k = firstAccepted(c);
+    return k.found ? k.p : kNoSolution;
+}
+
+// The choice of a record stage: 406 with the marker when neither search is
+// accepted; otherwise the code `several` (when it is not 0) where both are
+// accepted at pressures that differ by more than the pressure tolerance.
+inline Pick chooseWithCodes(const Candidates& c, int several, int& err) {
+    const Pick k = firstAccepted(c);
+    if (!k.found) {
+        err = ErrorFlagNum::NonConvergence::maximumIterations;
+        return {kNoSolution, false};
+    }
+    if (several != 0 && c.ok1 && c.ok2 &&
+        std::fabs(c.p1 - c.p2) > std::fabs(c.p1 * iterationTol::tolP))
+        err = several;
+    return k;
 }
 
 // Two searches for the same target, in order; `finish` maps each result

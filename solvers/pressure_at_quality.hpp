@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/iteration.hpp"
 
@@ -27,7 +28,6 @@ inline constexpr double kVxAcceptFloor = 1e-12;  // m3/kg
 inline constexpr double kVxTwoPhaseWarn = 0.2;  // 0 < x <= this: several pressures
 
 inline constexpr int kDTshxPasses = 20;
-inline constexpr double kZeroSuperheat = 1e-6;  // K
 inline constexpr double kDTshxRel = 1e-6;
 
 inline constexpr int kSxPasses = 50;
@@ -66,7 +66,7 @@ bool hxAtPseudo(const Refrigerant<F>& r, double h, double x) {
 
 template <class F>
 Candidates vxSearches(const Refrigerant<F>& r, double v, double x, int passLimit) {
-    const auto volume = [&](double p) { return r.FGenPro_PX(kVolumeIndex, p, x); };
+    const auto volume = [&](double p) { return r.FGenPro_PX(genIndex::v, p, x); };
     constexpr bool above = F::PUGEN > F::PSEUDO;
     constexpr double lowerStart = above ? F::PSEUDO - F::DELTAP : F::PLGEN;
     constexpr double upperStart = above ? F::PSEUDO + F::DELTAP : F::PUGEN - F::DELTAP;
@@ -190,17 +190,14 @@ EntropyPick sxSearch(const Refrigerant<F>& r, double s, double x, const EntropyS
 template <class F>
 double Refrigerant<F>::p_hx(double h, double x) const {
     if (search::hxAtPseudo(*this, h, x)) return F::PSEUDO;
-    const search::Pick pick = search::firstAccepted(search::hxSearches(*this, h, x));
-    return pick.found ? pick.p : search::kNoSolution;
+    return search::chosenPressure(search::hxSearches(*this, h, x));
 }
 
 template <class F>
 double Refrigerant<F>::p_vx(double v, double x) const {
     // The PSEUDO test overrides the searches, so they need not run.
     if (search::vxAtPseudo(*this, v, x)) return F::PSEUDO;
-    const search::Pick pick =
-        search::firstAccepted(search::vxSearches(*this, v, x, search::kVxPassesValue));
-    return pick.found ? pick.p : search::kNoSolution;
+    return search::chosenPressure(search::vxSearches(*this, v, x, search::kVxPassesValue));
 }
 
 template <class F>
@@ -229,15 +226,8 @@ pxProperties hx(const Refrigerant<F>& r, double h, double x, int& err) {
         err = multipleSolution_Sup;
         return {F::PSEUDO, x};
     }
-    const search::Candidates c = search::hxSearches(r, h, x);
-    const search::Pick pick = search::firstAccepted(c);
-    if (!pick.found) {
-        err = maximumIterations;
-        return {search::kNoSolution, x};
-    }
-    if (x > 0.0 && c.ok1 && c.ok2 && std::fabs(c.p1 - c.p2) > c.p1 * iterationTol::tolP)
-        err = x < 1.0 ? multipleSolution_2ph : multipleSolution_Vapor;
-    return {pick.p, x};
+    const int several = !(x > 0.0) ? 0 : x < 1.0 ? multipleSolution_2ph : multipleSolution_Vapor;
+    return {search::chooseWithCodes(search::hxSearches(r, h, x), several, err).p, x};
 }
 
 // Search stage of the (v, x) records, in this order: the searches; the
@@ -249,18 +239,10 @@ template <class F>
 pxProperties vx(const Refrigerant<F>& r, double v, double x, int passLimit, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
-    const search::Candidates c = search::vxSearches(r, v, x, passLimit);
-    const search::Pick pick = search::firstAccepted(c);
+    const search::Pick pick = search::chooseWithCodes(search::vxSearches(r, v, x, passLimit),
+                                                      x <= 0.0 ? multipleSolution_Liquid : 0, err);
     double p = pick.p;
-    if (!pick.found) {
-        p = search::kNoSolution;
-        err = maximumIterations;
-    } else if (x <= 0.0) {
-        if (c.ok1 && c.ok2 && std::fabs(c.p1 - c.p2) > std::fabs(c.p1 * iterationTol::tolP))
-            err = multipleSolution_Liquid;
-    } else if (x <= search::kVxTwoPhaseWarn) {
-        err = multipleSolution_2ph;
-    }
+    if (pick.found && x > 0.0 && x <= search::kVxTwoPhaseWarn) err = multipleSolution_2ph;
     if (search::vxAtPseudo(r, v, x)) {
         p = F::PSEUDO;
         if (err == maximumIterations) err = 0;

@@ -34,8 +34,9 @@ constexpr PressureSearch txLowerSearch() {
             .restartStep = F::DELTAP};
 }
 
-// Searches from just above PSEUDO within [PSEUDO, PUGEN], restarting
-// downwards from PUGEN.
+// Searches from just above PSEUDO, restarting downwards from PUGEN. Its band
+// is [PSEUDO, PUGEN], where its restart points lie: a band ending at PSEUDO
+// would reset every iterate of its own region.
 template <class F>
 constexpr PressureSearch txUpperSearch() {
     return {.start = F::PUGEN > F::PSEUDO ? F::PSEUDO + F::DELTAP : F::PUGEN - F::DELTAP,
@@ -46,6 +47,13 @@ constexpr PressureSearch txUpperSearch() {
             .restartHi = F::PUGEN,
             .restartBase = F::PUGEN,
             .restartStep = -F::DELTAP};
+}
+
+// A saturation temperature below the lowest one of the grid by more than the
+// searches' acceptance, or one that is not a number: no pressure has it.
+template <class F>
+bool belowSaturationRange(const Refrigerant<F>& r, double Ts) {
+    return !(Ts >= r.T_px(F::PLGEN, 0.0) - kTxTemperatureAccept);
 }
 
 // Both searches, each limited to the grid's pressure range and accepted by
@@ -65,8 +73,7 @@ double Refrigerant<F>::p_Tx(double T, double x) const {
     // The PSEUDO test decides alone, so it runs before the searches.
     const double xref = this->x_pT(F::PSEUDO, T);
     if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
-    const search::Candidates c = search::txSearches(*this, T, x);
-    return search::firstAccepted(c).p;
+    return search::firstAccepted(search::txSearches(*this, T, x)).p;
 }
 
 // The saturation temperature is the temperature on the saturation boundary,
@@ -90,16 +97,9 @@ pxProperties Tx(const Refrigerant<F>& r, double T, double x, int& err) {
         err = multipleSolution_Sup;
         return {F::PSEUDO, x};
     }
-    const search::Candidates c = search::txSearches(r, T, x);
-    const search::Pick pick = search::firstAccepted(c);
-    if (!pick.found) {
-        err = maximumIterations;
-        return {search::kNoSolution, x};
-    }
     const bool singlePhase = x < 0.0 || x > 1.0;
-    if (singlePhase && c.ok1 && c.ok2 && std::fabs(c.p1 - c.p2) > c.p1 * iterationTol::tolP)
-        err = x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;
-    return {pick.p, x};
+    const int several = !singlePhase ? 0 : x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;
+    return {search::chooseWithCodes(search::txSearches(r, T, x), several, err).p, x};
 }
 
 }  // namespace solver_cores
@@ -108,18 +108,13 @@ pxProperties Tx(const Refrigerant<F>& r, double T, double x, int& err) {
 // from PLGEN when p0 is below PSEUDO and from just above PSEUDO otherwise.
 // Gives 0 when the very first slope is flat.
 template <class F>
-double p_Tx_InitialV(const Refrigerant<F>& r, double p0, double T, double x) {
+double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
     const search::PressureSearch s{.start = p0 < F::PSEUDO ? F::PLGEN : F::PSEUDO + F::DELTAP,
                                    .step = F::DELTAP,
                                    .passLimit = iterationTol::iterNumber,
                                    .flatSlope = search::kInitialVFlatSlope,
                                    .slopeByReciprocal = true};
-    return search::newtonPressure(s, T, [&](double p) { return r.T_px(p, x); });
-}
-
-template <class F>
-double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
-    return RefrigerantProperties::p_Tx_InitialV(*this, p0, T, x);
+    return search::newtonPressure(s, T, [&](double p) { return this->T_px(p, x); });
 }
 
 }  // namespace RefrigerantProperties

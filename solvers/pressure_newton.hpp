@@ -12,62 +12,6 @@
 namespace RefrigerantProperties {
 namespace state_solvers {
 
-// A Newton search in p with a forward difference quotient, whose trial
-// pressures outside a band may be replaced by base, base + step, base +
-// 2 step, ... on successive occurrences, and whose flat steps follow the
-// caller's rule. Serves the (T, s), (h, s) and the two superheat solvers.
-struct ReplacingPressureSearch {
-    double start;         // first pressure
-    double initialTrial;  // fails the first convergence test
-    int passLimit;
-    double tolerance;     // convergence: |trial - p| <= tolerance * |p|
-    double flatSlope;     // |dF/dp| below this is a flat step
-    bool replaceOutside = false;
-    double bandLo = 0.0;
-    double bandHi = 0.0;
-    double replaceBase = 0.0;
-    double replaceStep = 0.0;
-};
-
-// What a flat step at pressure p does.
-struct FlatStep {
-    enum Action { Stop, StopHere, Restart } action;
-    double restart = 0.0;  // next trial for Restart
-};
-
-struct PressureSearchEnd {
-    double p;        // the last trial
-    bool stopped;    // ended on a flat step (Stop or StopHere)
-};
-
-template <class Curve, class OnFlat>
-PressureSearchEnd replacingPressureNewton(const ReplacingPressureSearch& s, double target, Curve F,
-                                          OnFlat onFlat) {
-    double p = s.start;
-    double trial = s.initialTrial;
-    int replacements = 0;
-    int pass = 0;
-    while (std::fabs(trial - p) > s.tolerance * std::fabs(p) && pass < s.passLimit) {
-        ++pass;
-        if (s.replaceOutside && (trial < s.bandLo || trial > s.bandHi)) {
-            trial = s.replaceBase + s.replaceStep * replacements;
-            ++replacements;
-        }
-        if (pass > 1) p = trial;
-        const double f = F(p);
-        const double d = (F(p + kPressureStep) - f) / kPressureStep;
-        if (std::fabs(d) < s.flatSlope) {
-            const FlatStep step = onFlat(p, f);
-            if (step.action == FlatStep::Stop) return {trial, true};
-            if (step.action == FlatStep::StopHere) return {p, true};
-            trial = step.restart;
-        } else {
-            trial = p - (f - target) / d;
-        }
-    }
-    return {trial, false};
-}
-
 // At most this many Newton passes in the upward entropy search.
 inline constexpr int kUpwardNewtonPasses = 20;
 
@@ -89,24 +33,24 @@ inline constexpr double kHsAbsoluteAcceptance = 1e-3;
 // step ends the search with the trial it has.
 template <class Fluid, class Curve>
 double upwardPressureNewton(Curve S, double target, UpwardNewtonTolerances tol) {
-    const ReplacingPressureSearch search{.start = Fluid::PLGEN,
-                                         .initialTrial = kFarTrial,
-                                         .passLimit = kUpwardNewtonPasses,
-                                         .tolerance = tol.relativeStep,
-                                         .flatSlope = tol.flatSlope,
-                                         .replaceOutside = true,
-                                         .bandLo = Fluid::PLGEN,
-                                         .bandHi = Fluid::PUGEN,
-                                         .replaceBase = Fluid::PUGEN,
-                                         .replaceStep = -kPressureStep};
-    return replacingPressureNewton(search, target, S,
-                                   [](double, double) { return FlatStep{FlatStep::Stop}; })
-        .p;
+    const PressureSearch rule{.start = Fluid::PLGEN,
+                              .step = Fluid::DELTAP,
+                              .passLimit = kUpwardNewtonPasses,
+                              .tolerance = tol.relativeStep,
+                              .initialTrial = kFarTrial,
+                              .flatSlope = tol.flatSlope,
+                              .restarts = true,
+                              .restartLo = Fluid::PLGEN,
+                              .restartHi = Fluid::PUGEN,
+                              .restartBase = Fluid::PUGEN,
+                              .restartStep = -Fluid::DELTAP};
+    return search::newtonPressure(rule, target, S);
 }
 
 // The common frame of px_Ts and px_hs: search, state at the last trial,
 // liquid-side flag (405), then the entropy test at the returned state, which
-// replaces the state by the marker with 406 when it fails.
+// replaces the state by the marker with 406 when it fails (for both members:
+// the marker never comes with a warning code).
 template <class Fluid, class Curve, class Quality, class LiquidAbove, class Accepted>
 void entropyPressureState(const Refrigerant<Fluid>& self, Curve S, Quality X,
                           LiquidAbove liquidAbove, Accepted accepted, double s,

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/iteration.hpp"
 
@@ -57,7 +58,7 @@ template <class F>
 double Refrigerant<F>::x_pv(double p, double v, int& err) const {
     using namespace search;
     err = 0;
-    const auto volume = [](double q, double x) { return Refrigerant<F>::FGenPro_PX(kVolumeIndex, q, x); };
+    const auto volume = [](double q, double x) { return Refrigerant<F>::FGenPro_PX(genIndex::v, q, x); };
     const auto residual = [&](double x) { return volume(p, x) - v; };
     if (p > F::PSEUDO) {
         const double vl = volume(F::PSEUDO, 0.0);

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/pressure_from_temperature.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -34,6 +35,14 @@ void saturationTemperatureState(const Refrigerant<Fluid>& self, double Ts, doubl
     if (Ts >= Tl) {
         *out = {Fluid::PSEUDO, X(Fluid::PSEUDO, err)};
         settleFailureCode(*out, err);
+        return;
+    }
+    // Below the saturation range (or not a number) no pressure has this
+    // saturation temperature: the iteration would settle at PLGEN and pass
+    // that state off as a solution.
+    if (search::belowSaturationRange(self, Ts)) {
+        err = kNoSolutionCode;
+        *out = kFailedState;
         return;
     }
     const double pv = self.p_Tx(Ts, 1.0);
@@ -70,7 +79,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties* out, int& err) {
     using namespace state_solvers;
     const auto X = [this, v](double p, int& e) { return this->x_pv(p, v, e); };
-    const auto Yv = [](double p) { return Refrigerant<Fluid>::FGenPro_PX(kVolumeIndex, p, 1.0); };
+    const auto Yv = [](double p) { return Refrigerant<Fluid>::FGenPro_PX(genIndex::v, p, 1.0); };
     saturationTemperatureState(*this, Ts, v, X, Yv, out, err);
 }
 

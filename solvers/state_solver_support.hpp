@@ -1,7 +1,8 @@
 // Small pieces shared by the state solvers of (T, s), (h, s), the superheat
 // pairs, the saturation-temperature pairs and the chord solvers: special
 // result values, the two-target acceptance test and the rule that a failed
-// state never leaves a solver with a success or warning code.
+// state never leaves a solver with a success or warning code. The iteration
+// shapes and the acceptance tests themselves live in solvers/iteration.hpp.
 #pragma once
 
 #include <cmath>
@@ -9,23 +10,23 @@
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
 
+#include "properties/px_common.hpp"
 #include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties::state_solvers {
 
+using search::FlatStep;
 using search::kNoSolution;  // special result of a solver that found no state
+using search::PressureSearch;
+using search::PressureSearchEnd;
+
 // Initial trial of the upward pressure searches: far outside the grid, so the
 // first convergence test always fails.
 inline constexpr double kFarTrial = 999999999.0;
 // Placeholder B.p of a chord search: only makes the first loop test pass.
 inline constexpr double kChordStartB = 1.0;
 
-// Property index of the specific volume on the general grid.
-inline constexpr int kVolumeIndex = 4;
-
-// Pressure step of the forward difference quotients, and of the stepwise
-// restart points, Pa.
-inline constexpr double kPressureStep = 1000.0;
+inline constexpr pxProperties kFailedState{kNoSolution, kNoSolution};
 
 inline constexpr int kNoSolutionCode = ErrorFlagNum::NonConvergence::noSolution;
 inline constexpr int kIterationCode = ErrorFlagNum::NonConvergence::maximumIterations;
@@ -38,10 +39,11 @@ constexpr bool isFailureCode(int e) {
            e == ErrorFlagNum::outRange::outUpper::Tsout;
 }
 
-// |value - target| within rel * |target|: the targets of the subcooled part
-// of the tables (enthalpy, entropy, superheat) may be negative.
+// |value - target| within rel * |target|, the bound included: the targets of
+// the subcooled part of the tables (enthalpy, entropy, superheat) may be
+// negative.
 inline bool withinRelative(double value, double target, double rel) {
-    return std::fabs(value - target) <= rel * std::fabs(target);
+    return search::withinRelativeOrOn(value, target, rel, 0.0);
 }
 
 inline bool isFiniteState(const pxProperties& s) {
@@ -50,7 +52,9 @@ inline bool isFiniteState(const pxProperties& s) {
 
 // A pressure that is not positive (the extrapolated tables can lead a search
 // there) is no state at all.
-inline bool isPhysicalState(const pxProperties& s) { return isFiniteState(s) && s.p > 0; }
+inline bool isPhysicalState(const pxProperties& s) {
+    return isFiniteState(s) && search::isPressure(s.p);
+}
 
 inline bool isMarkerState(const pxProperties& s) {
     return s.p == kNoSolution || s.x == kNoSolution;

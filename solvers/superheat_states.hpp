@@ -19,7 +19,6 @@ namespace state_solvers {
 inline constexpr double kSuperheatStepTolerance = 1e-6;   // relative change of p
 inline constexpr double kSuperheatFlatSlope = 1e-6;       // K per Pa
 inline constexpr double kSuperheatAcceptance = 1e-3;      // relative to dTsh
-inline constexpr double kZeroSuperheat = 1e-6;            // K
 inline constexpr double kSamePressure = 1e-6;             // relative
 inline constexpr double kDegenerateBracket = 1e-6;        // relative to yA
 
@@ -42,7 +41,7 @@ inline bool superheatConverged(double D, double dTsh) {
 // a converged pressure (405) or jumps to the restart pressure, computed once
 // on first need.
 template <class Superheat, class Restart>
-SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const ReplacingPressureSearch& setup,
+SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const PressureSearch& setup,
                                       Restart restart, int& err) {
     double restartPressure = 0.0;
     bool haveRestart = false;
@@ -54,27 +53,28 @@ SuperheatSearchResult superheatSearch(Superheat D, double dTsh, const ReplacingP
         }
         return FlatStep{FlatStep::Restart, restartPressure};
     };
-    const PressureSearchEnd end = replacingPressureNewton(setup, dTsh, D, onFlat);
+    const PressureSearchEnd end = search::newtonPressure(setup, dTsh, D, onFlat);
     const double superheat = D(end.p);
-    if (end.stopped) err = kMultiPhaseCode;
+    if (end.stoppedFlat) err = kMultiPhaseCode;
     return {end.p, superheat};
 }
 
 // Upward from plow, or downward from 1000 Pa below phigh; only the downward
 // search of (h, dTsh) replaces trials outside [PLGEN, PSEUDO].
 template <class Fluid>
-constexpr ReplacingPressureSearch superheatSearchSetup(double start, double initialTrial,
-                                                       int passLimit, bool replaceOutside) {
+constexpr PressureSearch superheatSearchSetup(double start, double initialTrial, int passLimit,
+                                              bool replaceOutside) {
     return {.start = start,
-            .initialTrial = initialTrial,
+            .step = Fluid::DELTAP,
             .passLimit = passLimit,
             .tolerance = kSuperheatStepTolerance,
+            .initialTrial = initialTrial,
             .flatSlope = kSuperheatFlatSlope,
-            .replaceOutside = replaceOutside,
-            .bandLo = Fluid::PLGEN,
-            .bandHi = Fluid::PSEUDO,
-            .replaceBase = Fluid::PSEUDO,
-            .replaceStep = -kPressureStep};
+            .restarts = replaceOutside,
+            .restartLo = Fluid::PLGEN,
+            .restartHi = Fluid::PSEUDO,
+            .restartBase = Fluid::PSEUDO,
+            .restartStep = -Fluid::DELTAP};
 }
 
 // One member of the pair: its superheat curve, the property on a curve of
@@ -83,12 +83,12 @@ constexpr ReplacingPressureSearch superheatSearchSetup(double start, double init
 template <class Fluid, class Superheat, class Property, class Quality, class UpRestart,
           class DownRestart>
 void twoSidedSuperheatState(const Refrigerant<Fluid>& self, double y, double dTsh, Superheat D,
-                            Property Y, Quality X, const ReplacingPressureSearch& up,
-                            const ReplacingPressureSearch& down, UpRestart upRestart,
+                            Property Y, Quality X, const PressureSearch& up,
+                            const PressureSearch& down, UpRestart upRestart,
                             DownRestart downRestart, pxProperties* out, int& err) {
     const double plow = Fluid::PLGEN;
     const double phigh = superheatRangeTop<Fluid>();
-    if (std::fabs(dTsh) < kZeroSuperheat) {
+    if (std::fabs(dTsh) < search::kZeroSuperheat) {
         out->p = Fluid::PLGEN;
         out->x = 1.0;
         err = kTwoPhaseCode;
@@ -148,11 +148,11 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int&
     // where its flat step landed; the downward one just below PSEUDO.
     const auto saturated = [this, h, dTsh] { return this->p_hx(h, dTsh > 0 ? 1.0 : 0.0); };
     const auto downRestart = [this, dTsh, &saturated] {
-        return dTsh > 0 ? Fluid::PSEUDO - kPressureStep : saturated();
+        return dTsh > 0 ? Fluid::PSEUDO - Fluid::DELTAP : saturated();
     };
     const auto up = superheatSearchSetup<Fluid>(Fluid::PLGEN, kFarTrial, kHdTshUpPasses, false);
     const auto down =
-        superheatSearchSetup<Fluid>(phigh - kPressureStep, 0.0, kHdTshDownPasses, true);
+        superheatSearchSetup<Fluid>(phigh - Fluid::DELTAP, 0.0, kHdTshDownPasses, true);
     twoSidedSuperheatState(*this, h, dTsh, D, Y, X, up, down, saturated, downRestart, out, err);
 }
 
@@ -174,7 +174,7 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int&
     const auto restart = [this, s, dTsh] { return this->p_sx(s, dTsh > 0 ? 1.0 : 0.0); };
     const auto up = superheatSearchSetup<Fluid>(Fluid::PLGEN, kFarTrial, kSdTshPasses, false);
     const auto down =
-        superheatSearchSetup<Fluid>(phigh - kPressureStep, kFarTrial, kSdTshPasses, false);
+        superheatSearchSetup<Fluid>(phigh - Fluid::DELTAP, kFarTrial, kSdTshPasses, false);
     twoSidedSuperheatState(*this, s, dTsh, D, Y, X, up, down, restart, restart, out, err);
 }
 

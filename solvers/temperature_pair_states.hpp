@@ -7,6 +7,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/iteration.hpp"
 #include "solvers/pressure_from_temperature.hpp"
+#include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
 namespace search {
@@ -18,8 +19,6 @@ inline constexpr double kThStartRelTol = 1e-6;
 inline constexpr int kThPasses = 50;
 inline constexpr double kThFlatSlope = 1e-7;  // K/Pa
 inline constexpr double kThFlatShift = 50000.0;  // Pa, fifty pressure steps
-
-inline constexpr pxProperties kFailedState{kNoSolution, kNoSolution};
 
 // Newton search in pressure along an isotherm at fixed enthalpy. A flat
 // stretch that misses T moves the search fifty steps up.
@@ -33,10 +32,7 @@ constexpr PressureSearch thSearch(double start) {
             .restartLo = F::PLGEN,
             .restartHi = F::PUGEN,
             .restartBase = F::PLGEN,
-            .restartStep = F::DELTAP,
-            .onFlat = OnFlatSlope::ShiftUp,
-            .flatMatch = kThTemperatureTol,
-            .flatShift = kThFlatShift};
+            .restartStep = F::DELTAP};
 }
 
 }  // namespace search
@@ -46,7 +42,6 @@ void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) co
     using namespace ErrorFlagNum::NonConvergence;
     const double tol = std::fabs(T * search::kTTsRelTol);
     const double Tmax = this->T_px(F::PSEUDO, 1.0);
-    const double Tmin = this->T_px(F::PLGEN, 0.0);
     err = 0;
     if (Ts > Tmax) {
         err = noSolution;
@@ -55,9 +50,9 @@ void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) co
     }
     // Below the saturation range no pressure has this saturation
     // temperature; a temperature that is not a number lies on no side.
-    if (!(Ts >= Tmin - search::kTxTemperatureAccept) || std::isnan(T)) {
+    if (search::belowSaturationRange(*this, Ts) || std::isnan(T)) {
         err = noSolution;
-        *out = search::kFailedState;
+        *out = state_solvers::kFailedState;
         return;
     }
     // The boundary |T - Ts| = tol belongs to the two-phase case.
@@ -74,7 +69,7 @@ void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) co
     const bool onItsSide = superheated ? x >= 1.0 : x <= 0.0;
     if (!onItsSide) {
         err = noSolution;
-        *out = search::kFailedState;
+        *out = state_solvers::kFailedState;
         return;
     }
     *out = {p, x};
@@ -108,13 +103,17 @@ void Refrigerant<F>::px_Th(double T, double h, pxProperties* out, int& err) cons
     } else {
         const double start =
             h - hv < std::fabs(hv * search::kThStartRelTol) ? pl : pl - F::DELTAP;
-        const double pnew = search::newtonPressure(search::thSearch<F>(start), T,
-                                                   [&](double p) { return this->T_ph(p, h); });
+        const double pnew =
+            search::newtonPressure(search::thSearch<F>(start), T,
+                                   [&](double p) { return this->T_ph(p, h); },
+                                   search::shiftUpUnlessMatched(T, search::kThTemperatureTol,
+                                                                search::kThFlatShift))
+                .p;
         const double p = limit(pnew, F::PLGEN, F::PUGEN);
         const double x = this->x_ph(p, h);
         *out = {p, x};
         if (!(std::fabs(this->T_px(p, x) - T) <= search::kThTemperatureTol)) {
-            *out = search::kFailedState;
+            *out = state_solvers::kFailedState;
             err = noSolution;
         }
     }

@@ -7,7 +7,6 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/chord_intersection.hpp"
-#include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -26,11 +25,11 @@ void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) 
     using namespace state_solvers;
     err = 0;
     const double Tv = this->Ts_px(Fluid::PSEUDO, 1.0);
-    const double vV = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 1.0);
-    const double vL = FGenPro_PX(kVolumeIndex, Fluid::PSEUDO, 0.0);
+    const double vV = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 1.0);
+    const double vL = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 0.0);
     const double pl = this->p_Tx(T, 0.0);
     const double pv = this->p_Tx(T, 1.0);
-    const double vv = FGenPro_PX(kVolumeIndex, pv, 1.0);
+    const double vv = FGenPro_PX(genIndex::v, pv, 1.0);
     const auto volumeStart = [this, v, &err] {
         return this->x_pv(Fluid::PSEUDO, v, err) > kTvFarVapourQuality ? Fluid::PLGEN
                                                                        : Fluid::PSEUDO;

@@ -214,8 +214,8 @@ TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
     cores::pTSat(r, kP.valid, kNaN, err);
     EXPECT_EQ(err, 406);
     forHostilePairs(kP, kT, [&](double p0, double T) {
-        gSink = p_Tx_InitialV(r, p0, T, kX.valid);
-        gSink = p_Tx_InitialV(r, kP.valid, T, p0);
+        gSink = r.p_Tx_InitialV(p0, T, kX.valid);
+        gSink = r.p_Tx_InitialV(kP.valid, T, p0);
     });
 }
 

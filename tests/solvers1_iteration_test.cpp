@@ -67,14 +67,12 @@ TEST(PressureNewton, RestartsStepAwayFromTheirBase) {
 TEST(PressureNewton, FlatSlopeShiftsUpUntilItMatches) {
     // Flat at 300 up to 2e6, then rising: the search climbs 50000 Pa per pass.
     Recorder r{{}, [](double p) { return p < 2e6 ? 300.0 : 300.0 + 1e-5 * (p - 2e6); }};
-    const PressureSearch s{.start = 1.8e6, .step = 1000.0, .passLimit = 50, .flatSlope = 1e-7,
-                           .onFlat = OnFlatSlope::ShiftUp, .flatMatch = 5e-5,
-                           .flatShift = 50000.0};
-    const double p = newtonPressure(s, 301.0, r);
+    const PressureSearch s{.start = 1.8e6, .step = 1000.0, .passLimit = 50, .flatSlope = 1e-7};
+    const double p = newtonPressure(s, 301.0, r, shiftUpUnlessMatched(301.0, 5e-5, 50000.0)).p;
     EXPECT_NEAR(p, 2.1e6, 1e-3);
     EXPECT_EQ(r.at[2], 1.85e6);
     // A flat point that matches is kept.
-    EXPECT_EQ(newtonPressure(s, 300.0, flat), 1.8e6);
+    EXPECT_EQ(newtonPressure(s, 300.0, flat, shiftUpUnlessMatched(300.0, 5e-5, 50000.0)).p, 1.8e6);
 }
 
 TEST(PressureNewton, SlopeBelowThresholdStops) {

@@ -232,9 +232,9 @@ TEST_F(States, PressureFromSaturationTemperatureClampsTheQuality) {
 
 TEST_F(States, OneSidedStartSearch) {
     const double T = Tsat(2e6);
-    EXPECT_NEAR(p_Tx_InitialV(r, 1e6, T, 0.5), 2e6, 10.0);
+    EXPECT_NEAR(r.p_Tx_InitialV(1e6, T, 0.5), 2e6, 10.0);
     // From above PSEUDO on the rising branch of x = 1.5.
-    EXPECT_NEAR(r.T_px(p_Tx_InitialV(r, 1.05e7, 416.0, 1.5), 1.5), 416.0, 1e-4);
+    EXPECT_NEAR(r.T_px(r.p_Tx_InitialV(1.05e7, 416.0, 1.5), 1.5), 416.0, 1e-4);
 }
 
 // ---------------------------------------------------------------- enthalpy at p

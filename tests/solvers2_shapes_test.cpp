@@ -59,7 +59,7 @@ TEST(ChordCrossing, EqualQualitiesGiveA) {
     EXPECT_EQ(out.x, 0.4);
 }
 
-// ------------------------------------------------ replacing pressure Newton
+// ------------------------------------- pressure Newton with replacements
 
 constexpr double kPL = R717::PLGEN;
 constexpr double kPU = R717::PUGEN;
@@ -93,7 +93,7 @@ TEST(ReplacingPressureNewton, TrialsOutsideTheGridAreReplacedStepwise) {
     ASSERT_EQ(at.size(), 2u * kUpwardNewtonPasses);
     EXPECT_EQ(at[0], kPL);
     for (int pass = 2; pass <= kUpwardNewtonPasses; ++pass)
-        EXPECT_EQ(at[2 * (pass - 1)], kPU - kPressureStep * (pass - 1)) << pass;
+        EXPECT_EQ(at[2 * (pass - 1)], kPU - R717::DELTAP * (pass - 1)) << pass;
     EXPECT_LT(p, kPL);  // the last trial, outside, is returned as it is
 }
 
@@ -118,19 +118,19 @@ TEST(ReplacingPressureNewton, NotANumberEndsWithinThePassLimit) {
 }
 
 TEST(ReplacingPressureNewton, FlatStepRules) {
-    const ReplacingPressureSearch s{.start = 2e6,
-                                    .initialTrial = 0.0,
-                                    .passLimit = 10,
-                                    .tolerance = 1e-6,
-                                    .flatSlope = 1e-6,
-                                    .replaceOutside = false};
+    const PressureSearch s{.start = 2e6,
+                                 .step = R717::DELTAP,
+                                 .passLimit = 10,
+                                 .tolerance = 1e-6,
+                                 .initialTrial = 0.0,
+                                 .flatSlope = 1e-6};
     const auto flat = [](double) { return 1.0; };
     // Stop keeps the trial (here the initial 0), StopHere returns the point.
-    EXPECT_EQ(replacingPressureNewton(s, 0.0, flat, [](double, double) { return FlatStep{FlatStep::Stop}; }).p, 0.0);
+    EXPECT_EQ(search::newtonPressure(s, 0.0, flat, [](double, double) { return FlatStep{FlatStep::Stop}; }).p, 0.0);
     const PressureSearchEnd here =
-        replacingPressureNewton(s, 0.0, flat, [](double, double) { return FlatStep{FlatStep::StopHere}; });
+        search::newtonPressure(s, 0.0, flat, [](double, double) { return FlatStep{FlatStep::StopHere}; });
     EXPECT_EQ(here.p, 2e6);
-    EXPECT_TRUE(here.stopped);
+    EXPECT_TRUE(here.stoppedFlat);
     // Restart moves to the given pressure; a restart onto the point itself
     // ends the search there.
     std::vector<double> at;
@@ -138,9 +138,9 @@ TEST(ReplacingPressureNewton, FlatStepRules) {
         at.push_back(p);
         return p < 1e6 ? p : 1.0;  // flat above 1 MPa, slope 1 below
     };
-    const PressureSearchEnd r = replacingPressureNewton(
+    const PressureSearchEnd r = search::newtonPressure(
         s, 5e5, curve, [](double, double) { return FlatStep{FlatStep::Restart, 4e5}; });
-    EXPECT_FALSE(r.stopped);
+    EXPECT_FALSE(r.stoppedFlat);
     EXPECT_NEAR(r.p, 5e5, 1e-6);
     ASSERT_GE(at.size(), 3u);
     EXPECT_EQ(at[2], 4e5);
@@ -183,14 +183,14 @@ TEST(SuperheatSearch, DownwardReplacementStartsAtPseudoWithoutUsingIt) {
         return p * 1e-6;
     };
     int err = 0;
-    const double start = R717::PSEUDO - kPressureStep;
+    const double start = R717::PSEUDO - R717::DELTAP;
     const auto setup = superheatSearchSetup<R717>(start, 0.0, 5, true);
     superheatSearch(D, -1e9, setup, [] { return 0.0; }, err);
     ASSERT_GE(at.size(), 7u);
     EXPECT_EQ(at[0], start);
-    EXPECT_EQ(at[2], R717::PSEUDO - kPressureStep);
-    EXPECT_EQ(at[4], R717::PSEUDO - 2 * kPressureStep);
-    EXPECT_EQ(at[6], R717::PSEUDO - 3 * kPressureStep);
+    EXPECT_EQ(at[2], R717::PSEUDO - R717::DELTAP);
+    EXPECT_EQ(at[4], R717::PSEUDO - 2 * R717::DELTAP);
+    EXPECT_EQ(at[6], R717::PSEUDO - 3 * R717::DELTAP);
 }
 
 // ---------------------------------------------------------- chord search

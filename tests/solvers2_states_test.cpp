@@ -272,6 +272,45 @@ TEST(SaturationTemperatureSolvers, AboveTheSaturationLine) {
     }
 }
 
+// Below the lowest saturation temperature of the grid no pressure has Ts:
+// the fixed point would settle at PLGEN, so the solvers report no solution,
+// as (T, Ts) does. The lowest saturation temperature itself still solves.
+TEST(SaturationTemperatureSolvers, BelowTheSaturationLine) {
+    Obj r;
+    const double Tmin = r.T_px(R717::PLGEN, 0.0);
+    const Inputs in = inputsOf(r, 2e5, 1.3);
+    struct Case {
+        double Ts;
+        bool solves;
+    };
+    const Case cases[] = {{Tmin, true}, {Tmin - 0.01, false}, {215.0, false},
+                          {150.0, false}, {0.0, false}, {std::nan(""), false}};
+    for (const Case& c : cases) {
+        struct Member {
+            const char* name;
+            std::function<void(pxProperties*, int&)> call;
+        };
+        const Member members[] = {
+            {"px_Tsh", [&](pxProperties* o, int& e) { r.px_Tsh(c.Ts, in.h, o, e); }},
+            {"px_Tsv", [&](pxProperties* o, int& e) { r.px_Tsv(c.Ts, in.v, o, e); }},
+            {"px_Tss", [&](pxProperties* o, int& e) { r.px_Tss(c.Ts, in.s, o, e); }},
+        };
+        for (const Member& m : members) {
+            pxProperties out{};
+            int err = 0;
+            m.call(&out, err);
+            if (c.solves) {
+                EXPECT_EQ(err, 0) << m.name << " " << c.Ts;
+                EXPECT_NEAR(r.Ts_px(out.p, out.x), c.Ts, 1e-3) << m.name;
+            } else {
+                EXPECT_EQ(err, k407) << m.name << " " << c.Ts;
+                EXPECT_EQ(out.p, kNoSolution) << m.name << " " << c.Ts;
+                EXPECT_EQ(out.x, kNoSolution) << m.name << " " << c.Ts;
+            }
+        }
+    }
+}
+
 // The saturated-vapour value itself starts on the dew side and stays there.
 TEST(SaturationTemperatureSolvers, SaturatedVapourValueIsTheDewPoint) {
     Obj r;
