@@ -65,7 +65,8 @@ Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
 // (p, x, dp, dx) and SKIPPED, FIELDS field lists.
 #define R717_C_INPUT_PARAMS_AT const double *p, const double *x,
 #define R717_C_INPUT_ARGS_AT p, x
-#define R717_C_INPUT_PARAMS_STEP const double *p, const double *x, const double *dp, const double *dx,
+#define R717_C_INPUT_PARAMS_STEP \
+    const double *p, const double *x, const double *dp, const double *dx,
 #define R717_C_INPUT_ARGS_STEP p, x, dp, dx
 #define R717_C_NO_PLACES(X)
 #define R717_C_SKIPPED_PARAM(f) double*,

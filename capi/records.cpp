@@ -19,15 +19,29 @@ namespace {
 // or v itself (the v-form lists, where v is also an input).
 enum class Volume { density, specific };
 
+// The places of the general lists before and after the volume place, and
+// of the saturation list after its two densities, by record field.
+#define R717_C_GEN_BEFORE_VOLUME(X) X(T) X(Ts) X(h)
+#define R717_C_GEN_AFTER_VOLUME(X) X(s) X(Cp) X(mu) X(lambda) X(CpCv) X(n_is) X(c) X(dTglide)
+#define R717_C_SAT_AFTER_DENSITIES(X)                                                        \
+    X(hsl) X(hsv) X(ssl) X(ssv) X(Cpsl) X(Cpsv) X(musl) X(musv) X(lambdasl) X(lambdasv)     \
+    X(sigma) X(csl) X(csv)
+#define R717_C_PLACE(f) double* f;
+#define R717_C_PUT(f) put(out.f, r.f);
+#define R717_C_NAME(f) f,
+
 // Output places of a general record; a null place is not part of the list.
 struct GeneralOut {
-    double *p, *x, *T, *Ts, *h, *vol, *s, *Cp, *mu, *lambda, *CpCv, *n_is, *c, *dTglide;
+    double *p, *x;
+    R717_C_GEN_BEFORE_VOLUME(R717_C_PLACE)
+    double* vol;
+    R717_C_GEN_AFTER_VOLUME(R717_C_PLACE)
     Volume form;
 };
 
 struct SaturationOut {
-    double *rhosl, *rhosv, *hsl, *hsv, *ssl, *ssv, *Cpsl, *Cpsv, *musl, *musv, *lambdasl,
-        *lambdasv, *sigma, *csl, *csv;
+    double *rhosl, *rhosv;
+    R717_C_SAT_AFTER_DENSITIES(R717_C_PLACE)
 };
 
 void put(double* to, double value) {
@@ -39,43 +53,20 @@ void put(double* to, double value) {
 double densityChangeFromVolume(double dv, double v) { return -dv / (v * v); }
 double densityChangeFromDensity(double dv, double rho) { return -dv * rho * rho; }
 
-// Writes the twelve properties; `volume` is the value for the v place.
-void scatterProperties(const GenRefProperties& r, const GeneralOut& out, double volume) {
-    put(out.T, r.T);
-    put(out.Ts, r.Ts);
-    put(out.h, r.h);
+// Writes the twelve properties of a general record of either kind;
+// `volume` is the value for the v place.
+template <class Record>
+void scatterProperties(const Record& r, const GeneralOut& out, double volume) {
+    R717_C_GEN_BEFORE_VOLUME(R717_C_PUT)
     put(out.vol, volume);
-    put(out.s, r.s);
-    put(out.Cp, r.Cp);
-    put(out.mu, r.mu);
-    put(out.lambda, r.lambda);
-    put(out.CpCv, r.CpCv);
-    put(out.n_is, r.n_is);
-    put(out.c, r.c);
-    put(out.dTglide, r.dTglide);
+    R717_C_GEN_AFTER_VOLUME(R717_C_PUT)
 }
 
 void scatterSaturation(const SatRefProperties& r, const SaturationOut& out, double rhosl,
                        double rhosv) {
     put(out.rhosl, rhosl);
     put(out.rhosv, rhosv);
-    put(out.hsl, r.hsl);
-    put(out.hsv, r.hsv);
-    put(out.ssl, r.ssl);
-    put(out.ssv, r.ssv);
-    put(out.Cpsl, r.Cpsl);
-    put(out.Cpsv, r.Cpsv);
-    put(out.musl, r.musl);
-    put(out.musv, r.musv);
-    put(out.lambdasl, r.lambdasl);
-    put(out.lambdasv, r.lambdasv);
-    put(out.sigma, r.sigma);
-    put(out.csl, r.csl);
-    put(out.csv, r.csv);
-}
-
-GenRefProperties propertiesOf(const GenRefPropertiesAll& a) {
-    return {a.T, a.Ts, a.v, a.h, a.s, a.Cp, a.mu, a.lambda, a.CpCv, a.n_is, a.c, a.dTglide};
+    R717_C_SAT_AFTER_DENSITIES(R717_C_PUT)
 }
 
 using GeneralStateOperation = void (RefrigerantInterface::*)(double, double,
@@ -95,7 +86,7 @@ void stateRecord(GeneralStateOperation op, const double* in1, const double* in2,
             const auto record = recordOf<GenRefPropertiesAll>(r, op, err, a, b);
             put(out.p, record.p);
             put(out.x, record.x);
-            scatterProperties(propertiesOf(record), out,
+            scatterProperties(record, out,
                               out.form == Volume::specific ? record.v : 1.0 / record.v);
         },
         in1, in2);
@@ -149,19 +140,16 @@ void saturationRecordAt(SaturationOperation op, Density kind, const double* p, c
 }  // namespace
 
 // Output places of each list, in list order (see the lists in r717.h).
-#define R717_C_OUT_TAIL s, Cp, mu, lambda, CpCv, n_is, c, dTglide
-#define R717_C_OUT_B \
-    GeneralOut{nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
-#define R717_C_OUT_A GeneralOut{p, x, T, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
-#define R717_C_OUT_AV GeneralOut{p, x, T, Ts, h, v, R717_C_OUT_TAIL, Volume::specific}
+#define R717_C_OUT_TAIL R717_C_GEN_AFTER_VOLUME(R717_C_NAME)
+#define R717_C_OUT_B GeneralOut{nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
+#define R717_C_OUT_A GeneralOut{p, x, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
+#define R717_C_OUT_AV GeneralOut{p, x, T, Ts, h, v, R717_C_OUT_TAIL Volume::specific}
 #define R717_C_OUT_AD R717_C_OUT_A
 #define R717_C_OUT_ADV R717_C_OUT_AV
-#define R717_C_OUT_D2 GeneralOut{p, x, T, nullptr, h, rho, R717_C_OUT_TAIL, Volume::density}
-#define R717_C_OUT_D2S GeneralOut{p, x, nullptr, Ts, h, rho, R717_C_OUT_TAIL, Volume::density}
-#define R717_C_OUT_D2V GeneralOut{p, x, T, nullptr, h, v, R717_C_OUT_TAIL, Volume::specific}
-#define R717_C_OUT_S                                                                        \
-    SaturationOut{rhosl, rhosv, hsl,  hsv,      ssl,      ssv,   Cpsl, Cpsv,              \
-                  musl,  musv,  lambdasl, lambdasv, sigma, csl,  csv}
+#define R717_C_OUT_D2 GeneralOut{p, x, T, nullptr, h, rho, R717_C_OUT_TAIL Volume::density}
+#define R717_C_OUT_D2S GeneralOut{p, x, nullptr, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
+#define R717_C_OUT_D2V GeneralOut{p, x, T, nullptr, h, v, R717_C_OUT_TAIL Volume::specific}
+#define R717_C_OUT_S SaturationOut{rhosl, rhosv, R717_C_SAT_AFTER_DENSITIES(R717_C_NAME)}
 
 #define R717_C_DEFINE_PAIR(pair, LIST, IN1, IN2)                                            \
     void computeGenValues_##pair(R717_C_PARAMS_##LIST) {                                    \
@@ -183,31 +171,24 @@ extern "C" {
 R717_C_INPUT_PAIRS(R717_C_DEFINE_PAIR)
 R717_C_INPUT_PAIRS2(R717_C_DEFINE_PAIR2)
 
-void computeGenValues_px(R717_C_PARAMS_B) {
-    generalRecordAt(&RefrigerantInterface::computeGenValues_px, Density::value, p, x,
-                    R717_C_OUT_B, err);
-}
-void computeGenDxValues_px(R717_C_PARAMS_B) {
-    generalRecordAt(&RefrigerantInterface::computeGenDxValues_px, Density::derivative, p, x,
-                    R717_C_OUT_B, err);
-}
-void computeGenDpValues_px(R717_C_PARAMS_B) {
-    generalRecordAt(&RefrigerantInterface::computeGenDpValues_px, Density::derivative, p, x,
-                    R717_C_OUT_B, err);
-}
+// The records at (p, x) with density places, by what those places receive.
+#define R717_C_GENERAL_AT(X)                                                                \
+    X(computeGenValues_px, value) X(computeGenDxValues_px, derivative)                      \
+    X(computeGenDpValues_px, derivative)
+#define R717_C_SATURATION_AT(X)                                                             \
+    X(computeSatValues_px, value) X(computeSatDxValues_px, derivative)                      \
+    X(computeSatDpValues_px, derivative)
+#define R717_C_DEFINE_GENERAL_AT(name, KIND)                                               \
+    void name(R717_C_PARAMS_B) {                                                           \
+        generalRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_B, err); \
+    }
+#define R717_C_DEFINE_SATURATION_AT(name, KIND)                                            \
+    void name(R717_C_PARAMS_S(p, x)) {                                                     \
+        saturationRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_S, err); \
+    }
 
-void computeSatValues_px(R717_C_PARAMS_S(p, x)) {
-    saturationRecordAt(&RefrigerantInterface::computeSatValues_px, Density::value, p, x,
-                       R717_C_OUT_S, err);
-}
-void computeSatDxValues_px(R717_C_PARAMS_S(p, x)) {
-    saturationRecordAt(&RefrigerantInterface::computeSatDxValues_px, Density::derivative, p, x,
-                       R717_C_OUT_S, err);
-}
-void computeSatDpValues_px(R717_C_PARAMS_S(p, x)) {
-    saturationRecordAt(&RefrigerantInterface::computeSatDpValues_px, Density::derivative, p, x,
-                       R717_C_OUT_S, err);
-}
+R717_C_GENERAL_AT(R717_C_DEFINE_GENERAL_AT)
+R717_C_SATURATION_AT(R717_C_DEFINE_SATURATION_AT)
 
 void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
                           double* v, double* dTsh, double* s) {
