@@ -137,6 +137,26 @@ void printRecord(std::span<const Row<Record>> rows, const Record& r) {
     for (const Row<Record>& row : rows) printRow(row.label, number(row.read(r), false), row.unit);
 }
 
+// A record with its error code: one JSON object, the members of `head`
+// first, or a headline and one row per field.
+template <class Record>
+int report(const Options& o, JsonObject head, const std::string& headline,
+           std::span<const Row<Record>> rows, const Record& r, int err) {
+    if (o.json) {
+        std::printf("%s\n", head.text("interpolation", interpolationName(o))
+                                .text("units", "SI")
+                                .raw("record", recordJson(rows, r))
+                                .raw("error", errorJson(err))
+                                .str()
+                                .c_str());
+        return kOk;
+    }
+    std::printf("%s (%s, SI)\n", headline.c_str(), interpolationName(o));
+    printRecord(rows, r);
+    printError(err);
+    return kOk;
+}
+
 // ---- Commands ---------------------------------------------------------------
 
 // "T = 300 K": an input as given, with its unit if it has one.
@@ -175,26 +195,14 @@ int commandState(const std::vector<std::string>& words, const Options& o) {
     pair->evaluate(*r, *a, *b, record, err);
     deleteRefrigerant(r);
 
-    if (o.json) {
-        const std::string inputs =
-            JsonObject().value(pair->first.symbol, *a).value(pair->second.symbol, *b).str();
-        std::printf("%s\n", JsonObject()
-                                .text("command", "state")
-                                .text("pair", pair->name)
-                                .raw("inputs", inputs)
-                                .text("interpolation", interpolationName(o))
-                                .text("units", "SI")
-                                .raw("record", recordJson(stateRows(), record))
-                                .raw("error", errorJson(err))
-                                .str()
-                                .c_str());
-        return kOk;
-    }
-    std::printf("state %s: %s, %s (%s, SI)\n", pair->name, given(pair->first, *a).c_str(),
-                given(pair->second, *b).c_str(), interpolationName(o));
-    printRecord(stateRows(), record);
-    printError(err);
-    return kOk;
+    const std::string inputs =
+        JsonObject().value(pair->first.symbol, *a).value(pair->second.symbol, *b).str();
+    JsonObject head;
+    head.text("command", "state").text("pair", pair->name).raw("inputs", inputs);
+    return report(o, head,
+                  std::string("state ") + pair->name + ": " + given(pair->first, *a) + ", " +
+                      given(pair->second, *b),
+                  stateRows(), record, err);
 }
 
 int commandSat(const std::vector<std::string>& words, const Options& o) {
@@ -211,23 +219,8 @@ int commandSat(const std::vector<std::string>& words, const Options& o) {
     r->computeSatValues_px(*p, kAnyQuality, &record, err);
     deleteRefrigerant(r);
 
-    if (o.json) {
-        std::printf("%s\n", JsonObject()
-                                .text("command", "sat")
-                                .value("p", *p)
-                                .text("interpolation", interpolationName(o))
-                                .text("units", "SI")
-                                .raw("record", recordJson(saturationRows(), record))
-                                .raw("error", errorJson(err))
-                                .str()
-                                .c_str());
-        return kOk;
-    }
-    std::printf("saturation at p = %s Pa (%s, SI)\n", number(*p, false).c_str(),
-                interpolationName(o));
-    printRecord(saturationRows(), record);
-    printError(err);
-    return kOk;
+    return report(o, JsonObject().text("command", "sat").value("p", *p),
+                  "saturation at p = " + number(*p, false) + " Pa", saturationRows(), record, err);
 }
 
 int commandUnits(const std::vector<std::string>& words, const Options& o) {

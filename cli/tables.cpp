@@ -1,18 +1,21 @@
 #include "tables.hpp"
 
+#include <r717/r717.h>
+
 #include <array>
 
 namespace r717_cli {
 namespace {
 
-constexpr Quantity kP{"p", "Pa"};
-constexpr Quantity kX{"x", ""};
-constexpr Quantity kT{"T", "K"};
-constexpr Quantity kTs{"Ts", "K"};
-constexpr Quantity kH{"h", "J/kg"};
-constexpr Quantity kV{"v", "m3/kg"};
-constexpr Quantity kS{"s", "J/(kg K)"};
-constexpr Quantity kDTsh{"dTsh", "K"};
+// The quantities that stand as inputs, by the names the input pairs use.
+constexpr Quantity q_p{"p", "Pa"};
+constexpr Quantity q_x{"x", ""};
+constexpr Quantity q_T{"T", "K"};
+constexpr Quantity q_Ts{"Ts", "K"};
+constexpr Quantity q_h{"h", "J/kg"};
+constexpr Quantity q_v{"v", "m3/kg"};
+constexpr Quantity q_s{"s", "J/(kg K)"};
+constexpr Quantity q_dTsh{"dTsh", "K"};
 
 template <void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll*, int&)>
 void viaInterface(RefrigerantInterface& r, double a, double b, GenRefPropertiesAll& out, int& err) {
@@ -26,25 +29,13 @@ void atState(RefrigerantInterface& r, double p, double x, GenRefPropertiesAll& o
     out = {p, x, g.T, g.Ts, g.v, g.h, g.s, g.Cp, g.mu, g.lambda, g.CpCv, g.n_is, g.c, g.dTglide};
 }
 
-#define R717_CLI_PAIR(pair, a, b) \
-    InputPair { #pair, a, b, &viaInterface < &RefrigerantInterface::computeGenValues_##pair> }
-
-const std::array kPairs = {
-    InputPair{"px", kP, kX, &atState}, R717_CLI_PAIR(pT, kP, kT),
-    R717_CLI_PAIR(ph, kP, kH),         R717_CLI_PAIR(pv, kP, kV),
-    R717_CLI_PAIR(pdTsh, kP, kDTsh),   R717_CLI_PAIR(ps, kP, kS),
-    R717_CLI_PAIR(Tx, kT, kX),         R717_CLI_PAIR(Tsx, kTs, kX),
-    R717_CLI_PAIR(hx, kH, kX),         R717_CLI_PAIR(vx, kV, kX),
-    R717_CLI_PAIR(dTshx, kDTsh, kX),   R717_CLI_PAIR(sx, kS, kX),
-    R717_CLI_PAIR(TTs, kT, kTs),       R717_CLI_PAIR(Th, kT, kH),
-    R717_CLI_PAIR(TdTsh, kT, kDTsh),   R717_CLI_PAIR(Ts, kT, kS),
-    R717_CLI_PAIR(Tsh, kTs, kH),       R717_CLI_PAIR(Tsv, kTs, kV),
-    R717_CLI_PAIR(Tv, kT, kV),         R717_CLI_PAIR(TsdTsh, kTs, kDTsh),
-    R717_CLI_PAIR(Tss, kTs, kS),       R717_CLI_PAIR(hv, kH, kV),
-    R717_CLI_PAIR(hdTsh, kH, kDTsh),   R717_CLI_PAIR(hs, kH, kS),
-    R717_CLI_PAIR(vdTsh, kV, kDTsh),   R717_CLI_PAIR(vs, kV, kS),
-    R717_CLI_PAIR(sdTsh, kS, kDTsh),
-};
+// (p, x), then the input pairs of the interface in its order.
+#define R717_CLI_PAIR(pair, LIST, a, b)                                            \
+    InputPair{#pair, q_##a, q_##b,                                                \
+              &viaInterface<&RefrigerantInterface::computeGenValues_##pair>},
+const std::array kPairs = {InputPair{"px", q_p, q_x, &atState},
+                           R717_C_INPUT_PAIRS(R717_CLI_PAIR)};
+static_assert(kPairs.size() == 27);
 
 #undef R717_CLI_PAIR
 
