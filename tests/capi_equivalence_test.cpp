@@ -210,13 +210,35 @@ std::vector<double> callS(CListS f, double a, double b, int& err) {
 // start value gives the same code on both sides.
 constexpr int kErrorStarts[] = {0, 999};
 
+// A record function at (p, x) and the operation it stands for; derivative
+// records put a density derivative at their density places.
+template <class CFunction, class Record>
+struct RecordAtCase {
+    const char* name;
+    CFunction c;
+    void (RefrigerantInterface::*op)(double, double, Record*, int&);
+    bool derivative;
+};
+
+// Every case at every state and error start value: the C call's places
+// against `expected(state, record of the operation, derivative)`.
+template <class CFunction, class Record, std::size_t N, class Call, class Expected>
+void expectRecordsAt(RefrigerantInterface& ref, const RecordAtCase<CFunction, Record> (&cases)[N],
+                     Call call, Expected expected) {
+    for (const State& st : kStates)
+        for (const auto& c : cases)
+            for (int start : kErrorStarts) {
+                int errC = start, errRef = start;
+                const std::vector<double> actual = call(c.c, st, errC);
+                Record r{};
+                (ref.*c.op)(st.p, st.x, &r, errRef);
+                expectSame(actual, expected(st, r, c.derivative), c.name);
+                EXPECT_EQ(errC, errRef) << c.name;
+            }
+}
+
 TEST_P(CapiEquivalence, GeneralRecordsAtTheState) {
-    struct Case {
-        const char* name;
-        CListB c;
-        GeneralOp op;
-        bool derivative;
-    };
+    using Case = RecordAtCase<CListB, GenRefProperties>;
     const Case cases[] = {
         {"computeGenValues_px", &computeGenValues_px, &RefrigerantInterface::computeGenValues_px,
          false},
@@ -225,29 +247,18 @@ TEST_P(CapiEquivalence, GeneralRecordsAtTheState) {
         {"computeGenDpValues_px", &computeGenDpValues_px,
          &RefrigerantInterface::computeGenDpValues_px, true},
     };
-    for (const State& st : kStates)
-        for (const Case& c : cases)
-            for (int start : kErrorStarts) {
-                int errC = start, errRef = start;
-                const std::vector<double> actual = callB(c.c, st, errC);
-                GenRefProperties r{};
-                (ref_->*c.op)(st.p, st.x, &r, errRef);
-                // Value records: the density 1 / v; derivative records: the
-                // density derivative -dv / v^2 with v at the same state.
-                const double v = ref_->v_px(st.p, st.x);
-                const double density = c.derivative ? -r.v / (v * v) : 1.0 / r.v;
-                expectSame(actual, generalPlaces(r, density), c.name);
-                EXPECT_EQ(errC, errRef) << c.name;
-            }
+    expectRecordsAt(
+        *ref_, cases, [](CListB f, const State& st, int& err) { return callB(f, st, err); },
+        [&](const State& st, const GenRefProperties& r, bool derivative) {
+            // Value records: the density 1 / v; derivative records: the
+            // density derivative -dv / v^2 with v at the same state.
+            const double v = ref_->v_px(st.p, st.x);
+            return generalPlaces(r, derivative ? -r.v / (v * v) : 1.0 / r.v);
+        });
 }
 
 TEST_P(CapiEquivalence, SaturationRecordsAtTheState) {
-    struct Case {
-        const char* name;
-        CListS c;
-        SaturationOp op;
-        bool derivative;
-    };
+    using Case = RecordAtCase<CListS, SatRefProperties>;
     const Case cases[] = {
         {"computeSatValues_px", &computeSatValues_px, &RefrigerantInterface::computeSatValues_px,
          false},
@@ -256,26 +267,20 @@ TEST_P(CapiEquivalence, SaturationRecordsAtTheState) {
         {"computeSatDpValues_px", &computeSatDpValues_px,
          &RefrigerantInterface::computeSatDpValues_px, true},
     };
-    for (const State& st : kStates)
-        for (const Case& c : cases)
-            for (int start : kErrorStarts) {
-                int errC = start, errRef = start;
-                const std::vector<double> actual = callS(c.c, st.p, st.x, errC);
-                SatRefProperties r{};
-                (ref_->*c.op)(st.p, st.x, &r, errRef);
-                std::vector<double> expected = {st.p, st.x};
-                if (c.derivative) {
-                    const double rl = ref_->rhosl_px(st.p, st.x);
-                    const double rv = ref_->rhosv_px(st.p, st.x);
-                    for (double d : saturationPlaces(r, -r.vsl * rl * rl, -r.vsv * rv * rv))
-                        expected.push_back(d);
-                } else {
-                    for (double d : saturationPlaces(r, 1.0 / r.vsl, 1.0 / r.vsv))
-                        expected.push_back(d);
-                }
-                expectSame(actual, expected, c.name);
-                EXPECT_EQ(errC, errRef) << c.name;
-            }
+    expectRecordsAt(
+        *ref_, cases,
+        [](CListS f, const State& st, int& err) { return callS(f, st.p, st.x, err); },
+        [&](const State& st, const SatRefProperties& r, bool derivative) {
+            // The inputs stay; the densities, or their derivatives -dv rho^2
+            // with the saturated densities at the same state.
+            const double rl = derivative ? ref_->rhosl_px(st.p, st.x) : 0.0;
+            const double rv = derivative ? ref_->rhosv_px(st.p, st.x) : 0.0;
+            std::vector<double> expected = {st.p, st.x};
+            for (double d : derivative ? saturationPlaces(r, -r.vsl * rl * rl, -r.vsv * rv * rv)
+                                       : saturationPlaces(r, 1.0 / r.vsl, 1.0 / r.vsv))
+                expected.push_back(d);
+            return expected;
+        });
 }
 
 // The density place of a derivative record is the derivative of the density:
@@ -325,7 +330,8 @@ TEST(CapiDensityDerivatives, MatchDifferenceQuotientsOfTheDensity) {
                 const double fsp = quotient(st, place, true, false);
                 EXPECT_NEAR(sp[place], fsp, kTolerance * std::fabs(fsp))
                     << "computeSatDpValues_px place " << place + 1;
-                EXPECT_TRUE(std::isfinite(sx[place])) << "computeSatDxValues_px place " << place + 1;
+                EXPECT_TRUE(std::isfinite(sx[place]))
+                    << "computeSatDxValues_px place " << place + 1;
                 if (st.x >= 0.0 && st.x <= 1.0) {
                     EXPECT_LE(std::fabs(sx[place]), 1e-9 * density(st, place, true))
                         << "computeSatDxValues_px place " << place + 1;

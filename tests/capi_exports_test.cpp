@@ -171,11 +171,12 @@ struct Scratch {
 template <std::size_t>
 using AnyPointer = void*;
 
-// Every record argument is a pointer; the call passes slot i as argument i.
-// Arguments point into the scratch buffer, or are all null: a function that
-// reads or writes any argument without an instance then crashes the test.
+// Every argument points into the scratch buffer, or all are null: a function
+// that reads or writes any argument without an instance then crashes the
+// test.
 enum class Arguments { scratch, null };
 
+// The record form with N pointers: the call passes slot i as argument i.
 template <std::size_t... I>
 void callWithPointers(void* f, Scratch& s, Arguments a, std::index_sequence<I...>) {
     using Fn = void (*)(AnyPointer<I>...);
@@ -188,59 +189,23 @@ void callRecord(void* f, Scratch& s, Arguments a) {
     callWithPointers(f, s, a, std::make_index_sequence<N>{});
 }
 
-void callPointers(void* f, int n, Scratch& s, Arguments a) {
-    switch (n) {
-        case 4:
-            return callRecord<4>(f, s, a);
-        case 8:
-            return callRecord<8>(f, s, a);
-        case 9:
-            return callRecord<9>(f, s, a);
-        case 10:
-            return callRecord<10>(f, s, a);
-        case 11:
-            return callRecord<11>(f, s, a);
-        case 14:
-            return callRecord<14>(f, s, a);
-        case 15:
-            return callRecord<15>(f, s, a);
-        case 16:
-            return callRecord<16>(f, s, a);
-        case 18:
-            return callRecord<18>(f, s, a);
-        default:
-            FAIL() << "no call shape for " << n << " pointers";
-    }
+// One caller per pointer count, up to the longest list.
+constexpr std::size_t kMostPointers = 18;
+static_assert(kMostPointers <= kSlots);
+
+template <std::size_t... N>
+constexpr auto recordCallers(std::index_sequence<N...>) {
+    return std::array{&callRecord<N>...};
 }
+constexpr auto kRecordCallers = recordCallers(std::make_index_sequence<kMostPointers + 1>{});
 
 // Calls f as its form says; returns the numeric result (0 for void forms).
 double callAbsent(const Export& e, void* f, Scratch& s, Arguments a) {
-    const double* n = a == Arguments::null ? nullptr : s.numbers.data();
-    if (a == Arguments::null && e.form != Form::Pointers) {
-        // The other forms take at most seven pointers; all null.
-        switch (e.form) {
-            case Form::Value1:
-                return reinterpret_cast<double (*)(const double*)>(f)(nullptr);
-            case Form::Value2:
-                return reinterpret_cast<double (*)(const double*, const double*)>(f)(nullptr,
-                                                                                     nullptr);
-            case Form::Value4:
-                return reinterpret_cast<double (*)(const double*, const double*, const double*,
-                                                   const double*)>(f)(nullptr, nullptr, nullptr,
-                                                                      nullptr);
-            case Form::String:
-                reinterpret_cast<void (*)(char*)>(f)(nullptr);
-                return 0.0;
-            case Form::Version: {
-                using Fn = void (*)(char*, char*, char*, char*, char*, char*, char*);
-                reinterpret_cast<Fn>(f)(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr);
-                return 0.0;
-            }
-            default:
-                break;
-        }
-    }
+    const bool null = a == Arguments::null;
+    const double* n[4];
+    for (int i = 0; i < 4; ++i) n[i] = null ? nullptr : &s.numbers[i];
+    char* t[7];
+    for (int i = 0; i < 7; ++i) t[i] = null ? nullptr : s.text[i].data();
     switch (e.form) {
         case Form::Lifecycle:
             return 0.0;  // not called: they are the lifecycle itself
@@ -249,24 +214,26 @@ double callAbsent(const Export& e, void* f, Scratch& s, Arguments a) {
         case Form::Count:
             return reinterpret_cast<int (*)()>(f)();
         case Form::Value1:
-            return reinterpret_cast<double (*)(const double*)>(f)(n);
+            return reinterpret_cast<double (*)(const double*)>(f)(n[0]);
         case Form::Value2:
-            return reinterpret_cast<double (*)(const double*, const double*)>(f)(n, n + 1);
+            return reinterpret_cast<double (*)(const double*, const double*)>(f)(n[0], n[1]);
         case Form::Value4:
             return reinterpret_cast<double (*)(const double*, const double*, const double*,
-                                               const double*)>(f)(n, n + 1, n + 2, n + 3);
+                                               const double*)>(f)(n[0], n[1], n[2], n[3]);
         case Form::String:
-            reinterpret_cast<void (*)(char*)>(f)(s.text[0].data());
+            reinterpret_cast<void (*)(char*)>(f)(t[0]);
             return 0.0;
         case Form::Version: {
             using Fn = void (*)(char*, char*, char*, char*, char*, char*, char*);
-            auto& t = s.text;
-            reinterpret_cast<Fn>(f)(t[0].data(), t[1].data(), t[2].data(), t[3].data(), t[4].data(),
-                                    t[5].data(), t[6].data());
+            reinterpret_cast<Fn>(f)(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
             return 0.0;
         }
         case Form::Pointers:
-            callPointers(f, e.pointers, s, a);
+            if (e.pointers < 0 || static_cast<std::size_t>(e.pointers) > kMostPointers) {
+                ADD_FAILURE() << "no call shape for " << e.pointers << " pointers";
+                return 0.0;
+            }
+            kRecordCallers[static_cast<std::size_t>(e.pointers)](f, s, a);
             return 0.0;
     }
     return 0.0;
