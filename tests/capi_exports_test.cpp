@@ -332,13 +332,31 @@ TEST(CapiExports, EveryInterfaceOperationWithAPlainFormIsExported) {
     ASSERT_EQ(names.size(), 270u);
     int exported = 0;
     for (const std::string& n : names) {
-        if (withoutPlainFunction(n)) continue;
+        if (withoutPlainFunction(n)) {
+            // No plain function stands for it (getRefComposition aside).
+            if (n != "getRefComposition") {
+                EXPECT_EQ(lib.symbol(n.c_str()), nullptr) << n;
+            }
+            continue;
+        }
         EXPECT_NE(lib.symbol(n.c_str()), nullptr) << n;
         ++exported;
     }
     // getRefComposition is exported too, with a buffer instead of a list.
     EXPECT_NE(lib.symbol("getRefComposition"), nullptr);
     EXPECT_EQ(exported, 270 - 31);
+}
+
+// The conversions reached only through the object interface have no plain
+// function of their own.
+TEST(CapiExports, ConversionsWithoutAPlainFunctionAreNotExported) {
+    Library lib;
+    ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    for (const char* name :
+         {"FR_to_K", "kgPerm3_to_lbmPerft3", "lbmPerft3_to_kgPerm3", "m3Perkg_to_ft3Perlbm",
+          "ft3Perlbm_to_m3Perkg", "psi_to_Pa", "Pa_to_psi", "JPerkg_to_BtuPerlbm",
+          "BtuPerlbm_to_JPerkg", "JPerkgK_to_BtuPerlbmK", "BtuPerlbmK_to_JPerkgK"})
+        EXPECT_EQ(lib.symbol(name), nullptr) << name;
 }
 
 }  // namespace
