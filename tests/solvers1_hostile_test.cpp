@@ -10,37 +10,27 @@
 // the library's member functions.
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "properties/refrigerant.hpp"
 #include "solvers/solver_cores.hpp"
+#include "tests/solvers_test_support.hpp"
 #include "tests/table_guards.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
-using Engine = Refrigerant<R717>;
+using solvers_test::Engine;
+using solvers_test::hostileValues;
 namespace cores = solver_cores;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kFail = 777777777.0;
-constexpr double kSeveral = 999999999.0;
-constexpr double kSigns = 88888888.0;
+constexpr double kFail = solvers_test::kNoSolution;
+constexpr double kSeveral = solvers_test::kSeveralSolutions;
+constexpr double kSigns = solvers_test::kSignMismatch;
 
 volatile double gSink;
-
-// Values that no input should be: not numbers, infinities, absurd sizes,
-// signed zeros and denormals.
-const std::vector<double>& hostile() {
-    static const std::vector<double> v = {kNaN,   -kNaN,   kInf,     -kInf,    1e300,  -1e300,
-                                          DBL_MAX, -DBL_MAX, 0.0,    -0.0,     5e-324, -5e-324,
-                                          1e-310, 1e12,    -1e12,   1e5};
-    return v;
-}
 
 // A usable value of each input quantity, to pair with a hostile one.
 struct Quantity {
@@ -53,18 +43,28 @@ constexpr Quantity kP{"p", 1e6}, kT{"T", 330.0}, kTs{"Ts", 300.0}, kH{"h", 1.2e6
 // Every (a, b) of a pair with at least one hostile value.
 template <class Call>
 void forHostilePairs(Quantity a, Quantity b, Call&& call) {
-    for (double h : hostile()) {
+    for (double h : hostileValues()) {
         call(h, b.valid);
         call(a.valid, h);
-        for (double g : hostile()) call(h, g);
+        for (double g : hostileValues()) call(h, g);
     }
 }
 
+// An operation of one form and the usable values of its two inputs.
+template <class Op>
+struct Case {
+    const char* name;
+    Op op;
+    Quantity a, b;
+};
+
 bool finite(const pxProperties& s) { return std::isfinite(s.p) && std::isfinite(s.x); }
 
-// A state the stage hands back is usable, or its code says it is not.
+// A state the stage hands back is usable, or its code says it is not. The
+// stages of the (., x) pairs hand back the caller's x as it is, the marker
+// value included, which is no failure of theirs.
 void expectHonest(const char* name, double a, double b, const pxProperties& s, int err) {
-    const bool marker = s.p == kFail || s.x == kFail;
+    const bool marker = s.p == kFail || (s.x == kFail && b != kFail);
     if (marker) {
         EXPECT_TRUE(err == 406 || err == 407) << name << "(" << a << ", " << b << ") " << err;
     }
@@ -91,12 +91,7 @@ TEST_F(Hostile, TheLibraryReadsItsGuardedTables) {
     EXPECT_EQ(r717_test::tableGuardsPoisoned(), r717_test::tableGuardsActive());
 }
 
-using Value2 = double (Engine::*)(double, double) const;
-struct ValueCase {
-    const char* name;
-    Value2 op;
-    Quantity a, b;
-};
+using ValueCase = Case<double (Engine::*)(double, double) const>;
 
 TEST_F(Hostile, SingleValueSolversEnd) {
     const ValueCase cases[] = {
@@ -127,12 +122,7 @@ TEST_F(Hostile, SingleValueSolversEnd) {
     }
 }
 
-using Quality = double (Engine::*)(double, double, int&) const;
-struct QualityCase {
-    const char* name;
-    Quality op;
-    Quantity a, b;
-};
+using QualityCase = Case<double (Engine::*)(double, double, int&) const>;
 
 TEST_F(Hostile, QualitySolversReportWhatTheyCannotSolve) {
     const QualityCase cases[] = {{"x_ps", &Engine::x_ps, kP, kS},
@@ -150,12 +140,7 @@ TEST_F(Hostile, QualitySolversReportWhatTheyCannotSolve) {
         });
 }
 
-using Solver = void (Engine::*)(double, double, pxProperties*, int&) const;
-struct SolverCase {
-    const char* name;
-    Solver op;
-    Quantity a, b;
-};
+using SolverCase = Case<void (Engine::*)(double, double, pxProperties*, int&) const>;
 
 TEST_F(Hostile, StateSolversFailWithTheirCodes) {
     const SolverCase cases[] = {{"px_TTs", &Engine::px_TTs, kT, kTs},
@@ -180,12 +165,7 @@ TEST_F(Hostile, StateSolversFailWithTheirCodes) {
     EXPECT_EQ(s.p, kFail);
 }
 
-using Stage = pxProperties (*)(const Engine&, double, double, int&);
-struct StageCase {
-    const char* name;
-    Stage stage;
-    Quantity a, b;
-};
+using StageCase = Case<pxProperties (*)(const Engine&, double, double, int&)>;
 
 TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
     const StageCase cases[] = {
@@ -197,16 +177,16 @@ TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
     for (const StageCase& c : cases)
         forHostilePairs(c.a, c.b, [&](double a, double b) {
             int err = 0;
-            const pxProperties s = c.stage(r, a, b, err);
+            const pxProperties s = c.op(r, a, b, err);
             expectHonest(c.name, a, b, s, err);
         });
     // A target that is not a number: no solution, reported.
     for (const StageCase& c : cases) {
-        if (c.stage == &cores::pTSat<R717>) continue;
+        if (c.op == &cores::pTSat<R717>) continue;
         int err = 0;
-        const pxProperties s = c.stage(r, kNaN, kX.valid, err);
+        const pxProperties s = c.op(r, kNaN, kX.valid, err);
         EXPECT_EQ(err, 406) << c.name;
-        if (c.stage != &cores::dTshx<R717>) {
+        if (c.op != &cores::dTshx<R717>) {
             EXPECT_EQ(s.p, kFail) << c.name;
         }
     }
@@ -217,6 +197,25 @@ TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
         gSink = r.p_Tx_InitialV(p0, T, kX.valid);
         gSink = r.p_Tx_InitialV(kP.valid, T, p0);
     });
+}
+
+// The chord crossing of the (v, s), (h, v), (v, dTsh) and (T, v) solvers
+// with a hostile coordinate in any of its four points: parallel or undefined
+// slopes give A, otherwise the crossing; the result is always written.
+TEST_F(Hostile, ChordCrossingOfAnyPoints) {
+    const pxProperties base[4] = {{1e6, 0.2}, {2e6, 0.2}, {2e6, 0.5}, {1.5e6, 0.5}};
+    for (double h : hostileValues())
+        for (int slot = 0; slot < 8; ++slot) {
+            pxProperties pts[4] = {base[0], base[1], base[2], base[3]};
+            (slot % 2 ? pts[slot / 2].x : pts[slot / 2].p) = h;
+            pxProperties out{-1.0, -1.0};
+            r.px_4px(&out, pts[0], pts[1], pts[2], pts[3]);
+            EXPECT_FALSE(out.p == -1.0 && out.x == -1.0) << h << " in slot " << slot;
+            if (std::isnan(h) && slot / 2 != 0) {
+                EXPECT_EQ(out.p, pts[0].p);
+                EXPECT_EQ(out.x, pts[0].x);
+            }
+        }
 }
 
 using Change = double (Engine::*)(double, double, double, double) const;
@@ -232,7 +231,7 @@ TEST_F(Hostile, FirstOrderChangesEnd) {
         &Engine::dp_Tx,
     };
     for (Change op : changes)
-        for (double h : hostile()) {
+        for (double h : hostileValues()) {
             gSink = (r.*op)(h, 0.5, 1.0, 0.01);
             gSink = (r.*op)(1e6, h, 1.0, 0.01);
             gSink = (r.*op)(1e6, 0.5, h, h);

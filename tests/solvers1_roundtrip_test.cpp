@@ -28,20 +28,20 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/solver_cores.hpp"
+#include "tests/solvers_test_support.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
-using Engine = Refrigerant<R717>;
+using solvers_test::Engine;
 namespace cores = solver_cores;
 
 constexpr double PLGEN = R717::PLGEN, PUGEN = R717::PUGEN, PSEUDO = R717::PSEUDO;
 constexpr int kStates = 1000;
 constexpr int kScanPoints = 1500;
 
-struct Sample {
-    double p, x, T, Ts, h, v, s, dTsh;
-};
+// A state and every input quantity of it.
+using Sample = solvers_test::Inputs;
 
 struct Result {
     double p, x;
@@ -82,11 +82,6 @@ int genCode(Engine& r, double p, double x) {
     return err;
 }
 
-Sample sampleAt(Engine& r, double p, double x) {
-    return {p, x, r.T_px(p, x), r.Ts_px(p, x), r.h_px(p, x), r.v_px(p, x), r.s_px(p, x),
-            r.dTsh_px(p, x)};
-}
-
 // Random states inside the valid region: single phase (code 0) or two-phase
 // (code 501).
 std::vector<Sample> randomStates(bool twoPhase, unsigned seed) {
@@ -97,7 +92,7 @@ std::vector<Sample> randomStates(bool twoPhase, unsigned seed) {
     std::vector<Sample> out;
     while (out.size() < std::size_t(kStates)) {
         const double p = std::exp(lnp(rng)), x = xs(rng);
-        if (genCode(r, p, x) == (twoPhase ? 501 : 0)) out.push_back(sampleAt(r, p, x));
+        if (genCode(r, p, x) == (twoPhase ? 501 : 0)) out.push_back(solvers_test::inputsOf(r, p, x));
     }
     return out;
 }
@@ -209,6 +204,42 @@ double fraction(int k, int n) { return n ? double(k) / n : 1.0; }
 Result coded(pxProperties s, int err) { return {s.p, s.x, err, true}; }
 Result plainP(double p, double x) { return {p, x, 0, false}; }
 
+using Solve = std::function<Result(Engine&, const Sample&)>;
+using Quantity = double Sample::*;
+
+// A record stage on two quantities of the sample.
+Solve stage(pxProperties (*fn)(const Engine&, double, double, int&), Quantity a, Quantity b) {
+    return [=](Engine& r, const Sample& s) {
+        int e = 0;
+        const pxProperties st = fn(r, s.*a, s.*b, e);
+        return coded(st, e);
+    };
+}
+
+// A state solver on two quantities of the sample.
+Solve solver(void (Engine::*fn)(double, double, pxProperties*, int&) const, Quantity a, Quantity b) {
+    return [=](Engine& r, const Sample& s) {
+        pxProperties st{};
+        int e = 0;
+        (r.*fn)(s.*a, s.*b, &st, e);
+        return coded(st, e);
+    };
+}
+
+// A single-value pressure solver at the sample's quality.
+Solve pressureAtX(double (Engine::*fn)(double, double) const, Quantity a) {
+    return [=](Engine& r, const Sample& s) { return plainP((r.*fn)(s.*a, s.x), s.x); };
+}
+
+// A quality solver on the sample's isobar.
+Solve qualityAtP(double (Engine::*fn)(double, double, int&) const, Quantity b) {
+    return [=](Engine& r, const Sample& s) {
+        int e = 0;
+        const double x = (r.*fn)(s.p, s.*b, e);
+        return Result{s.p, x, e, true};
+    };
+}
+
 double vAt(Engine& r, double p, double x) { return r.FGenPro_PX(4, p, x); }
 
 std::vector<PairSpec> pairSpecs() {
@@ -240,125 +271,64 @@ std::vector<PairSpec> pairSpecs() {
                  [](Engine& r, S s, double p, double x) { return near(r.T_px(p, x), s.T, 1e-4); },
                  1e-12, 1e-6, Line::Isobar, [](Engine& r, S s, double x) { return r.T_px(s.p, x); }});
     v.push_back({"pT saturation stage", true, false, true,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::pTSat(r, s.p, s.T, e);
-                     return coded(st, e);
-                 },
+                 stage(&cores::pTSat<R717>, &Sample::p, &Sample::T),
                  [](Engine& r, S s, double p, double x) { return near(r.T_px(p, x), s.T, 1e-3); },
                  1e-12, 1e-5, Line::Isobar, [](Engine& r, S s, double x) { return r.T_px(s.p, x); }});
     v.push_back({"Tx p_Tx", true, true, false,
-                 [](Engine& r, S s) { return plainP(r.p_Tx(s.T, s.x), s.x); }, meetsT, 1e-5, 0.0,
+                 pressureAtX(&Engine::p_Tx, &Sample::T), meetsT, 1e-5, 0.0,
                  Line::ConstantX, alongT});
     v.push_back({"Tx record stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::Tx(r, s.T, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsT, 1e-5, 0.0, Line::ConstantX, alongT});
+                 stage(&cores::Tx<R717>, &Sample::T, &Sample::x), meetsT, 1e-5, 0.0, Line::ConstantX, alongT});
     v.push_back({"Tsx p_Tsx", true, true, true,
-                 [](Engine& r, S s) { return plainP(r.p_Tsx(s.Ts, s.x), s.x); },
+                 pressureAtX(&Engine::p_Tsx, &Sample::Ts),
                  [](Engine& r, S s, double p, double) { return near(r.Ts_px(p, s.x), s.Ts, 1e-3); },
                  1e-5, 0.0, Line::ConstantX, [](Engine& r, S s, double p) { return r.Ts_px(p, s.x); }});
     v.push_back({"TTs px_TTs", true, false, true,
-                 [](Engine& r, S s) {
-                     pxProperties st{};
-                     int e = 0;
-                     r.px_TTs(s.T, s.Ts, &st, e);
-                     return coded(st, e);
-                 },
+                 solver(&Engine::px_TTs, &Sample::T, &Sample::Ts),
                  [](Engine& r, S s, double p, double x) {
                      return near(r.Ts_px(p, x), s.Ts, 1e-3) && near(r.T_px(p, x), s.T, 1e-4);
                  },
                  1e-5, 1e-5, Line::None, nullptr});
     v.push_back({"Th px_Th", true, true, false,
-                 [](Engine& r, S s) {
-                     pxProperties st{};
-                     int e = 0;
-                     r.px_Th(s.T, s.h, &st, e);
-                     return coded(st, e);
-                 },
+                 solver(&Engine::px_Th, &Sample::T, &Sample::h),
                  [](Engine& r, S s, double p, double x) {
                      return near(r.T_px(p, x), s.T, 5e-5) && nearRel(r.h_px(p, x), s.h, 1e-6, 1e-3);
                  },
                  1e-4, 1e-4, Line::Isotherm, [](Engine& r, S s, double p) { return r.T_ph(p, s.h); }});
     v.push_back({"hx p_hx", true, true, false,
-                 [](Engine& r, S s) { return plainP(r.p_hx(s.h, s.x), s.x); }, meetsH, 1e-5, 0.0,
+                 pressureAtX(&Engine::p_hx, &Sample::h), meetsH, 1e-5, 0.0,
                  Line::ConstantX, alongH});
     v.push_back({"hx record stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::hx(r, s.h, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsH, 1e-5, 0.0, Line::ConstantX, alongH});
+                 stage(&cores::hx<R717>, &Sample::h, &Sample::x), meetsH, 1e-5, 0.0, Line::ConstantX, alongH});
     v.push_back({"vx p_vx", true, true, false,
-                 [](Engine& r, S s) { return plainP(r.p_vx(s.v, s.x), s.x); }, meetsV, 1e-5, 0.0,
+                 pressureAtX(&Engine::p_vx, &Sample::v), meetsV, 1e-5, 0.0,
                  Line::ConstantX, alongV});
     v.push_back({"vx general stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::vxGen(r, s.v, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsV, 1e-5, 0.0, Line::ConstantX, alongV});
+                 stage(&cores::vxGen<R717>, &Sample::v, &Sample::x), meetsV, 1e-5, 0.0, Line::ConstantX, alongV});
     v.push_back({"vx saturation stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::vxSat(r, s.v, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsV, 1e-5, 0.0, Line::ConstantX, alongV});
+                 stage(&cores::vxSat<R717>, &Sample::v, &Sample::x), meetsV, 1e-5, 0.0, Line::ConstantX, alongV});
     v.push_back({"dTshx p_dTshx", true, false, false,
-                 [](Engine& r, S s) { return plainP(r.p_dTshx(s.dTsh, s.x), s.x); }, meetsDTsh, 1e-5,
+                 pressureAtX(&Engine::p_dTshx, &Sample::dTsh), meetsDTsh, 1e-5,
                  0.0, Line::ConstantX, alongDTsh});
     v.push_back({"dTshx record stage", true, false, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::dTshx(r, s.dTsh, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsDTsh, 1e-5, 0.0, Line::ConstantX, alongDTsh});
+                 stage(&cores::dTshx<R717>, &Sample::dTsh, &Sample::x), meetsDTsh, 1e-5, 0.0, Line::ConstantX, alongDTsh});
     v.push_back({"sx p_sx", true, true, false,
-                 [](Engine& r, S s) { return plainP(r.p_sx(s.s, s.x), s.x); }, meetsS, 1e-5, 0.0,
+                 pressureAtX(&Engine::p_sx, &Sample::s), meetsS, 1e-5, 0.0,
                  Line::ConstantX, alongS});
     v.push_back({"sx general stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::sxGen(r, s.s, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsS, 1e-5, 0.0, Line::ConstantX, alongS});
+                 stage(&cores::sxGen<R717>, &Sample::s, &Sample::x), meetsS, 1e-5, 0.0, Line::ConstantX, alongS});
     v.push_back({"sx saturation stage", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const pxProperties st = cores::sxSat(r, s.s, s.x, e);
-                     return coded(st, e);
-                 },
-                 meetsS, 1e-5, 0.0, Line::ConstantX, alongS});
+                 stage(&cores::sxSat<R717>, &Sample::s, &Sample::x), meetsS, 1e-5, 0.0, Line::ConstantX, alongS});
     v.push_back({"pv x_pv", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const double x = r.x_pv(s.p, s.v, e);
-                     return Result{s.p, x, e, true};
-                 },
+                 qualityAtP(&Engine::x_pv, &Sample::v),
                  [](Engine& r, S s, double p, double x) { return nearRel(vAt(r, p, x), s.v, 1e-6); },
                  1e-12, 1e-6, Line::Isobar, [](Engine& r, S s, double x) { return vAt(r, s.p, x); }});
     v.push_back({"pdTsh x_pdTsh", true, false, true,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const double x = r.x_pdTsh(s.p, s.dTsh, e);
-                     return Result{s.p, x, e, true};
-                 },
+                 qualityAtP(&Engine::x_pdTsh, &Sample::dTsh),
                  [](Engine& r, S s, double p, double x) { return near(r.dTsh_px(p, x), s.dTsh, 1e-5); },
                  1e-12, 1e-6, Line::Isobar, [](Engine& r, S s, double x) { return r.dTsh_px(s.p, x); }});
     v.push_back({"ps x_ps", true, true, false,
-                 [](Engine& r, S s) {
-                     int e = 0;
-                     const double x = r.x_ps(s.p, s.s, e);
-                     return Result{s.p, x, e, true};
-                 },
+                 qualityAtP(&Engine::x_ps, &Sample::s),
                  [](Engine& r, S s, double p, double x) { return nearRel(r.s_px(p, x), s.s, 1e-6, 1e-6); },
                  1e-12, 1e-6, Line::Isobar, [](Engine& r, S s, double x) { return r.s_px(s.p, x); }});
     return v;

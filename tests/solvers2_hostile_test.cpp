@@ -1,6 +1,6 @@
 // Hostile inputs for the state solvers of (T, s) to (T, v) and for the
 // records of all 26 input pairs: not-a-number, infinities, absurd values,
-// zero of both signs, a denormal and the special failure results fed back
+// zero of both signs, denormals and the special failure results fed back
 // as inputs. Every call returns (every loop has its pass limit), writes its
 // whole record, reports a known code, and never reports a state that is no
 // state as valid. In the sanitizer build the tables' guard blocks are
@@ -16,20 +16,18 @@
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "tests/solvers_test_support.hpp"
 #include "tests/table_guards.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
 using Obj = Refrigerant<R717>;
+using solvers_test::isNoState;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSentinel = -4.25e123;
-
-const double kHostile[] = {kNaN,  kInf,        -kInf,       1e300,      -1e300,
-                           -0.0,  0.0,         5e-324,      777777777.0, 999999999.0,
-                           88888888.0, -10.0,  10.0};
 
 bool knownCode(int e) {
     static const int codes[] = {0, 302, 303, 304, 401, 402, 403, 404, 405, 406, 407, 501};
@@ -52,10 +50,6 @@ bool allWritten(const Record& r) {
     for (size_t i = 0; i < sizeof(Record) / sizeof(double); ++i)
         if (d[i] == kSentinel) return false;
     return true;
-}
-
-bool isNoState(double p, double x) {
-    return p == 777777777.0 || x == 777777777.0 || !std::isfinite(p) || !std::isfinite(x) || !(p > 0);
 }
 
 struct Solver {
@@ -106,7 +100,7 @@ std::vector<Pair> pairs() { return {R717_TEST_PAIRS(R717_TEST_PAIR_ENTRY)}; }
 
 // Each input slot takes every hostile value and its ordinary value.
 std::vector<std::pair<double, double>> inputGrid(double a, double b) {
-    std::vector<double> as(std::begin(kHostile), std::end(kHostile));
+    std::vector<double> as = solvers_test::hostileValues();
     std::vector<double> bs = as;
     as.push_back(a);
     bs.push_back(b);

@@ -16,6 +16,7 @@
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "tests/solvers_test_support.hpp"
 
 namespace {
 
@@ -31,17 +32,8 @@ constexpr int k406 = ErrorFlagNum::NonConvergence::maximumIterations;
 constexpr int k407 = ErrorFlagNum::NonConvergence::noSolution;
 constexpr int k501 = ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
 
-// A state and every input quantity of it, from the (p, x) accessors (the
-// volume as the general grid gives it, which is what the solvers match).
-struct Inputs {
-    double p, x, T, Ts, dTsh, h, s, v;
-};
-
-Inputs inputsOf(const Obj& r, double p, double x) {
-    const double T = r.T_px(p, x);
-    const double Ts = r.Ts_px(p, x);
-    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), Obj::FGenPro_PX(4, p, x)};
-}
+using solvers_test::Inputs;
+using solvers_test::inputsOf;
 
 Inputs inputsOf(const GenRefPropertiesAll& o) {
     return {o.p, o.x, o.T, o.Ts, o.T - o.Ts, o.h, o.s, o.v};

@@ -12,6 +12,7 @@
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "tests/solvers_test_support.hpp"
 
 namespace {
 
@@ -25,16 +26,8 @@ constexpr int k405 = ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
 constexpr int k406 = ErrorFlagNum::NonConvergence::maximumIterations;
 constexpr int k407 = ErrorFlagNum::NonConvergence::noSolution;
 
-// The inputs of a state, from the (p, x) accessors.
-struct Inputs {
-    double p, x, T, Ts, dTsh, h, s, v;
-};
-
-Inputs inputsOf(const Obj& r, double p, double x) {
-    const double T = r.T_px(p, x);
-    const double Ts = r.Ts_px(p, x);
-    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), Obj::FGenPro_PX(4, p, x)};
-}
+using solvers_test::Inputs;
+using solvers_test::inputsOf;
 
 // A solver as the tests call it: inputs of a state -> (state, code).
 struct Solver {
@@ -42,21 +35,18 @@ struct Solver {
     std::function<void(Obj&, const Inputs&, pxProperties*, int&)> solve;
 };
 
+// Solver name and its two input quantities, in argument order.
+#define R717_SOLVER_CASE(name, a, b) \
+    {#name, [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.name(i.a, i.b, o, e); }},
+
 const std::vector<Solver>& allSolvers() {
     static const std::vector<Solver> solvers = {
-        {"px_Ts", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_Ts(i.T, i.s, o, e); }},
-        {"px_hs", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_hs(i.h, i.s, o, e); }},
-        {"px_hdTsh", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_hdTsh(i.h, i.dTsh, o, e); }},
-        {"px_sdTsh", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_sdTsh(i.s, i.dTsh, o, e); }},
-        {"px_Tsh", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_Tsh(i.Ts, i.h, o, e); }},
-        {"px_Tsv", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_Tsv(i.Ts, i.v, o, e); }},
-        {"px_Tss", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_Tss(i.Ts, i.s, o, e); }},
-        {"px_TdTsh", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_TdTsh(i.T, i.dTsh, o, e); }},
-        {"px_vs", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_vs(i.v, i.s, o, e); }},
-        {"px_hv", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_hv(i.h, i.v, o, e); }},
-        {"px_vdTsh", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_vdTsh(i.v, i.dTsh, o, e); }},
-        {"px_Tv", [](Obj& r, const Inputs& i, pxProperties* o, int& e) { r.px_Tv(i.T, i.v, o, e); }},
-    };
+        R717_SOLVER_CASE(px_Ts, T, s) R717_SOLVER_CASE(px_hs, h, s)
+        R717_SOLVER_CASE(px_hdTsh, h, dTsh) R717_SOLVER_CASE(px_sdTsh, s, dTsh)
+        R717_SOLVER_CASE(px_Tsh, Ts, h) R717_SOLVER_CASE(px_Tsv, Ts, v)
+        R717_SOLVER_CASE(px_Tss, Ts, s) R717_SOLVER_CASE(px_TdTsh, T, dTsh)
+        R717_SOLVER_CASE(px_vs, v, s) R717_SOLVER_CASE(px_hv, h, v)
+        R717_SOLVER_CASE(px_vdTsh, v, dTsh) R717_SOLVER_CASE(px_Tv, T, v)};
     return solvers;
 }
 
