@@ -6,11 +6,19 @@
 
 #include "properties/record_cells.hpp"
 
-#define R717_PIPE_RECORD_OPERATIONS(X)                                          \
+// The value records of the common scheme (table of R717_DEFINE_RECORD);
+// computeGenValuesPipePH_px adds its density derivatives to it.
+#define R717_PIPE_VALUE_RECORDS(X)                                                          \
+    X(computeGenValuesPipePX_px, GenRefPropertiesPipepx, genRecord, Value, kPipePXIndices,   \
+      kPipePXFields, interpolationMode())                                                   \
+    X(computeGenValuesPipev2_px, GenRefPropertiesPipev2, genRecord, Value, kPipev2Indices,   \
+      kPipev2Fields, interpolationMode())                                                   \
+    X(computeSatValuesPipe_px, SatRefPropertiesPipe, satRecord, Value, kSatPipeIndices,      \
+      kSatPipeFields, interpolationMode())
+
+// The operations defined here besides those.
+#define R717_PIPE_OTHER_OPERATIONS(X)                                          \
     X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)                \
-    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)                \
-    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)                \
-    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                    \
     X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)              \
     X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)              \
     X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                  \
@@ -19,9 +27,6 @@
     X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)
 
 namespace RefrigerantProperties::recordcore {
-
-namespace g = genIndex;
-namespace sat = satIndex;
 
 // The general derivative and step records make no range check and report
 // this code whatever the state; callers that test against 0 see it as set.
@@ -129,13 +134,37 @@ PipeSlopes pipeSlopes(double p, double x, bool bilinearMode, const double* value
             R::DpFGenPro_PX(g::v, p, x, bilinearMode), R::DxFGenPro_PX(g::v, p, x, bilinearMode)};
 }
 
+// A change record of GenRefPropertiesPipev2: every field from change(k),
+// the density from the change of v and v itself; no range check is made and
+// the fixed code is reported.
+template <class Fluid, class Change>
+void genPipeChanges(double p, double x, bool bilinearMode, Change change,
+                    GenRefPropertiesPipev2* record, int& error) {
+    scatterChanges<kPipev2Fields>(
+        change,
+        [&](int k) { return Refrigerant<Fluid>::FGenPro_PX(k, p, x, bilinearMode); }, record);
+    error = kPipeChangeCode;
+}
+
+// A change record of SatRefPropertiesPipe: the same on the saturation grid;
+// the error code is left as the caller passed it.
+template <class Fluid, class Change>
+void satPipeChanges(double p, double x, bool bilinearMode, Change change,
+                    SatRefPropertiesPipe* record) {
+    scatterChanges<kSatPipeFields>(
+        change,
+        [&](int k) { return Refrigerant<Fluid>::FSatPro_PX(k, p, x, bilinearMode); }, record);
+}
+
 }  // namespace RefrigerantProperties::recordcore
 
 namespace RefrigerantProperties {
 
+R717_PIPE_VALUE_RECORDS(R717_DEFINE_RECORD)
+
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x,
-                                                   GenRefPropertiesPipeph* record, int& error) {
+R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
+    double p, double x, GenRefPropertiesPipeph* record, int& error) {
     using namespace recordcore;
     const bool mode = interpolationMode();
     withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
@@ -151,39 +180,12 @@ void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x,
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipePX_px(double p, double x,
-                                                   GenRefPropertiesPipepx* record, int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kPipePXIndices, kPipePXFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x,
-                                                   GenRefPropertiesPipev2* record, int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kPipev2Indices, kPipev2Fields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x,
-                                                 SatRefPropertiesPipe* record, int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Value, kSatPipeIndices, kSatPipeFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
 void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<kPipev2Fields>(
-        [&](int k) { return DpFGenPro_PX(k, p, x, mode); },
-        [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
-    error = kPipeChangeCode;
+    recordcore::genPipeChanges<Fluid>(
+        p, x, mode, [&](int k) { return DpFGenPro_PX(k, p, x, mode); }, record, error);
 }
 
 // Bilinear mode takes the x-derivative of v as the value records do (node
@@ -192,35 +194,12 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    using namespace recordcore;
     const bool mode = interpolationMode();
     auto change = [&](int k) {
-        if (mode && k == g::v) return vx_px2(p, x, kBilinear);
+        if (mode && k == genIndex::v) return vx_px2(p, x, kBilinear);
         return DxFGenPro_PX(k, p, x, mode);
     };
-    scatterChanges<kPipev2Fields>(
-        change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
-    error = kPipeChangeCode;
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
-                                                   SatRefPropertiesPipe* record, int&) {
-    using namespace recordcore;
-    const bool mode = interpolationMode();
-    scatterChanges<kSatPipeFields>(
-        [&](int k) { return DpFSatPro_PX(k, p, x, mode); },
-        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
-                                                   SatRefPropertiesPipe* record, int&) {
-    using namespace recordcore;
-    const bool mode = interpolationMode();
-    scatterChanges<kSatPipeFields>(
-        [&](int k) { return DxFSatPro_PX(k, p, x, mode); },
-        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
+    recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
 }
 
 // Bilinear mode takes the change of v from its slopes: vx * dx + vp * dp.
@@ -228,26 +207,37 @@ template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    using namespace recordcore;
     const bool mode = interpolationMode();
     auto change = [&](int k) {
-        if (mode && k == g::v)
+        if (mode && k == genIndex::v)
             return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
         return DFGenPro_PX(k, p, x, dp, dx, mode);
     };
-    scatterChanges<kPipev2Fields>(
-        change, [&](int k) { return FGenPro_PX(k, p, x, mode); }, record);
-    error = kPipeChangeCode;
+    recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
+                                                   SatRefPropertiesPipe* record, int&) {
+    const bool mode = interpolationMode();
+    recordcore::satPipeChanges<Fluid>(
+        p, x, mode, [&](int k) { return DpFSatPro_PX(k, p, x, mode); }, record);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
+                                                   SatRefPropertiesPipe* record, int&) {
+    const bool mode = interpolationMode();
+    recordcore::satPipeChanges<Fluid>(
+        p, x, mode, [&](int k) { return DxFSatPro_PX(k, p, x, mode); }, record);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
                                                    SatRefPropertiesPipe* record, int&) {
-    using namespace recordcore;
     const bool mode = interpolationMode();
-    scatterChanges<kSatPipeFields>(
-        [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); },
-        [&](int k) { return FSatPro_PX(k, p, x, mode); }, record);
+    recordcore::satPipeChanges<Fluid>(
+        p, x, mode, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); }, record);
 }
 
 }  // namespace RefrigerantProperties

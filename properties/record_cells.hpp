@@ -18,6 +18,10 @@
 
 namespace RefrigerantProperties::recordcore {
 
+// Short names of the property indices in the record tables.
+namespace g = genIndex;
+namespace sat = satIndex;
+
 enum class Quantity { Value, Dx, Dp };
 
 // Stencil sizes of the bicubic path.
@@ -130,15 +134,23 @@ template <class Cell, class Fluid, class Body>
     body(cell);
 }
 
+// Runs body on the cell of (p, x) of the path that bilinearMode selects.
+template <template <class> class BilinearCell, template <class> class BicubicCell, class Fluid,
+          class Body>
+R717_ALWAYS_INLINE void withCell(const Refrigerant<Fluid>& r, double p, double x,
+                                 bool bilinearMode, Body&& body) {
+    if (bilinearMode) {
+        BilinearCell<Fluid> cell(r, p, x);
+        body(cell);
+    } else {
+        withCellOutOfLine<BicubicCell<Fluid>>(r, p, x, body);
+    }
+}
+
 template <class Fluid, class Body>
 R717_ALWAYS_INLINE void withGenCell(const Refrigerant<Fluid>& r, double p, double x,
                                     bool bilinearMode, Body&& body) {
-    if (bilinearMode) {
-        GenBilinearCell<Fluid> cell(r, p, x);
-        body(cell);
-    } else {
-        withCellOutOfLine<GenBicubicCell<Fluid>>(r, p, x, body);
-    }
+    withCell<GenBilinearCell, GenBicubicCell>(r, p, x, bilinearMode, body);
 }
 
 // ---- Saturation grid (and the concentration grid on the same nodes) ----
@@ -235,12 +247,7 @@ private:
 template <class Fluid, class Body>
 R717_ALWAYS_INLINE void withSatCell(const Refrigerant<Fluid>& r, double p, double x,
                                     bool bilinearMode, Body&& body) {
-    if (bilinearMode) {
-        SatBilinearCell<Fluid> cell(r, p, x);
-        body(cell);
-    } else {
-        withCellOutOfLine<SatBicubicCell<Fluid>>(r, p, x, body);
-    }
+    withCell<SatBilinearCell, SatBicubicCell>(r, p, x, bilinearMode, body);
 }
 
 // ---- Record layouts ----
@@ -340,3 +347,27 @@ consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF
 }
 
 }  // namespace RefrigerantProperties::recordcore
+
+// ---- Record operations from tables ----
+
+// A value record inlines its whole bilinear path (cell location, corner
+// reads, fractions and formula) into one body; the derivative records call
+// one guarded derivative per field, which stays out of line.
+#define R717_RECORD_ATTRIBUTES_Value [[gnu::flatten]]
+#define R717_RECORD_ATTRIBUTES_Dx
+#define R717_RECORD_ATTRIBUTES_Dp
+
+// Defines a record operation from its row of a record table:
+// X(operation, record, scheme (genRecord or satRecord), quantity, property
+// indices, fields, interpolation mode). Used inside the library's namespace.
+#define R717_DEFINE_RECORD(name, Record, scheme, Q, indices, fields, mode)                \
+    template <class Fluid>                                                                 \
+    R717_RECORD_ATTRIBUTES_##Q void Refrigerant<Fluid>::name(double p, double x,           \
+                                                             Record* record, int& error) { \
+        using namespace recordcore;                                                        \
+        scheme<Quantity::Q, indices, fields>(*this, p, x, mode, record, error);            \
+    }
+
+// Its explicit instantiation for R717, at global scope.
+#define R717_INSTANTIATE_RECORD(name, Record, ...) \
+    R717_INSTANTIATE_OPERATION(name, RECORD, Record)

@@ -1,4 +1,4 @@
 // Property records at (p, x), instantiated for ammonia.
 #include "properties/records_px.hpp"
 
-R717_RECORD_PX_OPERATIONS(R717_INSTANTIATE_OPERATION)
+R717_RECORDS_PX(R717_INSTANTIATE_RECORD)

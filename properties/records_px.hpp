@@ -6,23 +6,34 @@
 
 #include "properties/record_cells.hpp"
 
-#define R717_RECORD_PX_OPERATIONS(X)                                            \
-    X(computeGenValues_px, RECORD, GenRefProperties)                            \
-    X(computeGenValues2_px, RECORD, GenRefProperties)                           \
-    X(computeSatValues_px, RECORD, SatRefProperties)                            \
-    X(computeGenDxValues_px, RECORD, GenRefProperties)                          \
-    X(computeSatDxValues_px, RECORD, SatRefProperties)                          \
-    X(computeGenDpValues_px, RECORD, GenRefProperties)                          \
-    X(computeSatDpValues_px, RECORD, SatRefProperties)                          \
-    X(computeGenThermalValues_px, RECORD, GenThermalPro)                        \
-    X(computeGenTransportValues_px, RECORD, GenTransportPro)                    \
-    X(computeSatThermalValues_px, RECORD, SatThermalPro)                        \
-    X(computeSatTransportValues_px, RECORD, SatTransportPro)
+// The records: operation, record, scheme, quantity, property indices,
+// fields, interpolation mode. The reduced state record is bilinear whatever
+// the switch says; every other record reads the switch once.
+#define R717_RECORDS_PX(X)                                                                  \
+    X(computeGenValues_px, GenRefProperties, genRecord, Value, kGenIndices, kGenFields,      \
+      interpolationMode())                                                                  \
+    X(computeGenValues2_px, GenRefProperties, genRecord, Value, kGenStateIndices,            \
+      kGenStateFields, kBilinear)                                                           \
+    X(computeSatValues_px, SatRefProperties, satRecord, Value, kSatIndices, kSatFields,      \
+      interpolationMode())                                                                  \
+    X(computeGenDxValues_px, GenRefProperties, genRecord, Dx, kGenIndices, kGenFields,       \
+      interpolationMode())                                                                  \
+    X(computeSatDxValues_px, SatRefProperties, satRecord, Dx, kSatIndices, kSatFields,       \
+      interpolationMode())                                                                  \
+    X(computeGenDpValues_px, GenRefProperties, genRecord, Dp, kGenIndices, kGenFields,       \
+      interpolationMode())                                                                  \
+    X(computeSatDpValues_px, SatRefProperties, satRecord, Dp, kSatIndices, kSatFields,       \
+      interpolationMode())                                                                  \
+    X(computeGenThermalValues_px, GenThermalPro, genRecord, Value, kGenStateIndices,         \
+      kGenThermalFields, interpolationMode())                                               \
+    X(computeGenTransportValues_px, GenTransportPro, genRecord, Value, kGenTransportIndices, \
+      kGenTransportFields, interpolationMode())                                             \
+    X(computeSatThermalValues_px, SatThermalPro, satRecord, Value, kSatThermalIndices,       \
+      kSatThermalFields, interpolationMode())                                               \
+    X(computeSatTransportValues_px, SatTransportPro, satRecord, Value, kSatTransportIndices, \
+      kSatTransportFields, interpolationMode())
 
 namespace RefrigerantProperties::recordcore {
-
-namespace g = genIndex;
-namespace sat = satIndex;
 
 // GenRefProperties: GEN 2 to 13, the glide last.
 inline constexpr int kGenIndices[] = {g::T,  g::Ts, g::v,      g::h,   g::s,    g::dTglide,
@@ -44,8 +55,8 @@ inline constexpr Field<GenRefProperties> kGenStateFields[] = {
     {&GenRefProperties::h, g::h},
     {&GenRefProperties::s, g::s}};
 
-// GenThermalPro: GEN 2 to 6, with the density and the superheat formed.
-inline constexpr int kGenThermalIndices[] = {g::T, g::Ts, g::v, g::h, g::s};
+// GenThermalPro: GEN 2 to 6 (the state indices), with the density and the
+// superheat formed.
 inline constexpr Field<GenThermalPro> kGenThermalFields[] = {
     {&GenThermalPro::h, g::h},
     {&GenThermalPro::s, g::s},
@@ -103,7 +114,7 @@ inline constexpr Field<SatTransportPro> kSatTransportFields[] = {
 
 static_assert(covers(kGenIndices, kGenFields));
 static_assert(covers(kGenStateIndices, kGenStateFields));
-static_assert(covers(kGenThermalIndices, kGenThermalFields));
+static_assert(covers(kGenStateIndices, kGenThermalFields));
 static_assert(covers(kGenTransportIndices, kGenTransportFields));
 static_assert(covers(kSatIndices, kSatFields));
 static_assert(covers(kSatThermalIndices, kSatThermalFields));
@@ -113,94 +124,6 @@ static_assert(covers(kSatTransportIndices, kSatTransportFields));
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record,
-                                             int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kGenIndices, kGenFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-// The thermodynamic state only, always bilinear; the other seven fields keep
-// the caller's contents.
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record,
-                                              int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kGenStateIndices, kGenStateFields>(
-        *this, p, x, kBilinear, record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties* record,
-                                             int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Value, kSatIndices, kSatFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record,
-                                               int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Dx, kGenIndices, kGenFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties* record,
-                                               int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Dx, kSatIndices, kSatFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record,
-                                               int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Dp, kGenIndices, kGenFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties* record,
-                                               int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Dp, kSatIndices, kSatFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record,
-                                                    int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kGenThermalIndices, kGenThermalFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x,
-                                                      GenTransportPro* record, int& error) {
-    using namespace recordcore;
-    genRecord<Quantity::Value, kGenTransportIndices, kGenTransportFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro* record,
-                                                    int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Value, kSatThermalIndices, kSatThermalFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x,
-                                                      SatTransportPro* record, int& error) {
-    using namespace recordcore;
-    satRecord<Quantity::Value, kSatTransportIndices, kSatTransportFields>(
-        *this, p, x, interpolationMode(), record, error);
-}
+R717_RECORDS_PX(R717_DEFINE_RECORD)
 
 }  // namespace RefrigerantProperties

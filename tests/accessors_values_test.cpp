@@ -10,37 +10,16 @@
 #include <r717/r717.hpp>
 
 #include "grid/grid.hpp"
+#include "tests/records_support.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
+using namespace r717_test;
 
-constexpr bool kModes[] = {true, false};
-
-// Restores the interpolation switch after a test that changes it.
-class WithObject : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = Use_bilinear;
-        object_ = createRefrigerant();
-        ASSERT_NE(object_, nullptr);
-    }
-    void TearDown() override {
-        destroyRefrigerant(object_);
-        Use_bilinear = saved_;
-    }
-    I& o() { return *object_; }
-
-private:
-    I* object_ = nullptr;
-    bool saved_ = true;
-};
-
-struct State {
-    double p, x;
-};
+using WithObject = ObjectTest;
 
 // Subcooled, two-phase, superheated, next to the saturation lines, in the
 // extension columns, above PSEUDO, and outside the grid.

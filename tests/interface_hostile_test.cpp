@@ -13,6 +13,7 @@
 
 #include <r717/r717.hpp>
 
+#include "tests/interface_px_slots.hpp"
 #include "tests/table_guards.hpp"
 
 namespace {
@@ -75,22 +76,8 @@ constexpr size_t fieldCount() {
 #define HOSTILE_QUALITY_SOLVER(name, R) HOSTILE_NONE(name, R)
 #define HOSTILE_ENTRY(name, FORM, R) HOSTILE_##FORM(name, R),
 
-// The operations at (p, x), by slot: values and derivatives 0-69,
-// saturation 86-100, slopes 123-128, records 129-144, slope derivatives and
-// pipe derivatives 224-236, pipe steps 249-250.
-bool atPressureAndQuality(int slot) {
-    const int ranges[][2] = {{0, 69}, {86, 100}, {123, 144}, {224, 236}, {249, 250}};
-    for (const auto& r : ranges)
-        if (slot >= r[0] && slot <= r[1]) return true;
-    return false;
-}
-
 std::vector<Operation> operations() {
-    const std::vector<Operation> all = {R717_INTERFACE_OPERATIONS(HOSTILE_ENTRY)};
-    std::vector<Operation> ops;
-    for (size_t slot = 0; slot < all.size(); ++slot)
-        if (atPressureAndQuality(static_cast<int>(slot))) ops.push_back(all[slot]);
-    return ops;
+    return r717_test::atPressureAndQualityOnly<Operation>({R717_INTERFACE_OPERATIONS(HOSTILE_ENTRY)});
 }
 
 bool knownCode(int e) {

@@ -10,6 +10,8 @@
 
 #include <r717/r717.hpp>
 
+#include "tests/interface_px_slots.hpp"
+
 namespace {
 
 using namespace RefrigerantProperties;
@@ -63,20 +65,8 @@ void append(const Record& r, int code, std::vector<double>& out) {
 #define THREADS_QUALITY_SOLVER(name, R) THREADS_NONE(name, R)
 #define THREADS_ENTRY(name, FORM, R) Call(THREADS_##FORM(name, R)),
 
-// Slots of the operations at (p, x).
-bool atPressureAndQuality(int slot) {
-    const int ranges[][2] = {{0, 69}, {86, 100}, {123, 144}, {224, 236}, {249, 250}};
-    for (const auto& r : ranges)
-        if (slot >= r[0] && slot <= r[1]) return true;
-    return false;
-}
-
 std::vector<Call> calls() {
-    const std::vector<Call> all = {R717_INTERFACE_OPERATIONS(THREADS_ENTRY)};
-    std::vector<Call> ops;
-    for (size_t slot = 0; slot < all.size(); ++slot)
-        if (atPressureAndQuality(static_cast<int>(slot)) && all[slot]) ops.push_back(all[slot]);
-    return ops;
+    return r717_test::atPressureAndQualityOnly<Call>({R717_INTERFACE_OPERATIONS(THREADS_ENTRY)});
 }
 
 struct State {
@@ -115,6 +105,7 @@ TEST_P(Threads, ConcurrentCallsMatchSerialCalls) {
     ASSERT_NE(object, nullptr);
     const std::vector<Call> ops = calls();
     ASSERT_EQ(ops.size(), 122u);
+    for (const Call& c : ops) ASSERT_TRUE(c);
     const std::vector<State> sts = states();
     const std::vector<double> serial = evaluateAll(*object, ops, sts);
 

@@ -11,57 +11,18 @@
 #include <r717/r717.hpp>
 
 #include "grid/grid.hpp"
+#include "tests/records_support.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
+using namespace r717_test;
 
-constexpr bool kModes[] = {true, false};
-constexpr double kSentinel = -7.25e-301;
-constexpr int kUntouchedCode = -999;
+using Pipe = ObjectTest;
+
 constexpr int kChangeCode = 1;  // the general change records' fixed code
-
-class Pipe : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = Use_bilinear;
-        object_ = createRefrigerant();
-        ASSERT_NE(object_, nullptr);
-    }
-    void TearDown() override {
-        destroyRefrigerant(object_);
-        Use_bilinear = saved_;
-    }
-    I& o() { return *object_; }
-
-private:
-    I* object_ = nullptr;
-    bool saved_ = true;
-};
-
-template <class Record>
-constexpr size_t fieldCount() {
-    return sizeof(Record) / sizeof(double);
-}
-
-template <class Record>
-Record sentinelRecord() {
-    Record r;
-    double* d = reinterpret_cast<double*>(&r);
-    for (size_t i = 0; i < fieldCount<Record>(); ++i) d[i] = kSentinel;
-    return r;
-}
-
-template <class Record>
-const double* fields(const Record& r) {
-    return reinterpret_cast<const double*>(&r);
-}
-
-struct State {
-    double p, x;
-};
 
 const State kStates[] = {{47520.0, 0.5}, {2e5, -0.05}, {8e5, 1.3},  {3e6, 0.01},
                          {6e6, 1.02},    {1.05e7, 0.5}, {1.1e7, 2.0}, {30000.0, 0.5},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,91 +13,60 @@
 #include <r717/r717.hpp>
 
 #include "grid/grid.hpp"
+#include "tests/records_support.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
+using namespace r717_test;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
+using Records = ObjectTest;
 
-constexpr bool kModes[] = {true, false};
-constexpr double kSentinel = -7.25e-301;
-constexpr int kUntouchedCode = -999;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kOneUlp = std::numeric_limits<double>::epsilon();
 
-class Records : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = Use_bilinear;
-        object_ = createRefrigerant();
-        ASSERT_NE(object_, nullptr);
-    }
-    void TearDown() override {
-        destroyRefrigerant(object_);
-        Use_bilinear = saved_;
-    }
-    I& o() { return *object_; }
+enum class Grid { general, saturation };
 
-private:
-    I* object_ = nullptr;
-    bool saved_ = true;
-};
-
-template <class Record>
-constexpr size_t fieldCount() {
-    return sizeof(Record) / sizeof(double);
-}
-
-template <class Record>
-Record sentinelRecord() {
-    Record r;
-    double* d = reinterpret_cast<double*>(&r);
-    for (size_t i = 0; i < fieldCount<Record>(); ++i) d[i] = kSentinel;
-    return r;
-}
-
-template <class Record>
-const double* fields(const Record& r) {
-    return reinterpret_cast<const double*>(&r);
-}
-
-// A record operation with the number of leading fields it writes.
+// A record operation with its grid and the number of leading fields it
+// writes.
 struct WriteCase {
     std::string name;
+    Grid grid;
     size_t fields;   // total fields of the record
     size_t written;  // leading fields the operation writes
     std::function<std::vector<double>(I&, double, double, int&)> call;
 };
 
 template <class Record>
-WriteCase writeCase(const char* name, void (I::*op)(double, double, Record*, int&),
+WriteCase writeCase(const char* name, Grid grid, void (I::*op)(double, double, Record*, int&),
                     size_t written = fieldCount<Record>()) {
-    return {name, fieldCount<Record>(), written, [op](I& o, double p, double x, int& err) {
+    return {name, grid, fieldCount<Record>(), written, [op](I& o, double p, double x, int& err) {
                 Record r = sentinelRecord<Record>();
                 (o.*op)(p, x, &r, err);
                 return std::vector<double>(fields(r), fields(r) + fieldCount<Record>());
             }};
 }
 
-std::vector<WriteCase> writeCases() {
-    return {
-        writeCase<GenRefProperties>("computeGenValues_px", &I::computeGenValues_px),
-        writeCase<GenRefProperties>("computeGenValues2_px", &I::computeGenValues2_px, 5),
-        writeCase<SatRefProperties>("computeSatValues_px", &I::computeSatValues_px),
-        writeCase<GenRefProperties>("computeGenDxValues_px", &I::computeGenDxValues_px),
-        writeCase<SatRefProperties>("computeSatDxValues_px", &I::computeSatDxValues_px),
-        writeCase<GenRefProperties>("computeGenDpValues_px", &I::computeGenDpValues_px),
-        writeCase<SatRefProperties>("computeSatDpValues_px", &I::computeSatDpValues_px),
-        writeCase<GenThermalPro>("computeGenThermalValues_px", &I::computeGenThermalValues_px),
-        writeCase<GenTransportPro>("computeGenTransportValues_px", &I::computeGenTransportValues_px),
-        writeCase<SatThermalPro>("computeSatThermalValues_px", &I::computeSatThermalValues_px),
-        writeCase<SatTransportPro>("computeSatTransportValues_px", &I::computeSatTransportValues_px),
+const std::vector<WriteCase>& writeCases() {
+    constexpr Grid gen = Grid::general, sat = Grid::saturation;
+    static const std::vector<WriteCase> cases = {
+        writeCase<GenRefProperties>("computeGenValues_px", gen, &I::computeGenValues_px),
+        writeCase<GenRefProperties>("computeGenValues2_px", gen, &I::computeGenValues2_px, 5),
+        writeCase<SatRefProperties>("computeSatValues_px", sat, &I::computeSatValues_px),
+        writeCase<GenRefProperties>("computeGenDxValues_px", gen, &I::computeGenDxValues_px),
+        writeCase<SatRefProperties>("computeSatDxValues_px", sat, &I::computeSatDxValues_px),
+        writeCase<GenRefProperties>("computeGenDpValues_px", gen, &I::computeGenDpValues_px),
+        writeCase<SatRefProperties>("computeSatDpValues_px", sat, &I::computeSatDpValues_px),
+        writeCase<GenThermalPro>("computeGenThermalValues_px", gen, &I::computeGenThermalValues_px),
+        writeCase<GenTransportPro>("computeGenTransportValues_px", gen,
+                                   &I::computeGenTransportValues_px),
+        writeCase<SatThermalPro>("computeSatThermalValues_px", sat, &I::computeSatThermalValues_px),
+        writeCase<SatTransportPro>("computeSatTransportValues_px", sat,
+                                   &I::computeSatTransportValues_px),
     };
+    return cases;
 }
-
-struct State {
-    double p, x;
-};
 
 const State kStates[] = {{47520.0, 0.5}, {2e5, -0.05}, {8e5, 1.3},  {3e6, 0.0},
                          {6e6, 1.0},     {1.05e7, 0.5}, {1.1e7, 2.0}, {30000.0, 0.5},
@@ -127,8 +97,9 @@ TEST_F(Records, ConcentrationWritesOneComponentPerPhase) {
             Concentration c = sentinelRecord<Concentration>();
             o().computeConcentration_px(s.p, s.x, &c);
             if (mode) {
-                EXPECT_NEAR(c.cliq[0], 1.0, 1e-13);
-                EXPECT_NEAR(c.cvap[0], 1.0, 1e-13);
+                // The bilinear weights sum to 1 within one unit in the last place.
+                EXPECT_NEAR(c.cliq[0], 1.0, kOneUlp);
+                EXPECT_NEAR(c.cvap[0], 1.0, kOneUlp);
             } else {
                 EXPECT_EQ(c.cliq[0], 1.0);
                 EXPECT_EQ(c.cvap[0], 1.0);
@@ -164,25 +135,23 @@ const CodeCase kGenCodes[] = {
     {kNaN, kNaN, 302},        {-0.0, 0.5, 302},
 };
 
-TEST_F(Records, GeneralRecordsReportTheRangeCode) {
+// Every record of the grid reports the code of each case.
+void expectCodes(I& o, Grid grid, const CodeCase* cases, size_t n) {
     for (const bool mode : kModes) {
         Use_bilinear = mode;
-        for (const CodeCase& c : kGenCodes) {
-            GenRefProperties g;
-            GenThermalPro t;
-            GenTransportPro tr;
-            int e1 = kUntouchedCode, e2 = kUntouchedCode, e3 = kUntouchedCode,
-                e4 = kUntouchedCode, e5 = kUntouchedCode, e6 = kUntouchedCode;
-            o().computeGenValues_px(c.p, c.x, &g, e1);
-            o().computeGenDxValues_px(c.p, c.x, &g, e2);
-            o().computeGenDpValues_px(c.p, c.x, &g, e3);
-            o().computeGenThermalValues_px(c.p, c.x, &t, e4);
-            o().computeGenTransportValues_px(c.p, c.x, &tr, e5);
-            o().computeGenValues2_px(c.p, c.x, &g, e6);
-            for (const int e : {e1, e2, e3, e4, e5, e6})
-                EXPECT_EQ(e, c.code) << "(" << c.p << ", " << c.x << ") bilinear " << mode;
-        }
+        for (const CodeCase* c = cases; c != cases + n; ++c)
+            for (const WriteCase& w : writeCases()) {
+                if (w.grid != grid) continue;
+                int e = kUntouchedCode;
+                w.call(o, c->p, c->x, e);
+                EXPECT_EQ(e, c->code)
+                    << w.name << " (" << c->p << ", " << c->x << ") bilinear " << mode;
+            }
     }
+}
+
+TEST_F(Records, GeneralRecordsReportTheRangeCode) {
+    expectCodes(o(), Grid::general, kGenCodes, std::size(kGenCodes));
 }
 
 TEST_F(Records, SaturationRecordsReportOnlyLowPressures) {
@@ -191,23 +160,7 @@ TEST_F(Records, SaturationRecordsReportOnlyLowPressures) {
         {R717::PSEUDO, 0.5, 0}, {1.1e7, 0.5, 0}, {1e300, 0.5, 0},     {kNaN, 0.5, 302},
         {5e5, kNaN, 0},   {0.0, 0.5, 302},
     };
-    for (const bool mode : kModes) {
-        Use_bilinear = mode;
-        for (const CodeCase& c : cases) {
-            SatRefProperties s;
-            SatThermalPro t;
-            SatTransportPro tr;
-            int e1 = kUntouchedCode, e2 = kUntouchedCode, e3 = kUntouchedCode,
-                e4 = kUntouchedCode, e5 = kUntouchedCode;
-            o().computeSatValues_px(c.p, c.x, &s, e1);
-            o().computeSatDxValues_px(c.p, c.x, &s, e2);
-            o().computeSatDpValues_px(c.p, c.x, &s, e3);
-            o().computeSatThermalValues_px(c.p, c.x, &t, e4);
-            o().computeSatTransportValues_px(c.p, c.x, &tr, e5);
-            for (const int e : {e1, e2, e3, e4, e5})
-                EXPECT_EQ(e, c.code) << "(" << c.p << ", " << c.x << ") bilinear " << mode;
-        }
-    }
+    expectCodes(o(), Grid::saturation, cases, std::size(cases));
 }
 
 // Pressures above PSEUDO are answered at PSEUDO, with code 0.
