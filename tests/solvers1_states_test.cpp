@@ -120,6 +120,24 @@ TEST_F(States, QualityFromTemperatureAbovePseudoCrossesTheBand) {
     }
 }
 
+TEST_F(States, FlatIsobarWithoutTheTemperatureIsReportedByTheRecord) {
+    // In bicubic mode the Newton step from the vapour side on the 9.65 MPa
+    // isobar meets a flat slope for 540 K, far above its saturation
+    // temperature: x_pT answers 10, and the general (p, T) record evaluates
+    // that state with 407 rather than as a solution.
+    const bool saved = Use_bilinear;
+    Use_bilinear = false;
+    const double p = 9649171.64, T = 540.0;
+    EXPECT_EQ(r.x_pT(p, T), 10.0);
+    GenRefPropertiesAll g{};
+    int err = 0;
+    r.computeGenValues_pT(p, T, &g, err);
+    EXPECT_EQ(err, 407);
+    EXPECT_EQ(g.p, p);
+    EXPECT_EQ(g.x, 10.0);
+    Use_bilinear = saved;
+}
+
 TEST_F(States, SaturationRecordStageOfPressureAndTemperature) {
     int err = -1;
     const double p = 1e6;

@@ -233,6 +233,29 @@ TEST(SuperheatSolvers, TargetOutsideTheBracketGives405) {
 
 // ----------------------------------------- saturation-temperature solvers
 
+// The fixed-point solvers from a saturation temperature: the solver, its
+// second input and that input's quality on an isobar.
+struct SaturationMember {
+    const char* name;
+    void (Obj::*solve)(double, double, pxProperties*, int&);
+    double Inputs::*second;
+    double (*quality)(const Obj&, double p, double y);
+};
+
+const SaturationMember kSaturationMembers[] = {
+    {"px_Tsh", &Obj::px_Tsh, &Inputs::h, [](const Obj& r, double p, double h) { return r.x_ph(p, h); }},
+    {"px_Tsv", &Obj::px_Tsv, &Inputs::v,
+     [](const Obj& r, double p, double v) {
+         int e = 0;
+         return r.x_pv(p, v, e);
+     }},
+    {"px_Tss", &Obj::px_Tss, &Inputs::s,
+     [](const Obj& r, double p, double s) {
+         int e = 0;
+         return r.x_ps(p, s, e);
+     }},
+};
+
 TEST(SaturationTemperatureSolvers, AboveTheSaturationLine) {
     Obj r;
     const double Tv = r.Ts_px(R717::PSEUDO, 1.0);
@@ -241,25 +264,15 @@ TEST(SaturationTemperatureSolvers, AboveTheSaturationLine) {
         double Ts;
         int code;  // 304 above Tv; at Tv (= Tl for this fluid) PSEUDO without 304
     };
-    for (const Case& c : {Case{Tv + 0.01, k304}, Case{Tv + 100, k304}, Case{Tv, 0}}) {
-        int scratch = 0;
-        pxProperties out{};
-        int err = -1;
-        r.px_Tsh(c.Ts, in.h, &out, err);
-        EXPECT_EQ(err, c.code);
-        EXPECT_EQ(out.p, R717::PSEUDO);
-        EXPECT_EQ(out.x, r.x_ph(R717::PSEUDO, in.h));
-        err = 0;
-        r.px_Tsv(c.Ts, in.v, &out, err);
-        EXPECT_EQ(err, c.code);
-        EXPECT_EQ(out.p, R717::PSEUDO);
-        EXPECT_EQ(out.x, r.x_pv(R717::PSEUDO, in.v, scratch));
-        err = 0;
-        r.px_Tss(c.Ts, in.s, &out, err);
-        EXPECT_EQ(err, c.code);
-        EXPECT_EQ(out.p, R717::PSEUDO);
-        EXPECT_EQ(out.x, r.x_ps(R717::PSEUDO, in.s, scratch));
-    }
+    for (const Case& c : {Case{Tv + 0.01, k304}, Case{Tv + 100, k304}, Case{Tv, 0}})
+        for (const SaturationMember& m : kSaturationMembers) {
+            pxProperties out{};
+            int err = -1;
+            (r.*m.solve)(c.Ts, in.*m.second, &out, err);
+            EXPECT_EQ(err, c.code) << m.name << " " << c.Ts;
+            EXPECT_EQ(out.p, R717::PSEUDO) << m.name;
+            EXPECT_EQ(out.x, m.quality(r, R717::PSEUDO, in.*m.second)) << m.name;
+        }
 }
 
 // Below the lowest saturation temperature of the grid no pressure has Ts:
@@ -275,20 +288,11 @@ TEST(SaturationTemperatureSolvers, BelowTheSaturationLine) {
     };
     const Case cases[] = {{Tmin, true}, {Tmin - 0.01, false}, {215.0, false},
                           {150.0, false}, {0.0, false}, {std::nan(""), false}};
-    for (const Case& c : cases) {
-        struct Member {
-            const char* name;
-            std::function<void(pxProperties*, int&)> call;
-        };
-        const Member members[] = {
-            {"px_Tsh", [&](pxProperties* o, int& e) { r.px_Tsh(c.Ts, in.h, o, e); }},
-            {"px_Tsv", [&](pxProperties* o, int& e) { r.px_Tsv(c.Ts, in.v, o, e); }},
-            {"px_Tss", [&](pxProperties* o, int& e) { r.px_Tss(c.Ts, in.s, o, e); }},
-        };
-        for (const Member& m : members) {
+    for (const Case& c : cases)
+        for (const SaturationMember& m : kSaturationMembers) {
             pxProperties out{};
             int err = 0;
-            m.call(&out, err);
+            (r.*m.solve)(c.Ts, in.*m.second, &out, err);
             if (c.solves) {
                 EXPECT_EQ(err, 0) << m.name << " " << c.Ts;
                 EXPECT_NEAR(r.Ts_px(out.p, out.x), c.Ts, 1e-3) << m.name;
@@ -298,7 +302,6 @@ TEST(SaturationTemperatureSolvers, BelowTheSaturationLine) {
                 EXPECT_EQ(out.x, kNoSolution) << m.name << " " << c.Ts;
             }
         }
-    }
 }
 
 // The saturated-vapour value itself starts on the dew side and stays there.
