@@ -158,6 +158,23 @@ inline double surfaceDt(const double* C, double t, double u) {
     return a;
 }
 
+// What a bicubic evaluation returns.
+enum class Surface { Value, Dx, Dp };
+
+// The surface with coefficients C over the cell with origin (p0, x0) and
+// sides d1, d2, or its x- or p-derivative, at (p, x); t and u are not limited.
+template <Surface S>
+inline double evaluate(const double* C, double p0, double x0, double d1, double d2, double p,
+                       double x) {
+    const double t = (p - p0) / d1, u = (x - x0) / d2;
+    if constexpr (S == Surface::Value)
+        return surfaceValue(C, t, u);
+    else if constexpr (S == Surface::Dx)
+        return surfaceDu(C, t, u) / d2;
+    else
+        return surfaceDt(C, t, u) / d1;
+}
+
 // ---------------------------------------------------------------------------
 // Corner derivatives
 
@@ -360,14 +377,15 @@ inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c,
 }
 
 // Cell of the single-property saturation-grid lookup. Any p and x give a
-// cell inside the table; NaN goes to row and column 0.
+// cell inside the table: a p that is not a number goes to the last row, an
+// x that is not a number to column 0.
 template <class Fluid>
 inline void satBicubicCell(double p, double x, int& r, int& c) {
     using F = Fluid;
     constexpr int kLastRow = F::NPSAT - 2, kLastColumn = F::NXSAT - 2;
-    if (!(p >= F::PLSAT))  // below the table, or NaN
+    if (p < F::PLSAT)
         r = 0;
-    else if (p >= F::PUSAT / F::PINCSAT)
+    else if (!(p < F::PUSAT / F::PINCSAT))  // the last cell, above the table, or NaN
         r = kLastRow;
     else
         r = std::min(kLastRow, static_cast<int>(std::log(p / F::PLSAT) / F::logPsat));
@@ -390,6 +408,19 @@ inline void satStyleLookup(const T (&table)[NP][NX][NK], int k, double p, double
     cornerDerivatives<Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
 }
 
+// The surface (or a derivative) of a single-property lookup at (p, x):
+// lookup(V, P, X, Fp, Fx, Fpx) fills the stencil; every slot is written,
+// so the arrays need no clearing.
+template <Surface S, class Lookup>
+inline double lookupSurface(Lookup lookup, double p, double x) {
+    double V[kSlots], P[kSlots], X[kSlots], Fp[kCorners], Fx[kCorners], Fpx[kCorners], C[kSlots];
+    lookup(V, P, X, Fp, Fx, Fpx);
+    const double d1 = P[1] - P[0];
+    const double d2 = X[3] - X[0];
+    coefficients(V, Fp, Fx, Fpx, d1, d2, C);
+    return evaluate<S>(C, P[0], X[0], d1, d2, p, x);
+}
+
 }  // namespace bicubic
 
 template <class Fluid>
@@ -401,19 +432,19 @@ void Refrigerant<Fluid>::bicubicCoefficient(double* y, double* y1, double* y2, d
 template <class Fluid>
 double Refrigerant<Fluid>::bicubicResults(double p0, double x0, double d1, double d2, double* C,
                                           double p, double x) {
-    return bicubic::surfaceValue(C, (p - p0) / d1, (x - x0) / d2);
+    return bicubic::evaluate<bicubic::Surface::Value>(C, p0, x0, d1, d2, p, x);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::bcubicDxResults(double p0, double x0, double d1, double d2, double* C,
                                            double p, double x) {
-    return bicubic::surfaceDu(C, (p - p0) / d1, (x - x0) / d2) / d2;
+    return bicubic::evaluate<bicubic::Surface::Dx>(C, p0, x0, d1, d2, p, x);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::bcubicDpResults(double p0, double x0, double d1, double d2, double* C,
                                            double p, double x) {
-    return bicubic::surfaceDt(C, (p - p0) / d1, (x - x0) / d2) / d1;
+    return bicubic::evaluate<bicubic::Surface::Dp>(C, p0, x0, d1, d2, p, x);
 }
 
 template <class Fluid>
@@ -422,34 +453,27 @@ void Refrigerant<Fluid>::getSatCornerPXValueBicubic(double, double, int r, int c
     bicubic::fillNodeCoordinates<bicubic::CopyNearestNode>(Fluid::SAT, r, c, pressures, qualities);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::ComputeSatCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                           const double* pressures,
-                                                           const double* qualities, double* V,
-                                                           double* Fp, double* Fx, double* Fpx) {
-    bicubic::cornerDerivatives(Fluid::SAT, k, r, c, pressures, qualities, V, Fp, Fx, Fpx);
-}
+// The saturation and the concentration grid share nodes and rules:
+// ComputeSatCornerDerivativeBicubic and FSatIndexBicubic_PX on SAT, and
+// their twins ComputeConCornerDerivativeBicubic and FConIndexBicubic_PX on CON.
+#define R717_SATURATION_SHAPED_BICUBIC(Grid, TABLE)                                              \
+    template <class Fluid>                                                                       \
+    void Refrigerant<Fluid>::Compute##Grid##CornerDerivativeBicubic(                             \
+        int k, double, double, int r, int c, const double* pressures, const double* qualities,   \
+        double* V, double* Fp, double* Fx, double* Fpx) {                                        \
+        bicubic::cornerDerivatives(Fluid::TABLE, k, r, c, pressures, qualities, V, Fp, Fx, Fpx); \
+    }                                                                                            \
+    template <class Fluid>                                                                       \
+    void Refrigerant<Fluid>::F##Grid##IndexBicubic_PX(int k, double p, double x, double* V,      \
+                                                      double* pressures, double* qualities,      \
+                                                      double* Fp, double* Fx, double* Fpx) {     \
+        bicubic::satStyleLookup<Fluid>(Fluid::TABLE, k, p, x, V, pressures, qualities, Fp, Fx,   \
+                                       Fpx);                                                     \
+    }
 
-template <class Fluid>
-void Refrigerant<Fluid>::FSatIndexBicubic_PX(int k, double p, double x, double* V,
-                                             double* pressures, double* qualities, double* Fp,
-                                             double* Fx, double* Fpx) {
-    bicubic::satStyleLookup<Fluid>(Fluid::SAT, k, p, x, V, pressures, qualities, Fp, Fx, Fpx);
-}
+R717_SATURATION_SHAPED_BICUBIC(Sat, SAT)
+R717_SATURATION_SHAPED_BICUBIC(Con, CON)
 
-template <class Fluid>
-void Refrigerant<Fluid>::ComputeConCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                           const double* pressures,
-                                                           const double* qualities, double* V,
-                                                           double* Fp, double* Fx, double* Fpx) {
-    bicubic::cornerDerivatives(Fluid::CON, k, r, c, pressures, qualities, V, Fp, Fx, Fpx);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::FConIndexBicubic_PX(int k, double p, double x, double* V,
-                                             double* pressures, double* qualities, double* Fp,
-                                             double* Fx, double* Fpx) {
-    bicubic::satStyleLookup<Fluid>(Fluid::CON, k, p, x, V, pressures, qualities, Fp, Fx, Fpx);
-}
+#undef R717_SATURATION_SHAPED_BICUBIC
 
 }  // namespace RefrigerantProperties

@@ -25,19 +25,10 @@
 #include <initializer_list>
 
 #include "grid/bicubic.hpp"
-#include "grid/general_grid.hpp"
+#include "grid/general_cell.hpp"
 
 namespace RefrigerantProperties {
 namespace bicubic {
-
-// GEN property indices that the saturation-line rules single out.
-inline constexpr int kGenT = 2;
-inline constexpr int kGenV = 4;
-inline constexpr int kGenCp = 8;
-inline constexpr int kGenMu = 9;
-inline constexpr int kGenLambda = 10;
-inline constexpr int kGenCpCv = 11;
-inline constexpr int kGenSound = 13;
 
 constexpr unsigned propertySet(std::initializer_list<int> ks) {
     unsigned set = 0;
@@ -53,11 +44,12 @@ struct LineRuleSets {
     unsigned oneSided;     // no split, one-sided quality differences at the lines
 };
 
+namespace gen = gridcore::gen;
 inline constexpr LineRuleSets kRecordLineRules{
-    propertySet({kGenT, kGenCp, kGenMu, kGenLambda, kGenCpCv}), propertySet({kGenV}), 0u};
+    propertySet({gen::T, gen::Cp, gen::mu, gen::lambda, gen::CpCv}), propertySet({gen::v}), 0u};
 inline constexpr LineRuleSets kSinglePropertyLineRules{
-    propertySet({kGenT}), propertySet({kGenV}),
-    propertySet({kGenCp, kGenMu, kGenLambda, kGenCpCv, kGenSound})};
+    propertySet({gen::T}), propertySet({gen::v}),
+    propertySet({gen::Cp, gen::mu, gen::lambda, gen::CpCv, gen::c})};
 
 // Where the seam and the saturation lines lie in the grid.
 template <class Fluid>
@@ -67,18 +59,9 @@ struct GenLines {
     static constexpr double kSeamPressure = Fluid::PSEUDO - 100.0;
     // Distance of the split from a saturation line.
     static constexpr double kLineOffset = 0.0001;
-    // XLGEN in whole hundredths, rounded half away from zero.
-    static constexpr double kLowestHundredths =
-        (Fluid::XLGEN < 0 ? -1.0 : 1.0) *
-        static_cast<double>(static_cast<long long>(
-            (Fluid::XLGEN < 0 ? -Fluid::XLGEN : Fluid::XLGEN) * 100.0 + 0.5));
-    // Column of a normal-column quality given in hundredths, as the locator computes it.
-    static constexpr int normalColumn(double hundredths) {
-        return Fluid::NX_SUB_EXTEND +
-               static_cast<int>((hundredths - kLowestHundredths) * Fluid::XINCGEN_RE * 0.01);
-    }
-    static constexpr int kLiquidColumn = normalColumn(0.0);     // x = 0
-    static constexpr int kVapourColumn = normalColumn(100.0);   // x = 1
+    // Columns of x = 0 and x = 1, as the locator finds them.
+    static constexpr int kLiquidColumn = gridcore::normalColumnOfHundredths<Fluid>(0.0);
+    static constexpr int kVapourColumn = gridcore::normalColumnOfHundredths<Fluid>(100.0);
 };
 
 static_assert(GenLines<R717>::kLiquidColumn == 136 && GenLines<R717>::kVapourColumn == 186);
@@ -280,7 +263,7 @@ inline void genLookup(const T (&table)[NP][NX][NK], int k, double p, double x, d
                       double* P, double* X, double* Fp, double* Fx, double* Fpx) {
     int r, c;
     double xre;
-    Refrigerant<Fluid>::computeGenIndex(p, x, r, c, xre);
+    gridcore::genCell<Fluid>(p, x, r, c, xre);
     genStencil<Fluid, Fill>(table, kSinglePropertyLineRules, k, p, x, r, c, P, X, V, Fp, Fx, Fpx);
 }
 

@@ -23,16 +23,9 @@ inline constexpr double kGuardShare = 0.001;
 // A guarded derivative whose edge derivative vanishes.
 inline constexpr double kFlatDerivative = 1e-6;
 
-// GEN property indices read by the slope and density operations.
-inline constexpr int kGenV = 4;
-inline constexpr int kGenH = 5;
-inline constexpr int kGenHp = 14;
-inline constexpr int kGenHx = 15;
-inline constexpr int kGenVp = 16;
-inline constexpr int kGenVx = 17;
-
 // Half-step of the difference quotient next to the saturation lines, and
-// the reciprocal of the full step.
+// the reciprocal of the full step. These names, awayFromSaturationLines and
+// lineDifferenceDx are shared with the pipe records' slopes.
 inline constexpr double kLineHalfStep = 0.005;
 inline constexpr double kLineStepRe = 100.0;
 
@@ -43,7 +36,7 @@ inline constexpr double kLineStepRe = 100.0;
 template <class Fluid, class Raw>
 double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
     double pm = p, xm = x;
-    if (!isRangeCode(Refrigerant<Fluid>::computeGenErrorFlagUpdate(pm, xm, ip, ix))) return d;
+    if (!isRangeCode(genRangeUpdate<Fluid>(pm, xm, ip, ix))) return d;
     const double l = raw(pm, xm);
     const double lim = kGuardShare * l;
     if (l < 0) return std::fmin(d, lim);
@@ -68,52 +61,62 @@ inline double genDpBilinearIn(int k, double x, int ip, int ix, double xre) {
     return ((buf[2] - buf[0]) * (1 - fx) + (buf[3] - buf[1]) * fx) / (buf[6] - buf[4]);
 }
 
-// Unguarded derivative, locating its own cell; S is Surface::Dx or Dp.
+// The unguarded bilinear derivative S (Surface::Dx or Dp) in its cell.
 template <class Fluid, Surface S>
-double genRawDerivative(int k, double p, double x, bool bilinearMode) {
-    if (!bilinearMode) return genBicubic<Fluid, S>(k, p, x);
-    int ip, ix;
-    double xre;
-    Refrigerant<Fluid>::computeGenIndex(p, x, ip, ix, xre);
+inline double genBilinearDerivativeIn(int k, double p, double x, int ip, int ix, double xre) {
     if constexpr (S == Surface::Dx)
         return genDxBilinearIn<Fluid>(k, p, ip, ix, xre);
     else
         return genDpBilinearIn<Fluid>(k, x, ip, ix, xre);
 }
 
+// Unguarded derivative, locating its own cell.
+template <class Fluid, Surface S>
+double genRawDerivative(int k, double p, double x, bool bilinearMode) {
+    if (!bilinearMode) return genBicubic<Fluid, S>(k, p, x);
+    int ip, ix;
+    double xre;
+    genCell<Fluid>(p, x, ip, ix, xre);
+    return genBilinearDerivativeIn<Fluid, S>(k, p, x, ip, ix, xre);
+}
+
 template <class Fluid, Surface S>
 double genGuardedDerivative(int k, double p, double x, bool bilinearMode) {
     int ip, ix;
     double xre;
-    Refrigerant<Fluid>::computeGenIndex(p, x, ip, ix, xre);
-    double d;
-    if (!bilinearMode)
-        d = genBicubic<Fluid, S>(k, p, x);
-    else if constexpr (S == Surface::Dx)
-        d = genDxBilinearIn<Fluid>(k, p, ip, ix, xre);
-    else
-        d = genDpBilinearIn<Fluid>(k, x, ip, ix, xre);
+    genCell<Fluid>(p, x, ip, ix, xre);
+    const double d = bilinearMode ? genBilinearDerivativeIn<Fluid, S>(k, p, x, ip, ix, xre)
+                                  : genBicubic<Fluid, S>(k, p, x);
     return guardDerivative<Fluid>(d, p, x, ip, ix, [=](double pm, double xm) {
         return genRawDerivative<Fluid, S>(k, pm, xm, bilinearMode);
     });
 }
 
-// Away from the saturation lines (more than XINCGEN from x = 0 and x = 1)
-// the stored node slope is used; within the bands, edges included, a central
-// difference of the interpolated property.
+// Away from the saturation lines: more than XINCGEN from x = 0 and x = 1.
 template <class Fluid>
 constexpr bool awayFromSaturationLines(double x) {
     constexpr double d = Fluid::XINCGEN;
     return x < -d || x > 1 + d || (d < x && x < 1 - d);
 }
 
+// The x-slope of property k as the central difference of the interpolated
+// values over x +- kLineHalfStep.
+template <class Fluid>
+double lineDifferenceDx(int k, double p, double x, bool bilinearMode) {
+    using R = Refrigerant<Fluid>;
+    return (R::FGenPro_PX(k, p, x + kLineHalfStep, bilinearMode) -
+            R::FGenPro_PX(k, p, x - kLineHalfStep, bilinearMode)) *
+           kLineStepRe;
+}
+
+// Away from the saturation lines the stored node slope; within the bands,
+// edges included, where the node slope averages across a kink, the central
+// difference of the interpolated property.
 template <class Fluid>
 double genXSlope(int kSlope, int kValue, double p, double x, bool bilinearMode) {
-    using R = Refrigerant<Fluid>;
-    if (awayFromSaturationLines<Fluid>(x)) return R::FGenPro_PX(kSlope, p, x, bilinearMode);
-    return (R::FGenPro_PX(kValue, p, x + kLineHalfStep, bilinearMode) -
-            R::FGenPro_PX(kValue, p, x - kLineHalfStep, bilinearMode)) *
-           kLineStepRe;
+    if (awayFromSaturationLines<Fluid>(x))
+        return Refrigerant<Fluid>::FGenPro_PX(kSlope, p, x, bilinearMode);
+    return lineDifferenceDx<Fluid>(kValue, p, x, bilinearMode);
 }
 
 // The box in which the density derivatives use the slope operations.
@@ -121,6 +124,26 @@ template <class Fluid>
 constexpr bool insideSlopeBox(double p, double x) {
     return Fluid::XLGEN_EXTEND <= x && x <= Fluid::XUGEN_EXTEND && Fluid::PLGEN <= p &&
            p <= Fluid::PUGEN;
+}
+
+// The slopes of v and h in x (S = Surface::Dx) or in p (Surface::Dp) that
+// the density derivatives combine: inside the box the slope operations,
+// outside it the guarded derivatives.
+struct VolumeEnthalpySlopes {
+    double v, h;
+};
+
+template <class Fluid, Surface S>
+VolumeEnthalpySlopes densitySlopes(double p, double x, bool bilinearMode) {
+    using R = Refrigerant<Fluid>;
+    if (insideSlopeBox<Fluid>(p, x)) {
+        if constexpr (S == Surface::Dx)
+            return {R::vx_px2(p, x, bilinearMode), R::hx_px2(p, x, bilinearMode)};
+        else
+            return {R::vp_px2(p, x, bilinearMode), R::hp_px2(p, x, bilinearMode)};
+    }
+    return {genGuardedDerivative<Fluid, S>(gen::v, p, x, bilinearMode),
+            genGuardedDerivative<Fluid, S>(gen::h, p, x, bilinearMode)};
 }
 
 }  // namespace gridcore
@@ -131,18 +154,8 @@ double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x, bool bilinear
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
-    return DxFGenPro_PX(k, p, x, gridcore::bilinearSwitch());
-}
-
-template <class Fluid>
 double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x, bool bilinearMode) {
     return gridcore::genGuardedDerivative<Fluid, gridcore::Surface::Dp>(k, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
-    return DpFGenPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -154,102 +167,46 @@ double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, dou
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, double dx) {
-    return DFGenPro_PX(k, p, x, dp, dx, gridcore::bilinearSwitch());
-}
-
-template <class Fluid>
 double Refrigerant<Fluid>::rho_px2(double p, double x, bool bilinearMode) {
-    return 1.0 / FGenPro_PX(gridcore::kGenV, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::rho_px2(double p, double x) {
-    return rho_px2(p, x, gridcore::bilinearSwitch());
+    return 1.0 / FGenPro_PX(gridcore::gen::v, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hp_px2(double p, double x, bool bilinearMode) {
-    return FGenPro_PX(gridcore::kGenHp, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::hp_px2(double p, double x) {
-    return hp_px2(p, x, gridcore::bilinearSwitch());
+    return FGenPro_PX(gridcore::gen::hp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vp_px2(double p, double x, bool bilinearMode) {
-    return FGenPro_PX(gridcore::kGenVp, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::vp_px2(double p, double x) {
-    return vp_px2(p, x, gridcore::bilinearSwitch());
+    return FGenPro_PX(gridcore::gen::vp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hx_px2(double p, double x, bool bilinearMode) {
-    return gridcore::genXSlope<Fluid>(gridcore::kGenHx, gridcore::kGenH, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::hx_px2(double p, double x) {
-    return hx_px2(p, x, gridcore::bilinearSwitch());
+    return gridcore::genXSlope<Fluid>(gridcore::gen::hx, gridcore::gen::h, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vx_px2(double p, double x, bool bilinearMode) {
-    return gridcore::genXSlope<Fluid>(gridcore::kGenVx, gridcore::kGenV, p, x, bilinearMode);
+    return gridcore::genXSlope<Fluid>(gridcore::gen::vx, gridcore::gen::v, p, x, bilinearMode);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::vx_px2(double p, double x) {
-    return vx_px2(p, x, gridcore::bilinearSwitch());
-}
-
+// Along an isenthalp x changes by -hp/hx per pascal.
 template <class Fluid>
 double Refrigerant<Fluid>::drhodp_px2(double p, double x, bool bilinearMode) {
     using namespace gridcore;
     const double rho = rho_px2(p, x, bilinearMode);
-    double vx, hx, vp, hp;
-    if (insideSlopeBox<Fluid>(p, x)) {
-        vx = vx_px2(p, x, bilinearMode);
-        hx = hx_px2(p, x, bilinearMode);
-        vp = vp_px2(p, x, bilinearMode);
-        hp = hp_px2(p, x, bilinearMode);
-    } else {
-        vx = DxFGenPro_PX(kGenV, p, x, bilinearMode);
-        hx = DxFGenPro_PX(kGenH, p, x, bilinearMode);
-        vp = DpFGenPro_PX(kGenV, p, x, bilinearMode);
-        hp = DpFGenPro_PX(kGenH, p, x, bilinearMode);
-    }
-    return (vp - vx / hx * hp) * (-rho * rho);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::drhodp_px2(double p, double x) {
-    return drhodp_px2(p, x, gridcore::bilinearSwitch());
+    const VolumeEnthalpySlopes inX = densitySlopes<Fluid, Surface::Dx>(p, x, bilinearMode);
+    const VolumeEnthalpySlopes inP = densitySlopes<Fluid, Surface::Dp>(p, x, bilinearMode);
+    return (inP.v - inX.v / inX.h * inP.h) * (-rho * rho);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::drhodh_px2(double p, double x, bool bilinearMode) {
     using namespace gridcore;
     const double rho = rho_px2(p, x, bilinearMode);
-    double vx, hx;
-    if (insideSlopeBox<Fluid>(p, x)) {
-        vx = vx_px2(p, x, bilinearMode);
-        hx = hx_px2(p, x, bilinearMode);
-    } else {
-        vx = DxFGenPro_PX(kGenV, p, x, bilinearMode);
-        hx = DxFGenPro_PX(kGenH, p, x, bilinearMode);
-    }
-    return (-rho * rho) * vx / hx;
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::drhodh_px2(double p, double x) {
-    return drhodh_px2(p, x, gridcore::bilinearSwitch());
+    const VolumeEnthalpySlopes inX = densitySlopes<Fluid, Surface::Dx>(p, x, bilinearMode);
+    return (-rho * rho) * inX.v / inX.h;
 }
 
 }  // namespace RefrigerantProperties

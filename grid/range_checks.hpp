@@ -66,36 +66,88 @@ constexpr int twoPhaseOrOk(double x) {
     return (0 < x && x < 1) ? ErrorFlagNum::NoDefinition::twoPhaseNoDefinition : 0;
 }
 
-}  // namespace gridcore
-
-template <class Fluid>
-int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int ip, int ix) {
-    using namespace gridcore;
+// The order of the non-updating checks: pressure, quality on the table's
+// columns, below PSEUDO the cell's columns against the ERR bounds
+// (cellOutside()), then two-phase.
+template <class Fluid, class CellOutside>
+int genRangeCode(double p, double x, CellOutside cellOutside) {
     using ErrorFlagNum::outRange::outUpper::pout;
     using ErrorFlagNum::outRange::outUpper::xout;
     if (!pressureInRange<Fluid>(p)) return pout;
     if (!qualityInTable<Fluid>(x)) return xout;
+    if (p < Fluid::PSEUDO && cellOutside()) return xout;
+    return twoPhaseOrOk(x);
+}
+
+// The updating check: a state outside the valid region is moved onto its
+// edge (only p when the pressure is out of range). Below PSEUDO the quality
+// bounds are those of the cell's two ERR rows, linear in p; at and above it
+// the normal columns. computeGenErrorFlagUpdate is this; the engine's
+// derivative guards call it inline.
+template <class Fluid>
+inline int genRangeUpdate(double& p, double& x, int ip, int ix) {
+    using ErrorFlagNum::outRange::outUpper::pout;
+    using ErrorFlagNum::outRange::outUpper::xout;
+    if (p < Fluid::PLGEN) {
+        p = Fluid::PLGEN;
+        return pout;
+    }
+    if (p > Fluid::PUGEN) {
+        p = Fluid::PUGEN;
+        return pout;
+    }
+    if (std::isnan(p)) return pout;  // no nearest valid pressure: left as it is
+    double lo = Fluid::XLGEN, hi = Fluid::XUGEN;
     if (p < Fluid::PSEUDO) {
+        const int r = errCellRow<Fluid>(ip);
+        const int c = genCellColumn<Fluid>(ix);
+        const double p0 = Fluid::GEN[r][c][0];
+        const double p1 = Fluid::GEN[r + 1][c][0];
+        const float* e0 = Fluid::ERR[r];
+        const float* e1 = Fluid::ERR[r + 1];
+        auto atP = [&](int bound) {
+            const double b0 = e0[bound], b1 = e1[bound];
+            return b1 + (b0 - b1) / (p0 - p1) * (p - p1);
+        };
+        lo = atP(kErrXmin);
+        hi = atP(kErrXmax);
+    }
+    if (x < lo) {
+        x = lo;
+        return xout;
+    }
+    if (x > hi) {
+        x = hi;
+        return xout;
+    }
+    if (std::isnan(x)) return xout;  // never moved: no nearest valid quality
+    return twoPhaseOrOk(x);
+}
+
+}  // namespace gridcore
+
+// The cell's south-west column against the bounds of its own row and its
+// north-east column against the bounds of its own row.
+template <class Fluid>
+int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int ip, int ix) {
+    using namespace gridcore;
+    return genRangeCode<Fluid>(p, x, [=] {
         const int r = errCellRow<Fluid>(ip);
         const int c = genCellColumn<Fluid>(ix);
         const double xa = Fluid::GEN[r][c][1];
         const double xb = Fluid::GEN[r][c + 1][1];
         const float* lo = Fluid::ERR[r];
         const float* hi = Fluid::ERR[r + 1];
-        if (xa < lo[kErrXmin] || xa > lo[kErrXmax] || xb < hi[kErrXmin] || xb > hi[kErrXmax])
-            return xout;
-    }
-    return twoPhaseOrOk(x);
+        return xa < lo[kErrXmin] || xa > lo[kErrXmax] || xb < hi[kErrXmin] || xb > hi[kErrXmax];
+    });
 }
 
+// The stencil's outer columns against the bounds of every stencil row that
+// has an ERR row.
 template <class Fluid>
 int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double p, double x, int ip, int ix) {
     using namespace gridcore;
-    using ErrorFlagNum::outRange::outUpper::pout;
-    using ErrorFlagNum::outRange::outUpper::xout;
-    if (!pressureInRange<Fluid>(p)) return pout;
-    if (!qualityInTable<Fluid>(x)) return xout;
-    if (p < Fluid::PSEUDO) {
+    return genRangeCode<Fluid>(p, x, [=] {
         const int r = clampIndex(ip, 0, Fluid::NPGEN - 2);
         const int c = genCellColumn<Fluid>(ix);
         // The stencil spans columns c - 1 .. c + 2; a missing column is not tested.
@@ -108,58 +160,15 @@ int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double p, double x, int ip, i
         for (int row = first; row <= last; ++row) {
             if ((hasLeft && Fluid::ERR[row][kErrXmin] > xl) ||
                 (hasRight && xr > Fluid::ERR[row][kErrXmax]))
-                return xout;
+                return true;
         }
-    }
-    return twoPhaseOrOk(x);
+        return false;
+    });
 }
 
 template <class Fluid>
 int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int ip, int ix) {
-    using namespace gridcore;
-    using ErrorFlagNum::outRange::outUpper::pout;
-    using ErrorFlagNum::outRange::outUpper::xout;
-    if (p < Fluid::PLGEN) {
-        p = Fluid::PLGEN;
-        return pout;
-    }
-    if (p > Fluid::PUGEN) {
-        p = Fluid::PUGEN;
-        return pout;
-    }
-    if (std::isnan(p)) return pout;  // no nearest valid pressure: left as it is
-    if (p < Fluid::PSEUDO) {
-        // Bounds of the two ERR rows of the cell, linear in p.
-        const int r = errCellRow<Fluid>(ip);
-        const int c = genCellColumn<Fluid>(ix);
-        const double p0 = Fluid::GEN[r][c][0];
-        const double p1 = Fluid::GEN[r + 1][c][0];
-        const float* e0 = Fluid::ERR[r];
-        const float* e1 = Fluid::ERR[r + 1];
-        const double xmin0 = e0[kErrXmin], xmin1 = e1[kErrXmin];
-        const double xmax0 = e0[kErrXmax], xmax1 = e1[kErrXmax];
-        const double xminP = xmin1 + (xmin0 - xmin1) / (p0 - p1) * (p - p1);
-        const double xmaxP = xmax1 + (xmax0 - xmax1) / (p0 - p1) * (p - p1);
-        if (x < xminP) {
-            x = xminP;
-            return xout;
-        }
-        if (x > xmaxP) {
-            x = xmaxP;
-            return xout;
-        }
-    } else {
-        if (x < Fluid::XLGEN) {
-            x = Fluid::XLGEN;
-            return xout;
-        }
-        if (x > Fluid::XUGEN) {
-            x = Fluid::XUGEN;
-            return xout;
-        }
-    }
-    if (std::isnan(x)) return xout;  // never moved: no nearest valid quality
-    return twoPhaseOrOk(x);
+    return gridcore::genRangeUpdate<Fluid>(p, x, ip, ix);
 }
 
 }  // namespace RefrigerantProperties

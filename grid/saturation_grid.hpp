@@ -12,9 +12,9 @@
 
 #include <cmath>
 
+#include "grid/general_derivatives.hpp"
 #include "grid/general_grid.hpp"
 #include "grid/range_checks.hpp"
-#include "grid/general_derivatives.hpp"
 
 namespace RefrigerantProperties {
 namespace gridcore {
@@ -80,19 +80,11 @@ inline double satBilinearValue(int k, double pe) {
 // limited to PSEUDO; the evaluation point's x is limited to [XLSAT, XUSAT].
 template <class Fluid, Surface S>
 [[gnu::noinline]] double satBicubic(int k, double pe, double x) {
-    using R = Refrigerant<Fluid>;
-    double V[16]{}, P[16]{}, X[16]{}, Fp[4]{}, Fx[4]{}, Fpx[4]{}, C[16]{};
-    R::FSatIndexBicubic_PX(k, pe, x, V, P, X, Fp, Fx, Fpx);
-    const double d1 = P[1] - P[0];
-    const double d2 = X[3] - X[0];
-    R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
-    const double xc = limit(x, Fluid::XLSAT, Fluid::XUSAT);
-    if constexpr (S == Surface::Value)
-        return R::bicubicResults(P[0], X[0], d1, d2, C, pe, xc);
-    else if constexpr (S == Surface::Dx)
-        return R::bcubicDxResults(P[0], X[0], d1, d2, C, pe, xc);
-    else
-        return R::bcubicDpResults(P[0], X[0], d1, d2, C, pe, xc);
+    return bicubic::lookupSurface<S>(
+        [&](double* V, double* P, double* X, double* Fp, double* Fx, double* Fpx) {
+            bicubic::satStyleLookup<Fluid>(Fluid::SAT, k, pe, x, V, P, X, Fp, Fx, Fpx);
+        },
+        pe, limit(x, Fluid::XLSAT, Fluid::XUSAT));
 }
 
 // Unguarded derivative of SAT property k; S is Surface::Dx or Dp.
@@ -112,8 +104,7 @@ double satRawDerivative(int k, double p, double x, bool bilinearMode) {
 template <class Fluid, Surface S>
 double satGuardedDerivative(int k, double p, double x, bool bilinearMode) {
     const double pe = satPressure<Fluid>(p);
-    int row, col;
-    Refrigerant<Fluid>::computeSatIndex(pe, x, row, col);
+    const int row = satRow<Fluid>(pe), col = satColumn<Fluid>(x);
     const double d = satRawDerivative<Fluid, S>(k, pe, x, bilinearMode);
     return guardDerivative<Fluid>(d, pe, x, row, col, [=](double pm, double xm) {
         return satRawDerivative<Fluid, S>(k, pm, xm, bilinearMode);
@@ -169,18 +160,8 @@ double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x, bool bilinearMo
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
-    return FSatPro_PX(k, p, x, gridcore::bilinearSwitch());
-}
-
-template <class Fluid>
 double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x, bool bilinearMode) {
     return gridcore::satGuardedDerivative<Fluid, gridcore::Surface::Dp>(k, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
-    return DpFSatPro_PX(k, p, x, gridcore::bilinearSwitch());
 }
 
 template <class Fluid>
@@ -189,21 +170,11 @@ double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x, bool bilinear
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
-    return DxFSatPro_PX(k, p, x, gridcore::bilinearSwitch());
-}
-
-template <class Fluid>
 double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx,
                                        bool bilinearMode) {
     const double fx = DxFSatPro_PX(k, p, x, bilinearMode);
     const double fp = DpFSatPro_PX(k, p, x, bilinearMode);
     return fx * dx + fp * dp;
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx) {
-    return DFSatPro_PX(k, p, x, dp, dx, gridcore::bilinearSwitch());
 }
 
 }  // namespace RefrigerantProperties

@@ -3,8 +3,7 @@
 // switch that every public operation makes.
 #pragma once
 
-#include <atomic>
-
+#include "grid/interpolation_switch.hpp"
 #include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
@@ -48,12 +47,8 @@ inline constexpr int csv = 15;
 inline constexpr int sigma = 16;
 }  // namespace satIndex
 
-// Use_bilinear as one relaxed atomic load: a public operation reads the
-// switch once and passes the mode down, so a caller flipping it from another
-// thread can never make one call mix the two methods.
-inline bool interpolationMode() {
-    return std::atomic_ref<bool>(Use_bilinear).load(std::memory_order_relaxed);
-}
+// Use_bilinear, read once by a public operation and passed down.
+inline bool interpolationMode() { return gridcore::bilinearSwitch(); }
 
 // For the small steps of the hot bilinear paths: a shared library may not
 // inline a function it exports by default, and a call through the procedure

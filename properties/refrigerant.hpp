@@ -17,6 +17,35 @@ extern bool Use_bilinear;
 
 namespace RefrigerantProperties {
 
+// Grid-engine operations that come in two forms: one that reads Use_bilinear
+// and one that takes the mode (bilinearMode, Use_bilinear as read once by
+// the calling public operation). X(result, name, (parameters), (arguments)).
+#define R717_GRID_SWITCHED_OPERATIONS(X)                                                    \
+    X(double, FGenPro_PX, (int k, double p, double x), (k, p, x))                          \
+    X(double, DxFGenPro_PX, (int k, double p, double x), (k, p, x))                        \
+    X(double, DpFGenPro_PX, (int k, double p, double x), (k, p, x))                        \
+    X(double, DFGenPro_PX, (int k, double p, double x, double dp, double dx),             \
+      (k, p, x, dp, dx))                                                                   \
+    X(double, rho_px2, (double p, double x), (p, x))                                       \
+    X(double, hp_px2, (double p, double x), (p, x))                                        \
+    X(double, vp_px2, (double p, double x), (p, x))                                        \
+    X(double, hx_px2, (double p, double x), (p, x))                                        \
+    X(double, vx_px2, (double p, double x), (p, x))                                        \
+    X(double, drhodp_px2, (double p, double x), (p, x))                                    \
+    X(double, drhodh_px2, (double p, double x), (p, x))                                    \
+    X(double, FSatPro_PX, (int k, double p, double x), (k, p, x))                          \
+    X(double, DpFSatPro_PX, (int k, double p, double x), (k, p, x))                        \
+    X(double, DxFSatPro_PX, (int k, double p, double x), (k, p, x))                        \
+    X(double, DFSatPro_PX, (int k, double p, double x, double dp, double dx),             \
+      (k, p, x, dp, dx))
+
+#define R717_GRID_UNPAREN(...) __VA_ARGS__
+
+// Both forms of a switched operation, as static members.
+#define R717_GRID_DECLARE_SWITCHED(result, name, parameters, arguments) \
+    static result name parameters;                                      \
+    static result name(R717_GRID_UNPAREN parameters, bool bilinearMode);
+
 // Empty tag type that selects an overload by a compile-time integer.
 template <int v>
 struct Int2Type {
@@ -46,11 +75,10 @@ public:
     void getGenGridPointValues(int k, int ip, int ix, double* buf) const;
     double bilinear(double* buf, double fx, double fp) const;
     static void FGenIndex_PX(int k, double p, double x, double* buf, double& xre);
-    static double FGenPro_PX(int k, double p, double x);
-    // Mode-explicit forms of the grid engine: bilinearMode is Use_bilinear as
-    // read once by the calling public operation; the forms without it read
-    // Use_bilinear themselves and forward.
-    static double FGenPro_PX(int k, double p, double x, bool bilinearMode);
+
+    // ---- Grid engine: FGenPro_PX, the derivatives on the general grid and
+    // the saturation-grid values and derivatives, each in both forms ----
+    R717_GRID_SWITCHED_OPERATIONS(R717_GRID_DECLARE_SWITCHED)
 
     // ---- Grid engine: bicubic evaluation (shared by all grids) ----
     static void bicubicCoefficient(double* y, double* y1, double* y2, double* y12,
@@ -75,28 +103,6 @@ public:
     static int computeGenErrorFlagBicubic(double p, double x, int ip, int ix);
     static int computeGenErrorFlagUpdate(double& p, double& x, int ip, int ix);
 
-    // ---- Grid engine: derivatives on the general grid ----
-    static double DxFGenPro_PX(int k, double p, double x);
-    static double DpFGenPro_PX(int k, double p, double x);
-    static double DFGenPro_PX(int k, double p, double x, double dp, double dx);
-    static double rho_px2(double p, double x);
-    static double hp_px2(double p, double x);
-    static double vp_px2(double p, double x);
-    static double hx_px2(double p, double x);
-    static double vx_px2(double p, double x);
-    static double drhodp_px2(double p, double x);
-    static double drhodh_px2(double p, double x);
-    static double DxFGenPro_PX(int k, double p, double x, bool bilinearMode);
-    static double DpFGenPro_PX(int k, double p, double x, bool bilinearMode);
-    static double DFGenPro_PX(int k, double p, double x, double dp, double dx, bool bilinearMode);
-    static double rho_px2(double p, double x, bool bilinearMode);
-    static double hp_px2(double p, double x, bool bilinearMode);
-    static double vp_px2(double p, double x, bool bilinearMode);
-    static double hx_px2(double p, double x, bool bilinearMode);
-    static double vx_px2(double p, double x, bool bilinearMode);
-    static double drhodp_px2(double p, double x, bool bilinearMode);
-    static double drhodh_px2(double p, double x, bool bilinearMode);
-
     // ---- Grid engine: saturation grid ----
     static void computeSatIndex(double p, double x, int& row, int& col);
     static int computeSatErrorFlag(double p, double x);
@@ -104,14 +110,6 @@ public:
     void computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) const;
     void getSatGridPointValues(int k, int row, int col, double* buf) const;
     static void FSatIndex_PX(int k, double p, double x, double* buf);
-    static double FSatPro_PX(int k, double p, double x);
-    static double DpFSatPro_PX(int k, double p, double x);
-    static double DxFSatPro_PX(int k, double p, double x);
-    static double DFSatPro_PX(int k, double p, double x, double dp, double dx);
-    static double FSatPro_PX(int k, double p, double x, bool bilinearMode);
-    static double DpFSatPro_PX(int k, double p, double x, bool bilinearMode);
-    static double DxFSatPro_PX(int k, double p, double x, bool bilinearMode);
-    static double DFSatPro_PX(int k, double p, double x, double dp, double dx, bool bilinearMode);
 
     // ---- Grid engine: concentration grid ----
     void getConGridPointValues(int k, int r, int c, double* buf) const;

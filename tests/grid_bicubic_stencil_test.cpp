@@ -4,21 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
 
 #include "grid/bicubic.hpp"
 #include "grid/general_bicubic.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
+using namespace r717_test::grid;
 namespace bc = RefrigerantProperties::bicubic;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kSeamPressure = R717::PSEUDO - 100.0;
 constexpr int kLiquid = 136, kVapour = 186;  // columns of x = 0 and x = 1
 constexpr int kLastGenRow = R717::NPGEN - 2, kLastGenColumn = R717::NXGEN - 2;
 constexpr int kLastSatRow = R717::NPSAT - 2, kLastSatColumn = R717::NXSAT - 2;
@@ -71,21 +68,7 @@ const SatTable& satTable(Field f) {
     return f == bilinearField ? *bilinear : *wavy;
 }
 
-// Everything a bicubic lookup returns, and the surface it defines.
-struct Lookup {
-    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
-    struct Surface {
-        double value, dx, dp;
-    };
-    Surface at(double p, double x) {
-        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-        double C[16];
-        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
-        return {R::bicubicResults(P[0], X[0], d1, d2, C, p, x),
-                R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x),
-                R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x)};
-    }
-};
+using Lookup = Stencil;
 
 enum class Path { Record, Single };
 
@@ -452,8 +435,10 @@ TEST(BicubicStencil, SaturationLookupCells) {
     const double lastCellPressure = R717::PUSAT / R717::PINCSAT;
     const Case cases[] = {
         {40000.0, 0.5, 0, 25},       {R717::PLSAT, -1.0, 0, 0},    {lastCellPressure, 0.98, 860, 49},
-        {R717::PSEUDO, 1.0, 860, 49}, {2 * R717::PSEUDO, 7.0, 860, 49}, {kNaN, kNaN, 0, 0},
-        {1e300, -1e300, 860, 0},     {-0.0, 0.97, 0, 48},
+        {R717::PSEUDO, 1.0, 860, 49}, {2 * R717::PSEUDO, 7.0, 860, 49}, {1e300, -1e300, 860, 0},
+        {-0.0, 0.97, 0, 48},
+        // a pressure that is not a number goes to the last row, a quality to column 0
+        {kNaN, kNaN, 860, 0},         {kNaN, 0.5, 860, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.p << ", " << c.x);
@@ -491,17 +476,9 @@ TEST(BicubicTables, SurfacesPassThroughTheStoredNodes) {
                 const double stored = R717::GEN[r][c][k];
                 const double tol = 1e-9 * std::fabs(stored) + 1e-12;
                 SCOPED_TRACE(::testing::Message() << "node " << r << "," << c << " k " << k);
-                Lookup single;
-                R::FGenIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
-                                       single.Fpx);
+                Lookup single = singleStencil(k, p, x);
                 EXPECT_NEAR(surfaceAt(single, p, x), stored, tol);
-                int ip, ix;
-                double xre;
-                R::computeGenIndex(p, x, ip, ix, xre);
-                Lookup record;
-                R::getGenCornerPXValueBicubic(k, p, x, ip, ix, record.P, record.X);
-                R::ComputeGenCornerDerivativeBicubic(k, p, x, ip, ix, record.P, record.X, record.V,
-                                                     record.Fp, record.Fx, record.Fpx);
+                Lookup record = recordStencil(k, p, x);
                 EXPECT_NEAR(surfaceAt(record, p, x), stored, tol);
                 if (HasFailure()) return;
             }
