@@ -8,23 +8,18 @@
 // library reads its own guarded tables (see tests/table_guards.hpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "properties/refrigerant.hpp"
+#include "tests/grid_test_support.hpp"
 #include "tests/table_guards.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
-constexpr double kSeamPressure = R717::PSEUDO - 100.0;
+using namespace r717_test::grid;
 
 class BicubicBorder : public ::testing::Test {
 protected:
@@ -36,19 +31,6 @@ protected:
         }
     }
 };
-
-// Grid lines from the geometry constants (to rounding of the stored floats).
-double genRowP(int i) {
-    if (i <= R717::N_SUB_LOW) return R717::PLGEN * std::pow(R717::PINCGEN, i);
-    return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
-}
-double genColX(int j) {
-    const int lastNormal = R717::NX_SUB_EXTEND + R717::NX_NORMAL;
-    if (j <= lastNormal) return R717::XLGEN + R717::XINCGEN * j;
-    return R717::XUGEN + R717::XINCGEN_EXTENDSUP * (j - lastNormal);
-}
-double satRowP(int i) { return R717::PLSAT * std::pow(R717::PINCSAT, i); }
-double satColX(int j) { return R717::XLSAT + R717::XINCSAT * j; }
 
 // Pressures (or qualities) that probe line i of a grid: the line itself,
 // points just around it, the middle of the next cell, and, at the first and
@@ -65,31 +47,23 @@ std::vector<double> probes(Line line, int i, int lines, double outside) {
 
 // The lookup outputs must describe a cell inside the grid, with finite
 // derivatives and a finite surface at a finite state.
-struct Outputs {
-    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
-    void check(double p, double x, double pLow, double pHigh, double xLow, double xHigh) {
-        ASSERT_GE(P[0], pLow);
-        ASSERT_LT(P[0], P[1]);
-        ASSERT_LE(P[1], pHigh);
-        ASSERT_GE(X[0], xLow);
-        ASSERT_LT(X[0], X[3]);
-        ASSERT_LE(X[3], xHigh);
-        for (int j = 0; j < 4; ++j) {
-            ASSERT_TRUE(std::isfinite(V[j]));
-            ASSERT_TRUE(std::isfinite(Fp[j]) && std::isfinite(Fx[j]) && std::isfinite(Fpx[j]))
-                << "corner " << j;
-        }
-        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-        double C[16];
-        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
-        const double f = R::bicubicResults(P[0], X[0], d1, d2, C, p, x) +
-                         R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x) +
-                         R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x);
-        if (std::isfinite(p) && std::isfinite(x) && std::fabs(p) < 1e9 && std::fabs(x) < 1e3) {
-            ASSERT_TRUE(std::isfinite(f));
-        }
+void check(Stencil& s, double p, double x, double pLow, double pHigh, double xLow, double xHigh) {
+    ASSERT_GE(s.P[0], pLow);
+    ASSERT_LT(s.P[0], s.P[1]);
+    ASSERT_LE(s.P[1], pHigh);
+    ASSERT_GE(s.X[0], xLow);
+    ASSERT_LT(s.X[0], s.X[3]);
+    ASSERT_LE(s.X[3], xHigh);
+    for (int j = 0; j < 4; ++j) {
+        ASSERT_TRUE(std::isfinite(s.V[j]));
+        ASSERT_TRUE(std::isfinite(s.Fp[j]) && std::isfinite(s.Fx[j]) && std::isfinite(s.Fpx[j]))
+            << "corner " << j;
     }
-};
+    const Stencil::Surface f = s.at(p, x);
+    if (std::isfinite(p) && std::isfinite(x) && std::fabs(p) < 1e9 && std::fabs(x) < 1e3) {
+        ASSERT_TRUE(std::isfinite(f.value + f.dx + f.dp));
+    }
+}
 
 constexpr double kGenPLow = R717::PLGEN * 0.999, kGenPHigh = R717::PUGEN * 1.001;
 constexpr double kGenXLow = R717::XLGEN - 1e-6, kGenXHigh = R717::XUGEN_EXTEND + 1e-6;
@@ -99,18 +73,10 @@ constexpr double kSatPLow = R717::PLSAT * 0.999, kSatPHigh = R717::PUSAT * 1.001
 void generalAt(double p, double x) {
     for (int k = 0; k < R717::NGEN_PROPS; ++k) {
         SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
-        Outputs single;
-        R::FGenIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
-                               single.Fpx);
-        single.check(p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
-        int r, c;
-        double xre;
-        R::computeGenIndex(p, x, r, c, xre);
-        Outputs record;
-        R::getGenCornerPXValueBicubic(k, p, x, r, c, record.P, record.X);
-        R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, record.P, record.X, record.V,
-                                             record.Fp, record.Fx, record.Fpx);
-        record.check(p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
+        Stencil single = singleStencil(k, p, x);
+        check(single, p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
+        Stencil record = recordStencil(k, p, x);
+        check(record, p, x, kGenPLow, kGenPHigh, kGenXLow, kGenXHigh);
     }
 }
 
@@ -122,22 +88,22 @@ void saturationAt(double p, double x) {
     R::getSatCornerPXValueBicubic(p, x, r, c, P, X);
     for (int k = 0; k < R717::NSAT_PROPS; ++k) {
         SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
-        Outputs single, record;
+        Stencil single, record;
         R::FSatIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
                                single.Fpx);
-        single.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        check(single, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
         std::copy(P, P + 16, record.P);
         std::copy(X, X + 16, record.X);
         R::ComputeSatCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
                                              record.Fpx);
-        record.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        check(record, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
         if (k >= R717::NCON_PROPS) continue;
         R::FConIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
                                single.Fpx);
-        single.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        check(single, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
         R::ComputeConCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
                                              record.Fpx);
-        record.check(p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
+        check(record, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
     }
 }
 

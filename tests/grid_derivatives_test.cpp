@@ -3,30 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "grid/grid.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
-
-double rowP(int i) { return R717::GEN[i][0][0]; }
-double colX(int j) { return R717::GEN[0][j][1]; }
-
-bool inRange(double p, double x) {
-    int ip, ix;
-    double xre;
-    R::computeGenIndex(p, x, ip, ix, xre);
-    const int e = R::computeGenErrorFlagUpdate(p, x, ip, ix);
-    return e == 0 || e == 501;
-}
+using namespace r717_test::grid;
 
 // A state strictly inside a random cell, away from its edges.
 struct CellState {
@@ -102,25 +86,17 @@ TEST(GenDerivatives, GuardFollowsTheEdgeDerivative) {
     int outside = 0;
     for (int n = 0; n < 4000; ++n) {
         const double p = std::exp(lp(rng)), x = ux(rng);
-        int ip, ix;
-        double xre, pm = p, xm = x;
-        R::computeGenIndex(p, x, ip, ix, xre);
-        const int e = R::computeGenErrorFlagUpdate(pm, xm, ip, ix);
-        if (e == 0 || e == 501) continue;
-        if (!inRange(pm, xm)) continue;  // both out: the moved state is not on the edge
+        const MovedState m = movedState(p, x);
+        if (m.code == 0 || m.code == 501) continue;
+        if (!inRange(m.p, m.x)) continue;  // both out: the moved state is not on the edge
         ++outside;
         for (int k = 2; k < R717::NGEN_PROPS; ++k) {
             for (const bool dx : {true, false}) {
                 const double d = dx ? R::DxFGenPro_PX(k, p, x, true) : R::DpFGenPro_PX(k, p, x, true);
-                const double l = dx ? R::DxFGenPro_PX(k, pm, xm, true)
-                                    : R::DpFGenPro_PX(k, pm, xm, true);
-                if (l > 0) {
-                    EXPECT_GE(d, 0.001 * l) << p << ", " << x << ", k " << k;
-                } else if (l < 0) {
-                    EXPECT_LE(d, 0.001 * l) << p << ", " << x << ", k " << k;
-                } else {
-                    EXPECT_EQ(d, 1e-6) << p << ", " << x << ", k " << k;
-                }
+                const double l = dx ? R::DxFGenPro_PX(k, m.p, m.x, true)
+                                    : R::DpFGenPro_PX(k, m.p, m.x, true);
+                EXPECT_TRUE(keepsTheEdgeBound(d, l))
+                    << d << " against " << l << " at " << p << ", " << x << ", k " << k;
             }
         }
     }

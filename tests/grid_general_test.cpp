@@ -4,23 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <random>
 
 #include "grid/grid.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
-
-// Stored coordinates, widened.
-double rowP(int i) { return R717::GEN[i][0][0]; }
-double colX(int j) { return R717::GEN[0][j][1]; }
+using namespace r717_test::grid;
 
 // The decimal quality of column j as a caller writes it (-2.72 + 0.02 j).
 double decimalColumn(int j) {

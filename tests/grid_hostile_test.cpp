@@ -9,36 +9,18 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "properties/refrigerant.hpp"
+#include "tests/grid_test_support.hpp"
 #include "tests/table_guards.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
+using namespace r717_test::grid;
 
 volatile double gSink;  // keeps every result alive
-
-// Grid coordinates from the geometry constants (the tables are not named).
-double genRowP(int i) {
-    if (i <= R717::N_SUB_LOW) return R717::PLGEN * std::pow(R717::PINCGEN, i);
-    if (i == R717::NPGEN - 1) return R717::PUGEN;
-    return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
-}
-double genColX(int j) {
-    const int lastNormal = R717::NX_SUB_EXTEND + R717::NX_NORMAL;
-    if (j <= lastNormal) return R717::XLGEN + R717::XINCGEN * j;
-    return R717::XUGEN + R717::XINCGEN_EXTENDSUP * (j - lastNormal);
-}
-double satRowP(int i) { return R717::PLSAT * std::pow(R717::PINCSAT, i); }
 
 std::vector<double> hostilePressures() {
     return {kNaN, -kNaN, kInf, -kInf, 1e300, -1e300, DBL_MAX, 0.0, -0.0, kDenorm, -kDenorm,

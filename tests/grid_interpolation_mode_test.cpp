@@ -8,26 +8,14 @@
 #include <vector>
 
 #include "grid/grid.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
+using namespace r717_test::grid;
 
 constexpr bool kBilinear = true;
 constexpr bool kBicubic = false;
-
-bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
-double rowP(int i) { return R717::GEN[i][0][0]; }
-double colX(int j) { return R717::GEN[0][j][1]; }
-
-bool inRange(double p, double x) {
-    int ip, ix;
-    double xre;
-    R::computeGenIndex(p, x, ip, ix, xre);
-    const int e = R::computeGenErrorFlagUpdate(p, x, ip, ix);
-    return e == 0 || e == 501;
-}
 
 // Columns next to the saturation lines and rows next to the seam, where the
 // bicubic cell is split or narrowed.
@@ -111,21 +99,13 @@ TEST(BicubicMode, GuardFollowsTheEdgeDerivative) {
     std::uniform_real_distribution<double> lp(std::log(2e4), std::log(1.3e7)), ux(-4.0, 6.0);
     for (int n = 0; n < 600; ++n) {
         const double p = std::exp(lp(rng)), x = ux(rng);
-        int ip, ix;
-        double xre, pm = p, xm = x;
-        R::computeGenIndex(p, x, ip, ix, xre);
-        const int e = R::computeGenErrorFlagUpdate(pm, xm, ip, ix);
-        if (e == 0 || e == 501 || !inRange(pm, xm)) continue;
+        const MovedState m = movedState(p, x);
+        if (m.code == 0 || m.code == 501 || !inRange(m.p, m.x)) continue;
         for (int k : {2, 4, 5, 6, 8, 9, 13}) {
             const double d = R::DpFGenPro_PX(k, p, x, kBicubic);
-            const double l = R::DpFGenPro_PX(k, pm, xm, kBicubic);
-            if (l > 0) {
-                EXPECT_GE(d, 0.001 * l) << p << ", " << x << ", k " << k;
-            } else if (l < 0) {
-                EXPECT_LE(d, 0.001 * l) << p << ", " << x << ", k " << k;
-            } else {
-                EXPECT_EQ(d, 1e-6);
-            }
+            const double l = R::DpFGenPro_PX(k, m.p, m.x, kBicubic);
+            EXPECT_TRUE(keepsTheEdgeBound(d, l))
+                << d << " against " << l << " at " << p << ", " << x << ", k " << k;
         }
     }
 }

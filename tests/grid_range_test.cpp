@@ -2,17 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "grid/grid.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
+using namespace r717_test::grid;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kP = ErrorFlagNum::outRange::outUpper::pout;
 constexpr int kX = ErrorFlagNum::outRange::outUpper::xout;
 constexpr int k2ph = ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;

@@ -2,20 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "grid/grid.hpp"
+#include "tests/grid_test_support.hpp"
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
+using namespace r717_test::grid;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
 double satP(int r) { return R717::SAT[r][0][0]; }
 
 TEST(SatGrid, Cells) {

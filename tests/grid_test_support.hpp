@@ -1,0 +1,114 @@
+// Shared vocabulary of the grid-engine tests: hostile numbers, the grid lines
+// from the geometry constants, the stored node coordinates, the valid-region
+// test, and the bicubic stencil a lookup returns with the surface it defines.
+//
+// rowP, colX and realTables read the tables; like every inline function here
+// they are emitted only where a test uses them, so a test that relies on the
+// table guards (tests/table_guards.hpp) simply uses the geometry forms.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "properties/refrigerant.hpp"
+
+namespace r717_test::grid {
+
+using RefrigerantProperties::R717;
+using R = RefrigerantProperties::Refrigerant<R717>;
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kDenorm = std::numeric_limits<double>::denorm_min();
+
+// The pressure at which the cell below the seam row is split.
+inline constexpr double kSeamPressure = R717::PSEUDO - 100.0;
+
+// Grid lines from the geometry constants (to the rounding of the stored floats).
+inline double genRowP(int i) {
+    if (i <= R717::N_SUB_LOW) return R717::PLGEN * std::pow(R717::PINCGEN, i);
+    if (i == R717::NPGEN - 1) return R717::PUGEN;
+    return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
+}
+inline double genColX(int j) {
+    const int lastNormal = R717::NX_SUB_EXTEND + R717::NX_NORMAL;
+    if (j <= lastNormal) return R717::XLGEN + R717::XINCGEN * j;
+    return R717::XUGEN + R717::XINCGEN_EXTENDSUP * (j - lastNormal);
+}
+inline double satRowP(int i) { return R717::PLSAT * std::pow(R717::PINCSAT, i); }
+inline double satColX(int j) { return R717::XLSAT + R717::XINCSAT * j; }
+
+// Stored coordinates of the general grid, widened.
+inline double rowP(int i) { return R717::GEN[i][0][0]; }
+inline double colX(int j) { return R717::GEN[0][j][1]; }
+
+// False for stand-in tables without the fluid's data.
+inline bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
+
+// Inside the valid region: the updating range check leaves the state alone.
+inline bool inRange(double p, double x) {
+    int ip, ix;
+    double xre;
+    R::computeGenIndex(p, x, ip, ix, xre);
+    const int e = R::computeGenErrorFlagUpdate(p, x, ip, ix);
+    return e == 0 || e == 501;
+}
+
+// The state as the updating range check moves it onto the valid region.
+struct MovedState {
+    int code;
+    double p, x;
+};
+inline MovedState movedState(double p, double x) {
+    int ip, ix;
+    double xre;
+    R::computeGenIndex(p, x, ip, ix, xre);
+    MovedState m{0, p, x};
+    m.code = R::computeGenErrorFlagUpdate(m.p, m.x, ip, ix);
+    return m;
+}
+
+// A guarded derivative d outside the range against the derivative l at the
+// moved state: the sign of l and at least a thousandth of it, 1e-6 where l
+// is 0. Returns whether d keeps that promise.
+inline bool keepsTheEdgeBound(double d, double l) {
+    if (l > 0) return d >= 0.001 * l;
+    if (l < 0) return d <= 0.001 * l;
+    return d == 1e-6;
+}
+
+// Everything a bicubic lookup returns, and the surface it defines.
+struct Stencil {
+    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
+    struct Surface {
+        double value, dx, dp;
+    };
+    Surface at(double p, double x) {
+        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
+        double C[16];
+        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
+        return {R::bicubicResults(P[0], X[0], d1, d2, C, p, x),
+                R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x),
+                R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x)};
+    }
+};
+
+// GEN property k at (p, x) through the single-property lookup.
+inline Stencil singleStencil(int k, double p, double x) {
+    Stencil s;
+    R::FGenIndexBicubic_PX(k, p, x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+    return s;
+}
+
+// GEN property k at (p, x) as a record builds it, in the cell of computeGenIndex.
+inline Stencil recordStencil(int k, double p, double x) {
+    int r, c;
+    double xre;
+    R::computeGenIndex(p, x, r, c, xre);
+    Stencil s;
+    R::getGenCornerPXValueBicubic(k, p, x, r, c, s.P, s.X);
+    R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, s.P, s.X, s.V, s.Fp, s.Fx, s.Fpx);
+    return s;
+}
+
+}  // namespace r717_test::grid
