@@ -84,9 +84,9 @@ ChordEnd runChordSearch(ChordSearch& s, int passLimit, FirstCurve xc, SecondCurv
 template <class Fluid, class FirstProperty>
 auto chordTargets(FirstProperty first, double y1, double v) {
     return [first, y1, v](const pxProperties& pt) {
-        return withinRelative(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
-               withinRelative(Refrigerant<Fluid>::FGenPro_PX(genIndex::v, pt.p, pt.x), v,
-                              kChordTargetTolerance);
+        return withinRelativeOrOn(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
+               withinRelativeOrOn(Refrigerant<Fluid>::FGenPro_PX(genIndex::v, pt.p, pt.x), v,
+                                  kChordTargetTolerance);
     };
 }
 

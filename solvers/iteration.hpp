@@ -275,4 +275,11 @@ inline bool withinRelativeOrOn(double value, double target, double rel, double f
     return std::fabs(value - target) <= std::fmax(std::fabs(target * rel), floor);
 }
 
+// ... and without a floor: the targets of the subcooled part of the tables
+// (enthalpy, entropy, superheat) may be negative, so the bound is taken on
+// their magnitude.
+inline bool withinRelativeOrOn(double value, double target, double rel) {
+    return withinRelativeOrOn(value, target, rel, 0.0);
+}
+
 }  // namespace RefrigerantProperties::search

@@ -77,7 +77,7 @@ void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties* out, int& err) 
     const auto quality = [this, T](double p) { return this->x_pT(p, T); };
     const auto entropy = [this, &quality](double p) { return this->s_px(p, quality(p)); };
     const auto liquidAbove = [this, T](double ps) { return this->T_px(ps, 0.0) > T; };
-    const auto accepted = [s](double sres) { return withinRelative(sres, s, kTsEntropyAcceptance); };
+    const auto accepted = [s](double sres) { return withinRelativeOrOn(sres, s, kTsEntropyAcceptance); };
     entropyPressureState<Fluid>(*this, entropy, quality, liquidAbove, accepted, s, kTsTolerances,
                                 out, err);
 }
@@ -90,7 +90,7 @@ void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties* out, int& err) 
     const auto liquidAbove = [this, h](double ps) { return this->h_px(ps, 0.0) > h; };
     const auto accepted = [s](double sres) {
         if (std::fabs(s) < kHsZeroEntropy) return std::fabs(sres - s) <= kHsAbsoluteAcceptance;
-        return withinRelative(sres, s, kHsEntropyAcceptance);
+        return withinRelativeOrOn(sres, s, kHsEntropyAcceptance);
     };
     entropyPressureState<Fluid>(*this, entropy, quality, liquidAbove, accepted, s, kHsTolerances,
                                 out, err);

@@ -1,8 +1,8 @@
 // Small pieces shared by the state solvers of (T, s), (h, s), the superheat
 // pairs, the saturation-temperature pairs and the chord solvers: special
-// result values, the two-target acceptance test and the rule that a failed
-// state never leaves a solver with a success or warning code. The iteration
-// shapes and the acceptance tests themselves live in solvers/iteration.hpp.
+// result values and the rule that a failed state never leaves a solver with
+// a success or warning code. The iteration shapes and the acceptance tests
+// live in solvers/iteration.hpp.
 #pragma once
 
 #include <cmath>
@@ -19,6 +19,7 @@ using search::FlatStep;
 using search::kNoSolution;  // special result of a solver that found no state
 using search::PressureSearch;
 using search::PressureSearchEnd;
+using search::withinRelativeOrOn;
 
 // Initial trial of the upward pressure searches: far outside the grid, so the
 // first convergence test always fails.
@@ -37,13 +38,6 @@ inline constexpr int kTwoPhaseCode = ErrorFlagNum::NonConvergence::multipleSolut
 constexpr bool isFailureCode(int e) {
     return e == kIterationCode || e == kNoSolutionCode ||
            e == ErrorFlagNum::outRange::outUpper::Tsout;
-}
-
-// |value - target| within rel * |target|, the bound included: the targets of
-// the subcooled part of the tables (enthalpy, entropy, superheat) may be
-// negative.
-inline bool withinRelative(double value, double target, double rel) {
-    return search::withinRelativeOrOn(value, target, rel, 0.0);
 }
 
 inline bool isFiniteState(const pxProperties& s) {

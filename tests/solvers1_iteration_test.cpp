@@ -245,6 +245,11 @@ TEST(Acceptance, RelativeTestsHaveAnAbsoluteFloor) {
     EXPECT_FALSE(withinRelative(1e6 + 1.0, 1e6, 1e-6, 1e-3));
     EXPECT_TRUE(withinRelativeOrOn(1.0 + 1e-6, 1.0, 1e-6, 0.0));
     EXPECT_FALSE(withinRelative(kNaN, 1.0, 1e-6, 1e-3));
+    // Without a floor the bound is relative to the magnitude of a negative
+    // target, and it counts as inside.
+    EXPECT_TRUE(withinRelativeOrOn(-1e6 - 1.0, -1e6, 1e-6));
+    EXPECT_FALSE(withinRelativeOrOn(-1e6 - 1.5, -1e6, 1e-6));
+    EXPECT_FALSE(withinRelativeOrOn(1.0, kNaN, 1e-6));
 }
 
 }  // namespace
