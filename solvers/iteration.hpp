@@ -31,6 +31,12 @@ inline constexpr double kSignMismatch = 88888888.0;       // superheat and quali
 // A superheat this small (K) fixes no quality in the two-phase band.
 inline constexpr double kZeroSuperheat = 1e-6;
 
+// p, or PSEUDO above it, where the saturation line ends (NaN passes).
+template <class F>
+constexpr double cappedAtPseudo(double p) {
+    return p > F::PSEUDO ? F::PSEUDO : p;
+}
+
 // ---------------------------------------------------------------------------
 // Pressure Newton search
 

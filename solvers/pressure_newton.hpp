@@ -59,8 +59,7 @@ void entropyPressureState(const Refrigerant<Fluid>& self, Curve S, Quality X,
     const double p = upwardPressureNewton<Fluid>(S, s, tol);
     out->p = p;
     out->x = X(p);
-    const double ps = p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
-    if (liquidAbove(ps)) err = kMultiPhaseCode;
+    if (liquidAbove(search::cappedAtPseudo<Fluid>(p))) err = kMultiPhaseCode;
     if (!accepted(self.s_px(out->p, out->x))) {
         out->p = kNoSolution;
         out->x = kNoSolution;

@@ -85,7 +85,7 @@ namespace solver_cores {
 template <class F>
 pxProperties pTSat(const Refrigerant<F>& r, double p, double T, int& err) {
     using namespace search;
-    const double pp = p > F::PSEUDO ? F::PSEUDO : p;
+    const double pp = cappedAtPseudo<F>(p);
     const double Tl = r.T_px(pp, 0.0);
     err = 0;
     if (std::fabs(T - Tl) < kSatPTRelTol * Tl) {

@@ -86,11 +86,6 @@ struct CoreStage {
     static pxProperties sat(R<F>& r, double a, double b, int& err) { return Sat(r, a, b, err); }
 };
 
-template <class F>
-double belowPseudo(double p) {
-    return p > F::PSEUDO ? F::PSEUDO : p;
-}
-
 // ---- Stages of their own ----
 
 // (p, h): x needs no search and reports nothing; the evaluation sets err.
@@ -102,7 +97,7 @@ struct Stage_ph {
     }
     // The quality is taken at the pressure the saturation record uses.
     static pxProperties sat(R<F>& r, double p, double h, int& err) {
-        return gen(r, belowPseudo<F>(p), h, err);
+        return gen(r, search::cappedAtPseudo<F>(p), h, err);
     }
 };
 
@@ -183,7 +178,7 @@ void evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int&
 template <class F>
 void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
-    r.computeSatValues_px(belowPseudo<F>(state.p), state.x, out, evalErr);
+    r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
     err = iteration::GetErrorCode(err, evalErr);
     guardUndefinedState(state, err);
 }
