@@ -105,7 +105,9 @@ pxProperties pTSat(const Refrigerant<F>& r, double p, double T, int& err) {
     const BandNewtonResult res = newtonAcrossBand(
         rule, subcooled ? -2.0 * F::XINCGEN : 1.0, T, [&](double x) { return r.T_px(pp, x); },
         [&](double x, double f) { return (r.T_px(pp, x + kSatPTSlopeStep) - f) / kSatPTSlopeStep; });
-    // Judged at the state returned.
+    // Judged at the state returned: after a zero first slope that is the
+    // start trial 1 + x, not the start point whose temperature was taken.
+    // A temperature that is not a number is never reached.
     if (!(std::fabs(r.T_px(pp, res.x) - T) < kSatPTTemperatureAccept))
         err = ErrorFlagNum::NonConvergence::maximumIterations;
     return {pp, res.x};
