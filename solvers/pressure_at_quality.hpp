@@ -35,7 +35,7 @@ inline constexpr double kSxLowStepValue = 5000.0;     // Pa, first search of p_s
 inline constexpr double kSxLowStepRecords = 20000.0;  // Pa, first search of the records
 inline constexpr double kSxAltStartOffset = 100000.0;  // Pa above PLGEN
 inline constexpr double kSxAcceptRel = 0.001;
-inline constexpr double kSxAcceptFloor = 1e-3;  // J/(kg K)
+inline constexpr double kSxAcceptFloor = 1e-3;  // J/(kg K), so that s = 0 can be met
 inline constexpr double kSxAgreeRel = 0.001;
 
 // Plain Newton search at fixed x: no restarts, no limits, stops at d == 0.
