@@ -30,7 +30,7 @@ template <class Fluid>
 double Refrigerant<Fluid>::cliq_px(double p, double x) const {
     constexpr int kc = concentration::mainLiquidIndex<Fluid>();
     const double ps = recordcore::satPressure<Fluid>(p);
-    if (interpolationMode()) {
+    if (bilinearSwitch()) {
         // The single-property lookup reads column 0 only: linear in p.
         double buf[7];
         FConIndex_PX(kc, ps, x, buf);
@@ -52,7 +52,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
     static_assert(Fluid::NC <= MAX_COMPONENTS, "the record holds at most MAX_COMPONENTS");
     const double ps = recordcore::satPressure<Fluid>(p);
-    recordcore::withSatCell(*this, ps, x, interpolationMode(), [&](auto& cell) R717_INLINE_LAMBDA {
+    recordcore::withSatCell(*this, ps, x, bilinearSwitch(), [&](auto& cell) R717_INLINE_LAMBDA {
         for (int i = 0; i < Fluid::NC; ++i) {
             record->cliq[i] = cell.concentration(concentration::kFirstLiquid + i);
             record->cvap[i] = cell.concentration(concentration::firstVapour<Fluid>() + i);

@@ -37,53 +37,39 @@
 #define R717_DENSITY_DERIVATIVE_ACCESSORS(X)                                    \
     X(drhodp_px, drhodp_px2) X(drhodh_px, drhodh_px2)
 
+// Derivatives of the density from those of the specific volume:
+// x-derivative operation, p-derivative operation, GEN index of v.
+#define R717_GEN_DENSITY_DERIVATIVE_ACCESSORS(X) X(drhodx2_px, drhodp2_px, genIndex::v)
 
 namespace RefrigerantProperties {
 
-#define R717_DEFINE_GEN_DERIVATIVE(dxName, dpName, k)                           \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dxName(double p, double x) const {               \
-        return DxFGenPro_PX(k, p, x, interpolationMode());                      \
-    }                                                                           \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dpName(double p, double x) const {               \
-        return DpFGenPro_PX(k, p, x, interpolationMode());                      \
-    }
-R717_GEN_DERIVATIVE_ACCESSORS(R717_DEFINE_GEN_DERIVATIVE)
-#undef R717_DEFINE_GEN_DERIVATIVE
+#define R717_DEFINE_GEN_DERIVATIVES(dxName, dpName, k) \
+    R717_DEFINE_GRID_DERIVATIVES(dxName, dpName, k, Gen)
+R717_GEN_DERIVATIVE_ACCESSORS(R717_DEFINE_GEN_DERIVATIVES)
+#undef R717_DEFINE_GEN_DERIVATIVES
 
-// Density derivatives from those of the specific volume: -dv / v / v.
-template <class Fluid>
-double Refrigerant<Fluid>::drhodx2_px(double p, double x) const {
-    const bool mode = interpolationMode();
-    const double v = FGenPro_PX(genIndex::v, p, x, mode);
-    return -DxFGenPro_PX(genIndex::v, p, x, mode) / v / v;
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::drhodp2_px(double p, double x) const {
-    const bool mode = interpolationMode();
-    const double v = FGenPro_PX(genIndex::v, p, x, mode);
-    return -DpFGenPro_PX(genIndex::v, p, x, mode) / v / v;
-}
+#define R717_DEFINE_GEN_DENSITY_DERIVATIVES(dxName, dpName, k) \
+    R717_DEFINE_DENSITY_DERIVATIVES(dxName, dpName, k, Gen)
+R717_GEN_DENSITY_DERIVATIVE_ACCESSORS(R717_DEFINE_GEN_DENSITY_DERIVATIVES)
+#undef R717_DEFINE_GEN_DENSITY_DERIVATIVES
 
 // Bilinear mode interpolates the stored slopes (with difference quotients
 // next to the saturation lines); bicubic mode differentiates the surface.
 #define R717_DEFINE_NODE_SLOPE(name, slope, derivative, k)                      \
     template <class Fluid>                                                      \
     double Refrigerant<Fluid>::name(double p, double x) const {                 \
-        if (interpolationMode()) return slope(p, x, kBilinear);                 \
+        if (bilinearSwitch()) return slope(p, x, kBilinear);                    \
         return derivative(k, p, x, kBicubic);                                   \
     }
 R717_NODE_SLOPE_ACCESSORS(R717_DEFINE_NODE_SLOPE)
 #undef R717_DEFINE_NODE_SLOPE
 
-#define R717_DEFINE_DENSITY_DERIVATIVE(name, function)                          \
+#define R717_DEFINE_DENSITY_DERIVATIVE_ACCESSOR(name, function)                 \
     template <class Fluid>                                                      \
     double Refrigerant<Fluid>::name(double p, double x) const {                 \
-        return function(p, x, interpolationMode());                             \
+        return function(p, x, bilinearSwitch());                                \
     }
-R717_DENSITY_DERIVATIVE_ACCESSORS(R717_DEFINE_DENSITY_DERIVATIVE)
-#undef R717_DEFINE_DENSITY_DERIVATIVE
+R717_DENSITY_DERIVATIVE_ACCESSORS(R717_DEFINE_DENSITY_DERIVATIVE_ACCESSOR)
+#undef R717_DEFINE_DENSITY_DERIVATIVE_ACCESSOR
 
 }  // namespace RefrigerantProperties

@@ -8,13 +8,13 @@
 
 // The value records of the common scheme (table of R717_DEFINE_RECORD);
 // computeGenValuesPipePH_px adds its density derivatives to it.
-#define R717_PIPE_VALUE_RECORDS(X)                                                          \
-    X(computeGenValuesPipePX_px, GenRefPropertiesPipepx, genRecord, Value, kPipePXIndices,   \
-      kPipePXFields, interpolationMode())                                                   \
-    X(computeGenValuesPipev2_px, GenRefPropertiesPipev2, genRecord, Value, kPipev2Indices,   \
-      kPipev2Fields, interpolationMode())                                                   \
-    X(computeSatValuesPipe_px, SatRefPropertiesPipe, satRecord, Value, kSatPipeIndices,      \
-      kSatPipeFields, interpolationMode())
+#define R717_PIPE_VALUE_RECORDS(X)                                                         \
+    X(computeGenValuesPipePX_px, GenRefPropertiesPipepx, genRecord, Value, kPipePXIndices, \
+      kPipePXFields, bilinearSwitch())                                                     \
+    X(computeGenValuesPipev2_px, GenRefPropertiesPipev2, genRecord, Value, kPipev2Indices, \
+      kPipev2Fields, bilinearSwitch())                                                     \
+    X(computeSatValuesPipe_px, SatRefPropertiesPipe, satRecord, Value, kSatPipeIndices,    \
+      kSatPipeFields, bilinearSwitch())
 
 // The operations defined here besides those.
 #define R717_PIPE_OTHER_OPERATIONS(X)                                          \
@@ -166,7 +166,7 @@ template <class Fluid>
 R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     double p, double x, GenRefPropertiesPipeph* record, int& error) {
     using namespace recordcore;
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
         double values[kMaxIndex]{};
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
@@ -183,7 +183,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     recordcore::genPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DpFGenPro_PX(k, p, x, mode); }, record, error);
 }
@@ -194,7 +194,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     auto change = [&](int k) {
         if (mode && k == genIndex::v) return vx_px2(p, x, kBilinear);
         return DxFGenPro_PX(k, p, x, mode);
@@ -207,7 +207,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
                                                      GenRefPropertiesPipev2* record,
                                                      int& error) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     auto change = [&](int k) {
         if (mode && k == genIndex::v)
             return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
@@ -219,7 +219,7 @@ void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double 
 template <class Fluid>
 void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DpFSatPro_PX(k, p, x, mode); }, record);
 }
@@ -227,7 +227,7 @@ void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
 template <class Fluid>
 void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DxFSatPro_PX(k, p, x, mode); }, record);
 }
@@ -235,7 +235,7 @@ void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
 template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
                                                    SatRefPropertiesPipe* record, int&) {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); }, record);
 }

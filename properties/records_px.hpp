@@ -9,29 +9,29 @@
 // The records: operation, record, scheme, quantity, property indices,
 // fields, interpolation mode. The reduced state record is bilinear whatever
 // the switch says; every other record reads the switch once.
-#define R717_RECORDS_PX(X)                                                                  \
+#define R717_RECORDS_PX(X)                                                                   \
     X(computeGenValues_px, GenRefProperties, genRecord, Value, kGenIndices, kGenFields,      \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeGenValues2_px, GenRefProperties, genRecord, Value, kGenStateIndices,            \
-      kGenStateFields, kBilinear)                                                           \
+      kGenStateFields, kBilinear)                                                            \
     X(computeSatValues_px, SatRefProperties, satRecord, Value, kSatIndices, kSatFields,      \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeGenDxValues_px, GenRefProperties, genRecord, Dx, kGenIndices, kGenFields,       \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeSatDxValues_px, SatRefProperties, satRecord, Dx, kSatIndices, kSatFields,       \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeGenDpValues_px, GenRefProperties, genRecord, Dp, kGenIndices, kGenFields,       \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeSatDpValues_px, SatRefProperties, satRecord, Dp, kSatIndices, kSatFields,       \
-      interpolationMode())                                                                  \
+      bilinearSwitch())                                                                      \
     X(computeGenThermalValues_px, GenThermalPro, genRecord, Value, kGenStateIndices,         \
-      kGenThermalFields, interpolationMode())                                               \
+      kGenThermalFields, bilinearSwitch())                                                   \
     X(computeGenTransportValues_px, GenTransportPro, genRecord, Value, kGenTransportIndices, \
-      kGenTransportFields, interpolationMode())                                             \
+      kGenTransportFields, bilinearSwitch())                                                 \
     X(computeSatThermalValues_px, SatThermalPro, satRecord, Value, kSatThermalIndices,       \
-      kSatThermalFields, interpolationMode())                                               \
+      kSatThermalFields, bilinearSwitch())                                                   \
     X(computeSatTransportValues_px, SatTransportPro, satRecord, Value, kSatTransportIndices, \
-      kSatTransportFields, interpolationMode())
+      kSatTransportFields, bilinearSwitch())
 
 namespace RefrigerantProperties::recordcore {
 

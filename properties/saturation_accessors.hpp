@@ -50,56 +50,33 @@ namespace RefrigerantProperties {
 inline constexpr double kSatLiquidQuality = 0.0;
 inline constexpr double kSatVapourQuality = 1.0;
 
-#define R717_DEFINE_SAT_VALUE(name, k)                                          \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::name(double p, double x) const {                 \
-        return FSatPro_PX(k, p, x, interpolationMode());                        \
-    }
+#define R717_DEFINE_SAT_VALUE(name, k) R717_DEFINE_GRID_VALUE(name, k, Sat)
 R717_SAT_VALUE_ACCESSORS(R717_DEFINE_SAT_VALUE)
 #undef R717_DEFINE_SAT_VALUE
 
 #define R717_DEFINE_SAT_DENSITY(name, k)                                        \
     template <class Fluid>                                                      \
     double Refrigerant<Fluid>::name(double p, double x) const {                 \
-        return 1.0 / FSatPro_PX(k, p, x, interpolationMode());                  \
+        return 1.0 / FSatPro_PX(k, p, x, bilinearSwitch());                     \
     }
 R717_SAT_DENSITY_ACCESSORS(R717_DEFINE_SAT_DENSITY)
 #undef R717_DEFINE_SAT_DENSITY
 
-#define R717_DEFINE_SAT_DERIVATIVE(dxName, dpName, k)                           \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dxName(double p, double x) const {               \
-        return DxFSatPro_PX(k, p, x, interpolationMode());                      \
-    }                                                                           \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dpName(double p, double x) const {               \
-        return DpFSatPro_PX(k, p, x, interpolationMode());                      \
-    }
-R717_SAT_DERIVATIVE_ACCESSORS(R717_DEFINE_SAT_DERIVATIVE)
-#undef R717_DEFINE_SAT_DERIVATIVE
+#define R717_DEFINE_SAT_DERIVATIVES(dxName, dpName, k) \
+    R717_DEFINE_GRID_DERIVATIVES(dxName, dpName, k, Sat)
+R717_SAT_DERIVATIVE_ACCESSORS(R717_DEFINE_SAT_DERIVATIVES)
+#undef R717_DEFINE_SAT_DERIVATIVES
 
-// d(1/vs) = -d(vs) / vs / vs.
-#define R717_DEFINE_SAT_DENSITY_DERIVATIVE(dxName, dpName, k)                   \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dxName(double p, double x) const {               \
-        const bool mode = interpolationMode();                                  \
-        const double vs = FSatPro_PX(k, p, x, mode);                            \
-        return -DxFSatPro_PX(k, p, x, mode) / vs / vs;                          \
-    }                                                                           \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::dpName(double p, double x) const {               \
-        const bool mode = interpolationMode();                                  \
-        const double vs = FSatPro_PX(k, p, x, mode);                            \
-        return -DpFSatPro_PX(k, p, x, mode) / vs / vs;                          \
-    }
-R717_SAT_DENSITY_DERIVATIVE_ACCESSORS(R717_DEFINE_SAT_DENSITY_DERIVATIVE)
-#undef R717_DEFINE_SAT_DENSITY_DERIVATIVE
+#define R717_DEFINE_SAT_DENSITY_DERIVATIVES(dxName, dpName, k) \
+    R717_DEFINE_DENSITY_DERIVATIVES(dxName, dpName, k, Sat)
+R717_SAT_DENSITY_DERIVATIVE_ACCESSORS(R717_DEFINE_SAT_DENSITY_DERIVATIVES)
+#undef R717_DEFINE_SAT_DENSITY_DERIVATIVES
 
 // The latent heat at PSEUDO relative to that at the bottom of the
 // saturation grid (a fraction, not a percentage).
 template <class Fluid>
 double Refrigerant<Fluid>::FPercentPseudo() const {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     const double top = FSatPro_PX(satIndex::hsv, Fluid::PSEUDO, kSatVapourQuality, mode) -
                        FSatPro_PX(satIndex::hsl, Fluid::PSEUDO, kSatLiquidQuality, mode);
     const double bottom = FSatPro_PX(satIndex::hsv, Fluid::PLSAT, kSatVapourQuality, mode) -

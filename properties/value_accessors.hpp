@@ -13,58 +13,48 @@
     X(mu_px, genIndex::mu) X(lambda_px, genIndex::lambda)                       \
     X(CpCv_px, genIndex::CpCv) X(n_is_px, genIndex::n_is) X(c_px, genIndex::c)
 
-// Every interface operation defined here.
-#define R717_VALUE_ACCESSOR_OPERATIONS(X)                                       \
-    X(T_px, VALUE2, _) X(Ts_px, VALUE2, _) X(v_px, VALUE2, _)                   \
-    X(h_px, VALUE2, _) X(s_px, VALUE2, _) X(Cp_px, VALUE2, _)                   \
-    X(mu_px, VALUE2, _) X(lambda_px, VALUE2, _) X(CpCv_px, VALUE2, _)           \
-    X(n_is_px, VALUE2, _) X(c_px, VALUE2, _)                                    \
-    X(dTsh_px, VALUE2, _) X(rho_px, VALUE2, _) X(nu_px, VALUE2, _)              \
-    X(Pr_px, VALUE2, _) X(dTglide_p, VALUE1, _)
+// The quantities formed from them.
+#define R717_GEN_DERIVED_ACCESSORS(X) X(dTsh_px) X(rho_px) X(nu_px) X(Pr_px)
 
 namespace RefrigerantProperties {
 
 // The glide of an isobar is read in the middle of its two-phase band.
 inline constexpr double kGlideQuality = 0.5;
 
-#define R717_DEFINE_GEN_VALUE(name, k)                                          \
-    template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::name(double p, double x) const {                 \
-        return FGenPro_PX(k, p, x, interpolationMode());                        \
-    }
+#define R717_DEFINE_GEN_VALUE(name, k) R717_DEFINE_GRID_VALUE(name, k, Gen)
 R717_GEN_VALUE_ACCESSORS(R717_DEFINE_GEN_VALUE)
 #undef R717_DEFINE_GEN_VALUE
 
 // Superheat T - Ts: negative for subcooled liquid, 0 in the two-phase band.
 template <class Fluid>
 double Refrigerant<Fluid>::dTsh_px(double p, double x) const {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     return FGenPro_PX(genIndex::T, p, x, mode) - FGenPro_PX(genIndex::Ts, p, x, mode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::rho_px(double p, double x) const {
-    return 1.0 / FGenPro_PX(genIndex::v, p, x, interpolationMode());
+    return 1.0 / FGenPro_PX(genIndex::v, p, x, bilinearSwitch());
 }
 
 // Kinematic viscosity mu * v.
 template <class Fluid>
 double Refrigerant<Fluid>::nu_px(double p, double x) const {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     return FGenPro_PX(genIndex::mu, p, x, mode) * FGenPro_PX(genIndex::v, p, x, mode);
 }
 
 // Prandtl number Cp * mu / lambda.
 template <class Fluid>
 double Refrigerant<Fluid>::Pr_px(double p, double x) const {
-    const bool mode = interpolationMode();
+    const bool mode = bilinearSwitch();
     return (FGenPro_PX(genIndex::Cp, p, x, mode) * FGenPro_PX(genIndex::mu, p, x, mode)) /
            FGenPro_PX(genIndex::lambda, p, x, mode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::dTglide_p(double p) const {
-    return FGenPro_PX(genIndex::dTglide, p, kGlideQuality, interpolationMode());
+    return FGenPro_PX(genIndex::dTglide, p, kGlideQuality, bilinearSwitch());
 }
 
 }  // namespace RefrigerantProperties

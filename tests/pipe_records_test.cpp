@@ -34,16 +34,12 @@ enum class Code { RangeCode, SetToOne, Untouched };
 struct WriteCase {
     std::string name;
     Code code;
-    std::function<std::vector<double>(I&, double, double, int&)> call;
+    RecordCall call;
 };
 
 template <class Record>
 WriteCase valueCase(const char* name, Code code, void (I::*op)(double, double, Record*, int&)) {
-    return {name, code, [op](I& o, double p, double x, int& err) {
-                Record r = sentinelRecord<Record>();
-                (o.*op)(p, x, &r, err);
-                return std::vector<double>(fields(r), fields(r) + fieldCount<Record>());
-            }};
+    return {name, code, recordCall(op)};
 }
 
 template <class Record>
@@ -129,15 +125,7 @@ TEST_F(Pipe, ValueRecordsReportTheRangeCode) {
 }
 
 TEST_F(Pipe, SaturationRecordStopsAtPseudo) {
-    for (const bool mode : kModes) {
-        Use_bilinear = mode;
-        SatRefPropertiesPipe above, at;
-        int e1 = kUntouchedCode, e2 = kUntouchedCode;
-        o().computeSatValuesPipe_px(1.09e7, 0.2, &above, e1);
-        o().computeSatValuesPipe_px(R717::PSEUDO, 0.2, &at, e2);
-        EXPECT_EQ(std::memcmp(&above, &at, sizeof at), 0);
-        EXPECT_EQ(e1, 0);
-    }
+    expectAnsweredAtPseudo(o(), recordCall(&I::computeSatValuesPipe_px), 1.09e7, 0.2);
 }
 
 // GEN 15 holds the latent heat of its row at every node: the interpolated hx

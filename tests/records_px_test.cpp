@@ -35,17 +35,13 @@ struct WriteCase {
     Grid grid;
     size_t fields;   // total fields of the record
     size_t written;  // leading fields the operation writes
-    std::function<std::vector<double>(I&, double, double, int&)> call;
+    RecordCall call;
 };
 
 template <class Record>
 WriteCase writeCase(const char* name, Grid grid, void (I::*op)(double, double, Record*, int&),
                     size_t written = fieldCount<Record>()) {
-    return {name, grid, fieldCount<Record>(), written, [op](I& o, double p, double x, int& err) {
-                Record r = sentinelRecord<Record>();
-                (o.*op)(p, x, &r, err);
-                return std::vector<double>(fields(r), fields(r) + fieldCount<Record>());
-            }};
+    return {name, grid, fieldCount<Record>(), written, recordCall(op)};
 }
 
 const std::vector<WriteCase>& writeCases() {
@@ -165,16 +161,11 @@ TEST_F(Records, SaturationRecordsReportOnlyLowPressures) {
 
 // Pressures above PSEUDO are answered at PSEUDO, with code 0.
 TEST_F(Records, SaturationRecordsStopAtPseudo) {
-    for (const bool mode : kModes) {
-        Use_bilinear = mode;
-        SatRefProperties above, at;
-        int e1 = kUntouchedCode, e2 = kUntouchedCode;
-        o().computeSatValues_px(1.08e7, 0.4, &above, e1);
-        o().computeSatValues_px(R717::PSEUDO, 0.4, &at, e2);
-        EXPECT_EQ(std::memcmp(&above, &at, sizeof at), 0);
-        EXPECT_EQ(e1, 0);
-        EXPECT_EQ(e2, 0);
-    }
+    for (const WriteCase& w : writeCases())
+        if (w.grid == Grid::saturation) {
+            SCOPED_TRACE(w.name);
+            expectAnsweredAtPseudo(o(), w.call, 1.08e7, 0.4);
+        }
 }
 
 // General records against the single-property path at states away from the

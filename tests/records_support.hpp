@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 #include <r717/r717.hpp>
 
@@ -57,6 +59,35 @@ Record sentinelRecord() {
 template <class Record>
 const double* fields(const Record& r) {
     return reinterpret_cast<const double*>(&r);
+}
+
+// A record operation at (p, x) called on a record of sentinels: its fields
+// afterwards, the code through the last argument.
+using RecordCall = std::function<std::vector<double>(RefrigerantProperties::RefrigerantInterface&,
+                                                     double, double, int&)>;
+
+template <class Record>
+RecordCall recordCall(void (RefrigerantProperties::RefrigerantInterface::*op)(double, double,
+                                                                              Record*, int&)) {
+    return [op](RefrigerantProperties::RefrigerantInterface& o, double p, double x, int& err) {
+        Record r = sentinelRecord<Record>();
+        (o.*op)(p, x, &r, err);
+        return std::vector<double>(fields(r), fields(r) + fieldCount<Record>());
+    };
+}
+
+// A saturation-grid record answers a pressure above PSEUDO with its record
+// at PSEUDO, bit for bit, and code 0, in both modes.
+inline void expectAnsweredAtPseudo(RefrigerantProperties::RefrigerantInterface& o,
+                                   const RecordCall& call, double above, double x) {
+    for (const bool mode : kModes) {
+        Use_bilinear = mode;
+        int e1 = kUntouchedCode, e2 = kUntouchedCode;
+        EXPECT_EQ(call(o, above, x, e1), call(o, RefrigerantProperties::R717::PSEUDO, x, e2))
+            << "bilinear " << mode;
+        EXPECT_EQ(e1, 0);
+        EXPECT_EQ(e2, 0);
+    }
 }
 
 }  // namespace r717_test
