@@ -44,12 +44,12 @@ struct LineRuleSets {
     unsigned oneSided;     // no split, one-sided quality differences at the lines
 };
 
-namespace gen = gridcore::gen;
 inline constexpr LineRuleSets kRecordLineRules{
-    propertySet({gen::T, gen::Cp, gen::mu, gen::lambda, gen::CpCv}), propertySet({gen::v}), 0u};
+    propertySet({genIndex::T, genIndex::Cp, genIndex::mu, genIndex::lambda, genIndex::CpCv}),
+    propertySet({genIndex::v}), 0u};
 inline constexpr LineRuleSets kSinglePropertyLineRules{
-    propertySet({gen::T}), propertySet({gen::v}),
-    propertySet({gen::Cp, gen::mu, gen::lambda, gen::CpCv, gen::c})};
+    propertySet({genIndex::T}), propertySet({genIndex::v}),
+    propertySet({genIndex::Cp, genIndex::mu, genIndex::lambda, genIndex::CpCv, genIndex::c})};
 
 // Where the seam and the saturation lines lie in the grid.
 template <class Fluid>

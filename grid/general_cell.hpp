@@ -1,5 +1,5 @@
 // Cell location on the general grid, shared by the bilinear and the bicubic
-// paths, and the GEN property indices the engine itself reads.
+// paths.
 //
 // How to use: computeGenIndex(p, x, ip, ix, xre) gives the cell of any p and
 // x (NaN, infinities, huge, denormal included) inside the table, with NaN in
@@ -9,26 +9,11 @@
 #include <cmath>
 
 #include "grid/interpolation_switch.hpp"
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
 namespace gridcore {
-
-// GEN property indices read by the engine itself.
-namespace gen {
-inline constexpr int T = 2;
-inline constexpr int v = 4;
-inline constexpr int h = 5;
-inline constexpr int Cp = 8;
-inline constexpr int mu = 9;
-inline constexpr int lambda = 10;
-inline constexpr int CpCv = 11;
-inline constexpr int c = 13;   // speed of sound
-inline constexpr int hp = 14;  // stored slope dh/dp at constant x
-inline constexpr int hx = 15;  // stored slope dh/dx at constant p
-inline constexpr int vp = 16;  // stored slope dv/dp at constant x
-inline constexpr int vx = 17;  // stored slope dv/dx at constant p
-}  // namespace gen
 
 // Column positions are computed in hundredths so that decimal qualities land
 // exactly on their columns.

@@ -142,8 +142,8 @@ VolumeEnthalpySlopes densitySlopes(double p, double x, bool bilinearMode) {
         else
             return {R::vp_px2(p, x, bilinearMode), R::hp_px2(p, x, bilinearMode)};
     }
-    return {genGuardedDerivative<Fluid, S>(gen::v, p, x, bilinearMode),
-            genGuardedDerivative<Fluid, S>(gen::h, p, x, bilinearMode)};
+    return {genGuardedDerivative<Fluid, S>(genIndex::v, p, x, bilinearMode),
+            genGuardedDerivative<Fluid, S>(genIndex::h, p, x, bilinearMode)};
 }
 
 }  // namespace gridcore
@@ -168,27 +168,27 @@ double Refrigerant<Fluid>::DFGenPro_PX(int k, double p, double x, double dp, dou
 
 template <class Fluid>
 double Refrigerant<Fluid>::rho_px2(double p, double x, bool bilinearMode) {
-    return 1.0 / FGenPro_PX(gridcore::gen::v, p, x, bilinearMode);
+    return 1.0 / FGenPro_PX(genIndex::v, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hp_px2(double p, double x, bool bilinearMode) {
-    return FGenPro_PX(gridcore::gen::hp, p, x, bilinearMode);
+    return FGenPro_PX(genIndex::hp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vp_px2(double p, double x, bool bilinearMode) {
-    return FGenPro_PX(gridcore::gen::vp, p, x, bilinearMode);
+    return FGenPro_PX(genIndex::vp, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::hx_px2(double p, double x, bool bilinearMode) {
-    return gridcore::genXSlope<Fluid>(gridcore::gen::hx, gridcore::gen::h, p, x, bilinearMode);
+    return gridcore::genXSlope<Fluid>(genIndex::hx, genIndex::h, p, x, bilinearMode);
 }
 
 template <class Fluid>
 double Refrigerant<Fluid>::vx_px2(double p, double x, bool bilinearMode) {
-    return gridcore::genXSlope<Fluid>(gridcore::gen::vx, gridcore::gen::v, p, x, bilinearMode);
+    return gridcore::genXSlope<Fluid>(genIndex::vx, genIndex::v, p, x, bilinearMode);
 }
 
 // Along an isenthalp x changes by -hp/hx per pascal.

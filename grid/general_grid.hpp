@@ -21,20 +21,31 @@
 namespace RefrigerantProperties {
 namespace gridcore {
 
+// The corner buffer of a cell (r, c) of any table: elements 0 to 3 property
+// k at (r, c), (r, c + 1), (r + 1, c), (r + 1, c + 1); elements 4, 5 and 6
+// the pressure and quality of (r, c) and the pressure of (r + 1, c).
+template <class Table>
+inline void fillCellValues(const Table& table, int k, int r, int c, double* buf) {
+    buf[0] = table[r][c][k];
+    buf[1] = table[r][c + 1][k];
+    buf[2] = table[r + 1][c][k];
+    buf[3] = table[r + 1][c + 1][k];
+}
+
+template <class Table>
+inline void fillCornerCoordinates(const Table& table, int r, int c, double* buf) {
+    buf[4] = table[r][c][0];
+    buf[5] = table[r][c][1];
+    buf[6] = table[r + 1][c][0];
+}
+
 // Fills the 7-element corner buffer of property k for the cell (ip, ix),
 // with element 5 in hundredths.
 template <class Fluid>
 inline void fillGenBuffer(int k, int ip, int ix, double* buf) {
-    constexpr int kNext = Fluid::NGEN_PROPS;  // floats from a node to its east neighbour
-    const float* sw = Fluid::GEN[ip][ix];
-    const float* nw = Fluid::GEN[ip + 1][ix];
-    buf[0] = sw[k];
-    buf[1] = sw[kNext + k];
-    buf[2] = nw[k];
-    buf[3] = nw[kNext + k];
-    buf[4] = sw[0];
+    fillCellValues(Fluid::GEN, k, ip, ix, buf);
+    fillCornerCoordinates(Fluid::GEN, ip, ix, buf);
     buf[5] = kColumnHundredths<Fluid>.v[ix];
-    buf[6] = nw[0];
 }
 
 // The bilinear formula on buffer elements 0 to 3, terms added SW, SE, NW, NE.
@@ -72,9 +83,7 @@ template <class Fluid, Surface S>
 
 template <class Fluid>
 void Refrigerant<Fluid>::getGenSWCornerPXValue(int ip, int ix, double* buf) const {
-    buf[4] = Fluid::GEN[ip][ix][0];
-    buf[5] = Fluid::GEN[ip][ix][1];
-    buf[6] = Fluid::GEN[ip + 1][ix][0];
+    gridcore::fillCornerCoordinates(Fluid::GEN, ip, ix, buf);
 }
 
 template <class Fluid>
@@ -86,10 +95,7 @@ void Refrigerant<Fluid>::computeGenFrac(double* buf, double p, double x, double 
 
 template <class Fluid>
 void Refrigerant<Fluid>::getGenGridPointValues(int k, int ip, int ix, double* buf) const {
-    buf[0] = Fluid::GEN[ip][ix][k];
-    buf[1] = Fluid::GEN[ip][ix + 1][k];
-    buf[2] = Fluid::GEN[ip + 1][ix][k];
-    buf[3] = Fluid::GEN[ip + 1][ix + 1][k];
+    gridcore::fillCellValues(Fluid::GEN, k, ip, ix, buf);
 }
 
 template <class Fluid>

@@ -54,18 +54,7 @@ inline void fillRowBuffer(const Table& table, int k, int r, double* buf) {
     buf[1] = 0.0;
     buf[2] = table[r + 1][0][k];
     buf[3] = 0.0;
-    buf[4] = table[r][0][0];
-    buf[5] = table[r][0][1];
-    buf[6] = table[r + 1][0][0];
-}
-
-// Elements 0 to 3 of a cell of SAT or CON.
-template <class Table>
-inline void fillCellValues(const Table& table, int k, int r, int c, double* buf) {
-    buf[0] = table[r][c][k];
-    buf[1] = table[r][c + 1][k];
-    buf[2] = table[r + 1][c][k];
-    buf[3] = table[r + 1][c + 1][k];
+    fillCornerCoordinates(table, r, 0, buf);
 }
 
 template <class Fluid>
@@ -127,9 +116,7 @@ int Refrigerant<Fluid>::computeSatErrorFlag(double p, double x) {
 
 template <class Fluid>
 void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) const {
-    buf[4] = Fluid::SAT[row][col][0];
-    buf[5] = Fluid::SAT[row][col][1];
-    buf[6] = Fluid::SAT[row + 1][col][0];
+    gridcore::fillCornerCoordinates(Fluid::SAT, row, col, buf);
 }
 
 template <class Fluid>
