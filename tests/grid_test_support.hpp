@@ -2,9 +2,9 @@
 // from the geometry constants, the stored node coordinates, the valid-region
 // test, and the bicubic stencil a lookup returns with the surface it defines.
 //
-// rowP, colX and realTables read the tables; like every inline function here
-// they are emitted only where a test uses them, so a test that relies on the
-// table guards (tests/table_guards.hpp) simply uses the geometry forms.
+// rowP, colX and realTables read the tables; the tests of the table guards
+// (tests/table_guards.hpp) use the geometry forms and the library's own
+// functions only.
 #pragma once
 
 #include <cmath>

@@ -10,16 +10,14 @@
 // Use: call r717_test::poisonTableGuards() at the start of a test (or in
 // SetUpTestSuite); calling it again is harmless.
 //
-// Important: the guards only protect the library's own tables. A test
-// executable (position-independent, not PIC) that names R717::GEN, SAT, CON
-// or ERR anywhere -- directly, or by instantiating the grid-engine templates
-// of grid/*.hpp inline -- gets private copies of the tables through copy
-// relocations, and the library then reads those copies, which have no
-// guards. A test that relies on the guards therefore includes only the
-// declarations (properties/refrigerant.hpp, the public headers), calls the
-// library's instantiated functions, and checks tablesAreTheLibrarys().
-// Everything here looks the symbols up at run time so that this header
-// itself creates no such reference.
+// Important: the guards only protect the library's own tables. The test
+// executables are compiled as position-independent code, so a test that
+// names R717::GEN, SAT, CON or ERR (directly, or through the grid-engine
+// templates of grid/*.hpp) reaches the library's tables through the GOT.
+// An executable built otherwise would get private copies of the tables
+// through copy relocations, which the library would then read without
+// guards; tablesAreTheLibrarys() tells, and a test that relies on the guards
+// asserts it. Everything here looks the symbols up at run time.
 #pragma once
 
 #include <dlfcn.h>
