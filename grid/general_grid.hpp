@@ -40,12 +40,21 @@ inline void fillCornerCoordinates(const Table& table, int r, int c, double* buf)
 }
 
 // Fills the 7-element corner buffer of property k for the cell (ip, ix),
-// with element 5 in hundredths.
+// with element 5 in hundredths. The single-property hot path: written from
+// two node pointers, which compiles to fewer address computations than the
+// indexed fillers above.
 template <class Fluid>
 inline void fillGenBuffer(int k, int ip, int ix, double* buf) {
-    fillCellValues(Fluid::GEN, k, ip, ix, buf);
-    fillCornerCoordinates(Fluid::GEN, ip, ix, buf);
+    constexpr int kNext = Fluid::NGEN_PROPS;  // floats from a node to its east neighbour
+    const float* sw = Fluid::GEN[ip][ix];
+    const float* nw = Fluid::GEN[ip + 1][ix];
+    buf[0] = sw[k];
+    buf[1] = sw[kNext + k];
+    buf[2] = nw[k];
+    buf[3] = nw[kNext + k];
+    buf[4] = sw[0];
     buf[5] = kColumnHundredths<Fluid>.v[ix];
+    buf[6] = nw[0];
 }
 
 // The bilinear formula on buffer elements 0 to 3, terms added SW, SE, NW, NE.
