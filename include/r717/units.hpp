@@ -20,8 +20,8 @@
     X(FkgPerms_to_lbmPerfthr, 1) X(NPerm_to_lbfPerft, 1)                   \
     X(FNPerm_to_dynPercm, 1) X(mPers_to_ftPers, 1)
 
-#define R717_UNIT_SIGNATURE_1(SPEC, name, SUFFIX) SPEC double name(double x) SUFFIX;
-#define R717_UNIT_SIGNATURE_2(SPEC, name, SUFFIX) SPEC double name(double x, double M) SUFFIX;
+#define R717_UNIT_SIGNATURE_1(KIND, name, SUFFIX) KIND double name(double x) SUFFIX;
+#define R717_UNIT_SIGNATURE_2(KIND, name, SUFFIX) KIND double name(double x, double M) SUFFIX;
 #define R717_UNIT_DECLARE_PURE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, = 0)
 #define R717_UNIT_DECLARE_OVERRIDE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, override)
 
