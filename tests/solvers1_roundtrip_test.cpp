@@ -109,10 +109,10 @@ bool nearRel(double a, double b, double rel, double floor = 0.0) {
 }
 
 // Crossings of value along the solver's line through the sample.
-int crossings(Engine& r, const PairSpec& spec, const Sample& st, double value) {
+int crossings(Engine& r, const PairSpec& pairCase, const Sample& st, double value) {
     double lo, hi;
     bool logScale = true;
-    switch (spec.line) {
+    switch (pairCase.line) {
         case Line::ConstantX:
         case Line::Isotherm:
             lo = PLGEN;
@@ -131,15 +131,15 @@ int crossings(Engine& r, const PairSpec& spec, const Sample& st, double value) {
     for (int i = 0; i <= kScanPoints; ++i) {
         const double t = double(i) / kScanPoints;
         const double q = logScale ? lo * std::pow(hi / lo, t) : lo + (hi - lo) * t;
-        const double d = spec.along(r, st, q) - value;
+        const double d = pairCase.along(r, st, q) - value;
         if (i > 0 && ((prev < 0.0 && d >= 0.0) || (prev > 0.0 && d <= 0.0))) ++n;
         prev = d;
     }
     return n;
 }
 
-Outcome classify(Engine& r, const PairSpec& spec, const Sample& st, const Result& res) {
-    const bool exact = nearRel(res.p, st.p, spec.pTol) && near(res.x, st.x, spec.xTol);
+Outcome classify(Engine& r, const PairSpec& pairCase, const Sample& st, const Result& res) {
+    const bool exact = nearRel(res.p, st.p, pairCase.pTol) && near(res.x, st.x, pairCase.xTol);
     if (exact) return kExact;
     const bool marker = res.p == 777777777.0 || res.x == 777777777.0 || res.p == 999999999.0 ||
                         res.p == 88888888.0;
@@ -149,7 +149,7 @@ Outcome classify(Engine& r, const PairSpec& spec, const Sample& st, const Result
     const bool failCode = res.code == 406 || res.code == 407;
     if ((res.coded && failCode) || marker || outside) return kFailure;
     const bool warning = res.coded && res.code >= 401 && res.code <= 405;
-    if (spec.meets(r, st, res.p, res.x)) return warning ? kOtherReported : kOtherSilent;
+    if (pairCase.meets(r, st, res.p, res.x)) return warning ? kOtherReported : kOtherSilent;
     return warning ? kWarned : kWrong;
 }
 
@@ -161,25 +161,25 @@ struct Tally {
     bool coded = false;
 };
 
-Tally runPair(const PairSpec& spec) {
+Tally runPair(const PairSpec& pairCase) {
     Engine& r = engine();
     Tally t;
     for (bool twoPhase : {false, true}) {
-        if (twoPhase ? !spec.twoPhase : !spec.singlePhase) continue;
+        if (twoPhase ? !pairCase.twoPhase : !pairCase.singlePhase) continue;
         for (const Sample& st : states(twoPhase)) {
-            if (spec.belowPseudo && st.p >= PSEUDO) continue;
-            const Result res = spec.solve(r, st);
-            const Outcome o = classify(r, spec, st, res);
+            if (pairCase.belowPseudo && st.p >= PSEUDO) continue;
+            const Result res = pairCase.solve(r, st);
+            const Outcome o = classify(r, pairCase, st, res);
             if (o != kExact && std::getenv("R717_ROUNDTRIP_VERBOSE"))
-                std::printf("  %s %s: (%.9g, %.9g) -> (%.9g, %.9g) code %d\n", spec.name,
+                std::printf("  %s %s: (%.9g, %.9g) -> (%.9g, %.9g) code %d\n", pairCase.name,
                             kOutcomeNames[o], st.p, st.x, res.p, res.x, res.code);
             t.coded = t.coded || res.coded;
             ++t.n;
             ++t.count[o];
             // The scan value is the sample's own coordinate on the line.
             const bool unique =
-                spec.line == Line::None ||
-                crossings(r, spec, st, spec.along(r, st, spec.line == Line::Isobar ? st.x : st.p)) == 1;
+                pairCase.line == Line::None ||
+                crossings(r, pairCase, st, pairCase.along(r, st, pairCase.line == Line::Isobar ? st.x : st.p)) == 1;
             if (unique) {
                 ++t.unique;
                 if (o == kExact) ++t.uniqueExact;
@@ -363,15 +363,15 @@ double floorOf(const std::string& name) {
 
 TEST(RoundTrip, EveryPairOnRandomStates) {
     std::printf("Round trips over %d random single-phase and %d two-phase states\n", kStates, kStates);
-    for (const PairSpec& spec : pairSpecs()) {
-        const Tally t = runPair(spec);
-        report(spec.name, t);
+    for (const PairSpec& pairCase : pairSpecs()) {
+        const Tally t = runPair(pairCase);
+        report(pairCase.name, t);
         // A solver with codes never passes off a state that misses its inputs.
         if (t.coded) {
-            EXPECT_EQ(t.count[kWrong], 0) << spec.name;
+            EXPECT_EQ(t.count[kWrong], 0) << pairCase.name;
         }
-        EXPECT_GE(fraction(t.uniqueExact, t.unique), floorOf(spec.name)) << spec.name;
-        ::testing::Test::RecordProperty(std::string(spec.name) + " exact",
+        EXPECT_GE(fraction(t.uniqueExact, t.unique), floorOf(pairCase.name)) << pairCase.name;
+        ::testing::Test::RecordProperty(std::string(pairCase.name) + " exact",
                                         std::to_string(fraction(t.count[kExact], t.n)));
     }
 }
