@@ -160,12 +160,17 @@ TEST_F(WithObject, NodesGiveStoredValues) {
     }
 }
 
+// Below PSEUDO the x-slope of h in the two-phase band is the latent heat:
+// in bilinear mode the stored slope, equal to hsv - hsl to the rounding of
+// the stored floats; in bicubic mode the slope of the surface, which the
+// node derivatives bend slightly.
 TEST_F(WithObject, LatentHeatSlope) {
     for (const bool mode : kModes) {
         Use_bilinear = mode;
-        for (const double p : {47520.0, 2e5, 1e6, 5e6, 1e7}) {
+        const double tolerance = mode ? 4e-7 : 1e-5;
+        for (const double p : {47520.0, 2e5, 1e6, 5e6, 1e7, 1.0139e7}) {
             const double latent = o().hsv_px(p, 0.5) - o().hsl_px(p, 0.5);
-            EXPECT_NEAR(o().hx_px(p, 0.5), latent, 1e-5 * latent) << p;
+            EXPECT_NEAR(o().hx_px(p, 0.5), latent, tolerance * latent) << p;
         }
         // From PSEUDO upward the quality is measured against fixed enthalpies.
         for (const double p : {R717::PSEUDO, 1.05e7, 1.1e7})
