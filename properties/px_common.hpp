@@ -1,6 +1,7 @@
 // Shared vocabulary of the operations at (p, x): the float index of each
-// property in the table nodes, and the single read of the interpolation
-// switch that every public operation makes.
+// property in the table nodes (the grid engine reads them too), the single
+// read of the interpolation switch that every public operation makes, and
+// the definitions of the accessors that the accessor tables expand.
 #pragma once
 
 #include "grid/interpolation_switch.hpp"
