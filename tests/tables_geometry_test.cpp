@@ -8,18 +8,13 @@
 
 #include <r717/fluid_r717.hpp>
 
+#include "tests/tables_test_support.hpp"
+
 namespace {
 
 using RefrigerantProperties::R717;
 
-// GEN property slots.
-enum { kP, kX, kT, kTs, kV, kH, kS, kGlide, kCp, kMu, kLambda, kCpCv, kNis, kC, kHp, kHx, kVp, kVx };
-// SAT property slots.
-enum { kSatP, kSatX, kVsl, kVsv, kHsl, kHsv, kSsl, kSsv, kCpsl, kCpsv, kMusl, kMusv,
-       kLambdasl, kLambdasv, kCsl, kCsv, kSigma };
-
-constexpr int kPseudoRow = R717::N_SUB_LOW;
-constexpr int kLastRow = R717::NPGEN - 1;
+using namespace tables_test;
 constexpr int kLiquidColumn = 136;  // x = 0
 constexpr int kVapourColumn = 186;  // x = 1
 

@@ -10,17 +10,13 @@
 #include <r717/fluid_r717.hpp>
 
 #include "eos/ammonia.hpp"
+#include "tests/tables_test_support.hpp"
 
 namespace {
 
 using RefrigerantProperties::R717;
 
-enum { kP, kX, kT, kTs, kV, kH, kS, kGlide, kCp, kMu, kLambda, kCpCv, kNis, kC, kHp, kHx, kVp, kVx };
-enum { kSatP, kSatX, kVsl, kVsv, kHsl, kHsv, kSsl, kSsv, kCpsl, kCpsv, kMusl, kMusv,
-       kLambdasl, kLambdasv, kCsl, kCsv, kSigma };
-
-constexpr int kPseudoRow = R717::N_SUB_LOW;
-constexpr int kLastRow = R717::NPGEN - 1;
+using namespace tables_test;
 constexpr double kValueTolerance = 3e-6;      // relative
 constexpr double kTransportTolerance = 2e-5;  // relative, viscosity and conductivity
 
