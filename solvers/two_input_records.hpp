@@ -19,6 +19,7 @@
 #include <r717/records.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/robust_search.hpp"
 #include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -183,12 +184,17 @@ void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& er
     guardUndefinedState(state, err);
 }
 
-template <class Stage, class F, class Record>
+// The pair's own stage first; where it fails, the robust stage. The
+// saturation stages answer at or above PSEUDO with a state of their own
+// design, which only a failure code sends on.
+template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(R<F>& r, double a, double b, Record* out, int& err) {
-    if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
-        evaluate(r, Stage::gen(r, a, b, err), out, err);
-    else
-        evaluate(r, Stage::sat(r, a, b, err), out, err);
+    const bool bilinear = bilinearSwitch();
+    constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
+    pxProperties state = general ? Stage::gen(r, a, b, err) : Stage::sat(r, a, b, err);
+    const bool designed = !general && state.p >= F::PSEUDO && state.p <= F::PUGEN;
+    robust::mend<F>(Q, a, b, state, err, bilinear, !designed);
+    evaluate(r, state, out, err);
 }
 
 // ---- (Ts, dTsh) ----
@@ -241,12 +247,12 @@ void reducedRecord(R<F>& r, double Ts, double dTsh, Record* out, int& err) {
     template <class F>                                                       \
     void Refrigerant<F>::computeGenValues_##pair(double a, double b,         \
                                                  GenRefPropertiesAll* out, int& err) { \
-        two_input::record<two_input::Stage_##pair<F>>(*this, a, b, out, err); \
+        two_input::record<two_input::Stage_##pair<F>, robust::pairs::pair>(*this, a, b, out, err); \
     }                                                                        \
     template <class F>                                                       \
     void Refrigerant<F>::computeSatValues_##pair(double a, double b,         \
                                                  SatRefProperties* out, int& err) { \
-        two_input::record<two_input::Stage_##pair<F>>(*this, a, b, out, err); \
+        two_input::record<two_input::Stage_##pair<F>, robust::pairs::pair>(*this, a, b, out, err); \
     }
 #define R717_RECORDS_REDUCED(pair, R)                                        \
     template <class F>                                                       \

@@ -120,11 +120,11 @@ TEST_F(States, QualityFromTemperatureAbovePseudoCrossesTheBand) {
     }
 }
 
-TEST_F(States, FlatIsobarWithoutTheTemperatureIsReportedByTheRecord) {
+TEST_F(States, FlatIsobarWithoutTheTemperatureIsSolvedByTheRecord) {
     // In bicubic mode the Newton step from the vapour side on the 9.65 MPa
     // isobar meets a flat slope for 540 K, far above its saturation
-    // temperature: x_pT answers 10, and the general (p, T) record evaluates
-    // that state with 407 rather than as a solution.
+    // temperature: x_pT answers 10. The general (p, T) record does not take
+    // that for an answer: it finds the superheated state on the isobar.
     const bool saved = Use_bilinear;
     Use_bilinear = false;
     const double p = 9649171.64, T = 540.0;
@@ -132,9 +132,10 @@ TEST_F(States, FlatIsobarWithoutTheTemperatureIsReportedByTheRecord) {
     GenRefPropertiesAll g{};
     int err = 0;
     r.computeGenValues_pT(p, T, &g, err);
-    EXPECT_EQ(err, 407);
-    EXPECT_EQ(g.p, p);
-    EXPECT_EQ(g.x, 10.0);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(g.p, p, 1e-9 * p);
+    EXPECT_GT(g.x, 1.0);
+    EXPECT_NEAR(g.T, T, 1e-3);
     Use_bilinear = saved;
 }
 

@@ -1,0 +1,460 @@
+// The robust stage of the input pairs: the state (p, x) of the valid region
+// whose two quantities equal the inputs, for when a pair's own stage gives
+// up. Three steps, each one tried only if the one before finds nothing:
+//   1. a pair with a temperature below PSEUDO: the saturation pressure of
+//      that temperature and the lever rule on the saturation lines;
+//   2. a coarse scan of the table's own nodes for the best starts;
+//   3. from each start, Newton's method in (ln p, x) with the grid's
+//      analytic derivatives, bounded to the valid region, with backtracking.
+// Every loop has a pass limit; nothing is allocated.
+#pragma once
+
+#include <cmath>
+
+#include <r717/error_codes.hpp>
+#include <r717/records.hpp>
+
+#include "grid/range_checks.hpp"
+#include "solvers/pair_quantities.hpp"
+
+namespace RefrigerantProperties::robust {
+
+// ---- The valid region ----
+
+struct QualityBounds {
+    double lo, hi;
+};
+
+// The quality range of the valid region at p (p inside [PLGEN, PUGEN]).
+template <class F>
+QualityBounds qualityBounds(double p) {
+    int ip = 0, ix = 0;
+    double xre = 0.0;
+    Refrigerant<F>::computeGenIndex(p, 0.0, ip, ix, xre);
+    double lo = F::XLGEN_EXTEND, hi = F::XUGEN_EXTEND;
+    gridcore::genRangeUpdate<F>(p, lo, ip, ix);
+    gridcore::genRangeUpdate<F>(p, hi, ip, ix);
+    return {lo, hi};
+}
+
+// The general record's range code at (p, x) in the given mode.
+template <class F>
+int rangeCode(double p, double x, bool bilinear) {
+    int ip = 0, ix = 0;
+    double xre = 0.0;
+    Refrigerant<F>::computeGenIndex(p, x, ip, ix, xre);
+    return bilinear ? Refrigerant<F>::computeGenErrorFlag(p, x, ip, ix)
+                    : Refrigerant<F>::computeGenErrorFlagBicubic(p, x, ip, ix);
+}
+
+template <class F>
+bool isValidState(double p, double x, bool bilinear) {
+    const int code = rangeCode<F>(p, x, bilinear);
+    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+template <class F>
+bool isSolution(PairQuantities q, double a, double b, double p, double x, bool bilinear) {
+    return std::isfinite(p) && std::isfinite(x) && isValidState<F>(p, x, bilinear) &&
+           reproduces<F>(q, a, b, p, x, bilinear);
+}
+
+// ---- Scaled residuals ----
+
+// The unit in which a quantity's miss counts in the searches: a few times
+// its tolerance, relative for p and v, which span decades.
+inline constexpr double kTemperatureUnit = 1.0;  // K
+inline constexpr double kEnthalpyUnit = 1e3;     // J/kg
+inline constexpr double kEntropyUnit = 10.0;     // J/(kg K)
+inline constexpr double kQualityUnit = 1e-2;
+inline constexpr double kRelativeUnit = 1e-2;  // p and v
+
+inline double unitOf(Quantity q, double target) {
+    switch (q) {
+        case Quantity::p:
+        case Quantity::v: return kRelativeUnit * std::fabs(target);
+        case Quantity::x: return kQualityUnit;
+        case Quantity::h: return kEnthalpyUnit;
+        case Quantity::s: return kEntropyUnit;
+        default: return kTemperatureUnit;
+    }
+}
+
+struct Target {
+    Quantity q;
+    double value, unit;
+};
+
+inline Target targetOf(Quantity q, double value) { return {q, value, unitOf(q, value)}; }
+
+// ---- 1. Two-phase by the lever rule ----
+
+inline bool isTemperature(Quantity q) { return q == Quantity::T || q == Quantity::Ts; }
+
+// A column in the middle of the two-phase band, where Ts depends on p only.
+inline constexpr double kBandMiddle = 0.5;
+inline constexpr int kSaturationPasses = 60;
+inline constexpr double kSaturationTolerance = 1e-9;  // K
+
+// The pressure below PSEUDO whose saturation temperature is T, by Newton's
+// method in ln p kept inside a shrinking bracket; NaN where there is none.
+template <class F>
+double saturationPressure(double T, bool bilinear) {
+    double lo = std::log(F::PLGEN), hi = std::log(F::PSEUDO);
+    const auto ts = [&](double u) { return sensitivityOf<F>(Quantity::Ts, std::exp(u), kBandMiddle, bilinear); };
+    const double tLo = ts(lo).value, tHi = ts(hi).value;
+    if (!(T >= tLo && T <= tHi)) return NAN;
+    double u = lo + (hi - lo) * (T - tLo) / (tHi - tLo);
+    for (int pass = 0; pass < kSaturationPasses; ++pass) {
+        const Sensitivity s = ts(u);
+        const double miss = s.value - T;
+        if (std::fabs(miss) <= kSaturationTolerance) return std::exp(u);
+        (miss > 0 ? hi : lo) = u;
+        const double slope = s.dp * std::exp(u);
+        double next = slope > 0 ? u - miss / slope : NAN;
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        u = next;
+    }
+    return std::exp(u);
+}
+
+inline constexpr int kLeverPasses = 8;
+
+// At p, the quality between the saturation lines where q takes value: the
+// lever rule, then a few secant corrections for surfaces that are not
+// exactly linear in x.
+template <class F>
+double leverQuality(Quantity q, double value, double p, bool bilinear) {
+    if (q == Quantity::x) return value;
+    double x0 = 0.0, x1 = 1.0;
+    double f0 = valueOf<F>(q, p, x0, bilinear) - value;
+    double f1 = valueOf<F>(q, p, x1, bilinear) - value;
+    if (!(f0 * f1 < 0)) return NAN;
+    double x = x0;
+    for (int pass = 0; pass < kLeverPasses; ++pass) {
+        x = x0 - f0 * (x1 - x0) / (f1 - f0);
+        const double f = valueOf<F>(q, p, x, bilinear) - value;
+        if (f == 0) break;
+        x0 = x1;
+        f0 = f1;
+        x1 = x;
+        f1 = f;
+        if (f1 == f0) break;
+    }
+    return x;
+}
+
+template <class F>
+bool twoPhaseState(PairQuantities q, double a, double b, bool bilinear, pxProperties& out) {
+    const bool aIsT = isTemperature(q.a), bIsT = isTemperature(q.b);
+    if (aIsT == bIsT) return false;
+    const double T = aIsT ? a : b;
+    const Quantity other = aIsT ? q.b : q.a;
+    const double value = aIsT ? b : a;
+    if (other == Quantity::dTsh) return false;
+    const double p = saturationPressure<F>(T, bilinear);
+    if (!std::isfinite(p)) return false;
+    const double x = leverQuality<F>(other, value, p, bilinear);
+    if (!(x > 0 && x < 1) || !isSolution<F>(q, a, b, p, x, bilinear)) return false;
+    out = {p, x};
+    return true;
+}
+
+// ---- 2. Coarse scan of the nodes ----
+
+inline constexpr int kScanRowStride = 24;
+inline constexpr int kScanColumnStride = 6;
+inline constexpr int kStarts = 4;
+
+template <class F>
+double nodeValue(Quantity q, const float* node) {
+    switch (q) {
+        case Quantity::p: return node[0];
+        case Quantity::x: return node[1];
+        case Quantity::T: return node[genIndex::T];
+        case Quantity::Ts: return node[genIndex::Ts];
+        case Quantity::dTsh: return double(node[genIndex::T]) - node[genIndex::Ts];
+        case Quantity::h: return node[genIndex::h];
+        case Quantity::s: return node[genIndex::s];
+        case Quantity::v: return node[genIndex::v];
+    }
+    return NAN;
+}
+
+inline double scaledMiss(const Target& t, double value) { return (value - t.value) / t.unit; }
+
+struct Start {
+    double merit;
+    pxProperties state;
+};
+
+// The node's quality lies inside the valid region of its row.
+template <class F>
+bool nodeIsValid(int row, double x) {
+    if (row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO)
+        return x >= F::ERR[row][gridcore::kErrXmin] && x <= F::ERR[row][gridcore::kErrXmax];
+    return x >= F::XLGEN && x <= F::XUGEN;
+}
+
+// Keeps the kStarts best nodes, best first.
+inline void keepBest(Start (&best)[kStarts], int& count, const Start& s) {
+    int at = count < kStarts ? count : kStarts;
+    if (at == kStarts && !(s.merit < best[kStarts - 1].merit)) return;
+    if (at == kStarts) --at;
+    while (at > 0 && s.merit < best[at - 1].merit) {
+        best[at] = best[at - 1];
+        --at;
+    }
+    best[at] = s;
+    if (count < kStarts) ++count;
+}
+
+template <class F>
+int scanStarts(const Target& ta, const Target& tb, Start (&best)[kStarts]) {
+    int count = 0;
+    for (int row = 0; row < F::NPGEN; row += kScanRowStride) {
+        for (int col = 0; col < F::NXGEN; col += kScanColumnStride) {
+            const float* node = F::GEN[row][col];
+            if (!nodeIsValid<F>(row, node[1])) continue;
+            const double ma = scaledMiss(ta, nodeValue<F>(ta.q, node));
+            const double mb = scaledMiss(tb, nodeValue<F>(tb.q, node));
+            keepBest(best, count, {ma * ma + mb * mb, {node[0], node[1]}});
+        }
+    }
+    return count;
+}
+
+// ---- 3. Bounded Newton in (ln p, x) ----
+
+inline constexpr int kNewtonPasses = 40;
+inline constexpr int kBacktracks = 12;
+inline constexpr double kMaxLogStep = 0.5;
+inline constexpr double kMaxQualityStep = 0.5;
+inline constexpr double kConvergedMerit = 1e-16;
+
+struct Residual {
+    double ra, rb;
+    double merit() const { return ra * ra + rb * rb; }
+};
+
+template <class F>
+Residual residualAt(const Target& ta, const Target& tb, double p, double x, bool bilinear) {
+    return {scaledMiss(ta, valueOf<F>(ta.q, p, x, bilinear)),
+            scaledMiss(tb, valueOf<F>(tb.q, p, x, bilinear))};
+}
+
+// (p, x) moved onto the valid region.
+template <class F>
+pxProperties bounded(double p, double x) {
+    p = limit(p, F::PLGEN, F::PUGEN);
+    const QualityBounds b = qualityBounds<F>(p);
+    return {p, limit(x, b.lo, b.hi)};
+}
+
+inline double clampMagnitude(double v, double m) { return v > m ? m : (v < -m ? -m : v); }
+
+template <class F>
+bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinear, pxProperties& out) {
+    Residual r = residualAt<F>(ta, tb, s.p, s.x, bilinear);
+    for (int pass = 0; pass < kNewtonPasses; ++pass) {
+        if (!(r.merit() > kConvergedMerit)) break;
+        const Sensitivity a = sensitivityOf<F>(ta.q, s.p, s.x, bilinear);
+        const Sensitivity b = sensitivityOf<F>(tb.q, s.p, s.x, bilinear);
+        // Jacobian of the scaled residuals in (ln p, x).
+        const double j11 = a.dp * s.p / ta.unit, j12 = a.dx / ta.unit;
+        const double j21 = b.dp * s.p / tb.unit, j22 = b.dx / tb.unit;
+        const double det = j11 * j22 - j12 * j21;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
+        const double du = clampMagnitude((-r.ra * j22 + r.rb * j12) / det, kMaxLogStep);
+        const double dx = clampMagnitude((-r.rb * j11 + r.ra * j21) / det, kMaxQualityStep);
+        bool improved = false;
+        double t = 1.0;
+        for (int back = 0; back < kBacktracks && !improved; ++back, t *= 0.5) {
+            const pxProperties trial = bounded<F>(s.p * std::exp(t * du), s.x + t * dx);
+            const Residual rt = residualAt<F>(ta, tb, trial.p, trial.x, bilinear);
+            if (rt.merit() < r.merit()) {
+                improved = true;
+                s = trial;
+                r = rt;
+            }
+        }
+        if (!improved) break;
+    }
+    out = s;
+    return true;
+}
+
+// ---- 4. Along the curve of one input ----
+// Where the two inputs hardly differ in what they say about the state (the
+// compressed liquid, whose T, h, s and v follow mostly from one another),
+// the plane Newton creeps along a narrow valley. Instead x is kept on the
+// curve where the first input is met, x_a(p), and the second is solved for
+// along it: Newton's method in ln p with the slope along the curve, inside
+// a bracket once the miss has changed sign.
+
+inline constexpr int kCurvePasses = 60;
+inline constexpr int kOnCurvePasses = 12;
+inline constexpr double kCurveTolerance = 1e-7;  // scaled miss
+
+// On the isobar p, the quality near x where t is met (Newton in x, bounded
+// to the valid range); NaN where the isobar does not meet it nearby.
+template <class F>
+double onCurve(const Target& t, double p, double x, bool bilinear) {
+    const QualityBounds qb = qualityBounds<F>(p);
+    x = limit(x, qb.lo, qb.hi);
+    for (int pass = 0; pass < kOnCurvePasses; ++pass) {
+        const Sensitivity s = sensitivityOf<F>(t.q, p, x, bilinear);
+        const double miss = scaledMiss(t, s.value);
+        if (std::fabs(miss) <= kCurveTolerance) return x;
+        const double slope = s.dx / t.unit;
+        if (!(std::fabs(slope) > 0)) return NAN;
+        const double next = limit(x - clampMagnitude(miss / slope, kMaxQualityStep), qb.lo, qb.hi);
+        if (next == x) return NAN;
+        x = next;
+    }
+    return NAN;
+}
+
+struct CurvePoint {
+    double u, x, miss, slope, dxdu;
+};
+
+// The second input's miss along the curve and its slope in ln p there.
+template <class F>
+CurvePoint curvePoint(const Target& ta, const Target& tb, double u, double x, bool bilinear) {
+    const double p = std::exp(u);
+    const Sensitivity a = sensitivityOf<F>(ta.q, p, x, bilinear);
+    const Sensitivity b = sensitivityOf<F>(tb.q, p, x, bilinear);
+    const double dxdu = -a.dp * p / a.dx;
+    return {u, x, scaledMiss(tb, b.value), (b.dp * p + b.dx * dxdu) / tb.unit, dxdu};
+}
+
+// The next trial in ln p: the Newton step, limited, or the middle of the
+// bracket [below, above] when the step leaves it.
+inline double nextTrial(const CurvePoint& c, double lo, double hi, bool bracketed) {
+    double du = -c.miss / c.slope;
+    if (!std::isfinite(du)) du = c.miss > 0 ? -kMaxLogStep : kMaxLogStep;
+    const double u = c.u + clampMagnitude(du, kMaxLogStep);
+    if (u > lo && u < hi) return u;
+    return bracketed ? 0.5 * (lo + hi) : limit(u, lo, hi);
+}
+
+template <class F>
+bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinear, pxProperties& out) {
+    double lo = std::log(F::PLGEN), hi = std::log(F::PUGEN);
+    const double x0 = onCurve<F>(ta, s.p, s.x, bilinear);
+    if (!std::isfinite(x0)) return false;
+    CurvePoint c = curvePoint<F>(ta, tb, limit(std::log(s.p), lo, hi), x0, bilinear);
+    bool bracketed = false;
+    for (int pass = 0; pass < kCurvePasses; ++pass) {
+        if (std::fabs(c.miss) <= kCurveTolerance) {
+            out = {std::exp(c.u), c.x};
+            return true;
+        }
+        const double u = nextTrial(c, lo, hi, bracketed);
+        if (u == c.u) return false;
+        const double du = u - c.u;
+        const double guess = std::isfinite(c.dxdu) ? c.x + c.dxdu * du : c.x;
+        const double x = onCurve<F>(ta, std::exp(u), guess, bilinear);
+        if (!std::isfinite(x)) {
+            // No curve point there: look closer to the last one.
+            (du > 0 ? hi : lo) = u;
+            continue;
+        }
+        const CurvePoint n = curvePoint<F>(ta, tb, u, x, bilinear);
+        // The bracket keeps the root with the last point at one of its ends.
+        if ((n.miss > 0) != (c.miss > 0)) {
+            bracketed = true;
+            lo = std::fmin(c.u, u);
+            hi = std::fmax(c.u, u);
+        } else if (bracketed) {
+            (c.u == lo ? lo : hi) = u;
+        }
+        c = n;
+    }
+    return false;
+}
+
+// ---- The stage ----
+
+// The state of the valid region that reproduces the inputs (a, b) of the
+// pair q, or false.
+template <class F>
+bool findState(PairQuantities q, double a, double b, bool bilinear, pxProperties& out) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    if (twoPhaseState<F>(q, a, b, bilinear, out)) return true;
+    const Target ta = targetOf(q.a, a), tb = targetOf(q.b, b);
+    if (!(ta.unit > 0) || !(tb.unit > 0)) return false;
+    Start starts[kStarts];
+    const int n = scanStarts<F>(ta, tb, starts);
+    for (int i = 0; i < n; ++i) {
+        pxProperties s{};
+        if (newtonFrom<F>(ta, tb, starts[i].state, bilinear, s) &&
+            isSolution<F>(q, a, b, s.p, s.x, bilinear)) {
+            out = s;
+            return true;
+        }
+        for (const Target* curve : {&ta, &tb}) {
+            const Target& other = curve == &ta ? tb : ta;
+            if (alongCurve<F>(*curve, other, s, bilinear, out) &&
+                isSolution<F>(q, a, b, out.p, out.x, bilinear))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- Where a pair's own stage hands over ----
+
+constexpr bool isStageFailure(int err) {
+    return err == ErrorFlagNum::NonConvergence::maximumIterations ||
+           err == ErrorFlagNum::NonConvergence::noSolution;
+}
+
+constexpr bool isRangeCode(int err) {
+    const int e = err < 0 ? -err : err;
+    return e >= ErrorFlagNum::outRange::outUpper::Tout && e <= -ErrorFlagNum::outRange::outLower::Ttriple;
+}
+
+constexpr bool isSeveralSolutionsCode(int err) {
+    return err >= ErrorFlagNum::NonConvergence::multipleSolution_Liquid &&
+           err <= ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
+}
+
+constexpr bool claimsState(int err) {
+    return err == 0 || err == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+// After a pair's own stage (wholeCheck but where a saturation stage gives
+// its state at or above PSEUDO by design): a failure, a range code, or a
+// state of the valid region claimed (0, 501) or flagged as one of several
+// (401 to 405) that does not give back the inputs. A claimed state outside
+// the valid region keeps the evaluation's range code. Without wholeCheck: a failure only.
+template <class F>
+bool needsRobustStage(PairQuantities q, double a, double b, const pxProperties& state, int err,
+                      bool bilinear, bool wholeCheck) {
+    if (isStageFailure(err)) return true;
+    if (!wholeCheck) return false;
+    if (isRangeCode(err)) return true;
+    if (!claimsState(err) && !isSeveralSolutionsCode(err)) return false;
+    return std::isfinite(state.p) && std::isfinite(state.x) &&
+           isValidState<F>(state.p, state.x, bilinear) && !reproduces<F>(q, a, b, state.p, state.x, bilinear);
+}
+
+// The robust stage's state replaces the stage's with code 0 when there is
+// one; a claimed state that it cannot replace reports 407. A stage's
+// success is left exactly as it is.
+template <class F>
+void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, bool bilinear,
+          bool wholeCheck) {
+    if (!needsRobustStage<F>(q, a, b, state, err, bilinear, wholeCheck)) return;
+    pxProperties found{};
+    if (findState<F>(q, a, b, bilinear, found)) {
+        state = found;
+        err = 0;
+    } else if (claimsState(err)) {
+        err = ErrorFlagNum::NonConvergence::noSolution;
+    }
+}
+
+}  // namespace RefrigerantProperties::robust
