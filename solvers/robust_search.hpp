@@ -87,6 +87,11 @@ struct Target {
 
 inline Target targetOf(Quantity q, double value) { return {q, value, unitOf(q, value)}; }
 
+template <class F>
+bool isSolutionOf(const Target& ta, const Target& tb, const pxProperties& s, bool bilinear) {
+    return isSolution<F>({ta.q, tb.q}, ta.value, tb.value, s.p, s.x, bilinear);
+}
+
 // ---- 1. Two-phase by the lever rule ----
 
 inline bool isTemperature(Quantity q) { return q == Quantity::T || q == Quantity::Ts; }
@@ -165,6 +170,8 @@ bool twoPhaseState(PairQuantities q, double a, double b, bool bilinear, pxProper
 inline constexpr int kScanRowStride = 24;
 inline constexpr int kScanColumnStride = 6;
 inline constexpr int kStarts = 4;
+inline constexpr int kEdgeColumns = 2;
+inline constexpr double kColumnRounding = 1e-6;  // of a column step
 
 template <class F>
 double nodeValue(Quantity q, const float* node) {
@@ -210,16 +217,32 @@ inline void keepBest(Start (&best)[kStarts], int& count, const Start& s) {
 }
 
 template <class F>
+void considerNode(const Target& ta, const Target& tb, int row, int col, Start (&best)[kStarts], int& count) {
+    const float* node = F::GEN[row][col];
+    if (!nodeIsValid<F>(row, node[1])) return;
+    const double ma = scaledMiss(ta, nodeValue<F>(ta.q, node));
+    const double mb = scaledMiss(tb, nodeValue<F>(tb.q, node));
+    keepBest(best, count, {ma * ma + mb * mb, {node[0], node[1]}});
+}
+
+// The first normal column at or above x.
+template <class F>
+int columnAtOrAbove(double x) {
+    const int c = int(std::ceil((x - F::XLGEN) * F::XINCGEN_RE - kColumnRounding));
+    return gridcore::clampIndex(c, 0, F::NX_NORMAL - 1);
+}
+
+// A coarse lattice of nodes, and on every row below PSEUDO the nodes next
+// to the liquid edge of the valid region, which is jagged (whole columns
+// per row), so that states in its narrow teeth have a start of their own.
+template <class F>
 int scanStarts(const Target& ta, const Target& tb, Start (&best)[kStarts]) {
     int count = 0;
-    for (int row = 0; row < F::NPGEN; row += kScanRowStride) {
-        for (int col = 0; col < F::NXGEN; col += kScanColumnStride) {
-            const float* node = F::GEN[row][col];
-            if (!nodeIsValid<F>(row, node[1])) continue;
-            const double ma = scaledMiss(ta, nodeValue<F>(ta.q, node));
-            const double mb = scaledMiss(tb, nodeValue<F>(tb.q, node));
-            keepBest(best, count, {ma * ma + mb * mb, {node[0], node[1]}});
-        }
+    for (int row = 0; row < F::NPGEN; row += kScanRowStride)
+        for (int col = 0; col < F::NXGEN; col += kScanColumnStride) considerNode<F>(ta, tb, row, col, best, count);
+    for (int row = 0; row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO; ++row) {
+        const int edge = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
+        for (int col = edge; col < edge + kEdgeColumns; ++col) considerNode<F>(ta, tb, row, col, best, count);
     }
     return count;
 }
@@ -329,30 +352,51 @@ CurvePoint curvePoint(const Target& ta, const Target& tb, double u, double x, bo
     return {u, x, scaledMiss(tb, b.value), (b.dp * p + b.dx * dxdu) / tb.unit, dxdu};
 }
 
-// The next trial in ln p: the Newton step, limited, or the middle of the
-// bracket [below, above] when the step leaves it.
-inline double nextTrial(const CurvePoint& c, double lo, double hi, bool bracketed) {
+// The next trial in ln p: the Newton step, limited, or halfway to the end
+// of [lo, hi] it points at when it leaves that range (the bracket, once
+// there is one, has the last point at one end).
+inline double nextTrial(const CurvePoint& c, double lo, double hi) {
     double du = -c.miss / c.slope;
     if (!std::isfinite(du)) du = c.miss > 0 ? -kMaxLogStep : kMaxLogStep;
     const double u = c.u + clampMagnitude(du, kMaxLogStep);
     if (u > lo && u < hi) return u;
-    return bracketed ? 0.5 * (lo + hi) : limit(u, lo, hi);
+    return 0.5 * (c.u + (u >= hi ? hi : lo));
+}
+
+// The curve point on the isobar of s, or else on the nearest isobar that
+// has one, looked for in widening steps of ln p both ways (where the curve
+// meets the edge of the valid region, it ends).
+inline constexpr double kCurveProbeStep = 0.05;
+inline constexpr int kCurveProbes = 40;
+
+template <class F>
+pxProperties firstCurvePoint(const Target& ta, pxProperties s, bool bilinear) {
+    const double lo = std::log(F::PLGEN), hi = std::log(F::PUGEN);
+    const double u0 = limit(std::log(s.p), lo, hi);
+    for (int probe = 0; probe <= kCurveProbes; ++probe) {
+        const double offset = kCurveProbeStep * ((probe + 1) / 2) * (probe % 2 ? 1.0 : -1.0);
+        const double u = u0 + offset;
+        if (!(u >= lo && u <= hi)) continue;
+        const double x = onCurve<F>(ta, std::exp(u), s.x, bilinear);
+        if (std::isfinite(x)) return {std::exp(u), x};
+    }
+    return {s.p, NAN};
 }
 
 template <class F>
 bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinear, pxProperties& out) {
     double lo = std::log(F::PLGEN), hi = std::log(F::PUGEN);
-    const double x0 = onCurve<F>(ta, s.p, s.x, bilinear);
-    if (!std::isfinite(x0)) return false;
-    CurvePoint c = curvePoint<F>(ta, tb, limit(std::log(s.p), lo, hi), x0, bilinear);
+    const pxProperties first = firstCurvePoint<F>(ta, s, bilinear);
+    if (!std::isfinite(first.x)) return false;
+    CurvePoint c = curvePoint<F>(ta, tb, std::log(first.p), first.x, bilinear);
     bool bracketed = false;
     for (int pass = 0; pass < kCurvePasses; ++pass) {
         if (std::fabs(c.miss) <= kCurveTolerance) {
             out = {std::exp(c.u), c.x};
             return true;
         }
-        const double u = nextTrial(c, lo, hi, bracketed);
-        if (u == c.u) return false;
+        const double u = nextTrial(c, lo, hi);
+        if (u == c.u) break;
         const double du = u - c.u;
         const double guess = std::isfinite(c.dxdu) ? c.x + c.dxdu * du : c.x;
         const double x = onCurve<F>(ta, std::exp(u), guess, bilinear);
@@ -372,6 +416,94 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
         }
         c = n;
     }
+    // Not converged: the last point still serves if it gives back both
+    // inputs (on a nearly flat miss, as in the compressed liquid).
+    out = {std::exp(c.u), c.x};
+    return isSolutionOf<F>(ta, tb, out, bilinear);
+}
+
+// ---- 5. Row by row ----
+// The last resort, for states that the starts miss (the narrow teeth of the
+// jagged liquid edge, where T, h, s and v hardly tell p apart): on every
+// row, the node-level crossing of the input that grows with x, and there
+// the miss of the other input; a change of sign between neighbouring rows
+// brackets a state, which Newton's method and the curve search refine.
+
+inline bool growsWithQuality(Quantity q) {
+    return q == Quantity::h || q == Quantity::s || q == Quantity::v || q == Quantity::T ||
+           q == Quantity::dTsh || q == Quantity::x;
+}
+
+struct ColumnRange {
+    int first, last;
+};
+
+// The columns of the row inside its valid region.
+template <class F>
+ColumnRange validColumns(int row) {
+    int first = 0, last = F::NX_NORMAL - 1;
+    if (row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO) {
+        first = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
+        last = F::NXGEN - 1;
+        while (last > first && !nodeIsValid<F>(row, F::GEN[row][last][1])) --last;
+    }
+    return {first, last};
+}
+
+struct RowCrossing {
+    bool found;
+    double p, x, miss;  // miss: the other input's scaled miss there
+};
+
+template <class F>
+RowCrossing rowCrossing(const Target& grow, const Target& other, int row) {
+    const ColumnRange c = validColumns<F>(row);
+    const auto at = [&](int col) { return nodeValue<F>(grow.q, F::GEN[row][col]); };
+    if (c.last <= c.first || !(at(c.first) <= grow.value && grow.value <= at(c.last))) return {false, 0, 0, 0};
+    int lo = c.first, hi = c.last;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (at(mid) <= grow.value ? lo : hi) = mid;
+    }
+    const float* n0 = F::GEN[row][lo];
+    const float* n1 = F::GEN[row][hi];
+    const double a0 = at(lo), a1 = at(hi);
+    const double t = a1 > a0 ? (grow.value - a0) / (a1 - a0) : 0.0;
+    const double b = nodeValue<F>(other.q, n0) + t * (nodeValue<F>(other.q, n1) - nodeValue<F>(other.q, n0));
+    return {true, double(n0[0]), n0[1] + t * (double(n1[1]) - n0[1]), scaledMiss(other, b)};
+}
+
+template <class F>
+bool refineFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinear, pxProperties& out) {
+    pxProperties n{};
+    if (newtonFrom<F>(ta, tb, s, bilinear, n) && isSolutionOf<F>(ta, tb, n, bilinear)) {
+        out = n;
+        return true;
+    }
+    for (const Target* curve : {&ta, &tb}) {
+        const Target& other = curve == &ta ? tb : ta;
+        if (alongCurve<F>(*curve, other, s, bilinear, out) && isSolutionOf<F>(ta, tb, out, bilinear))
+            return true;
+    }
+    return false;
+}
+
+template <class F>
+bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& out) {
+    const bool aGrows = growsWithQuality(ta.q);
+    if (!aGrows && !growsWithQuality(tb.q)) return false;
+    const Target& grow = aGrows ? ta : tb;
+    const Target& other = aGrows ? tb : ta;
+    RowCrossing last{false, 0, 0, 0};
+    for (int row = 0; row < F::NPGEN; ++row) {
+        const RowCrossing c = rowCrossing<F>(grow, other, row);
+        if (c.found && last.found && (c.miss > 0) != (last.miss > 0)) {
+            const double t = last.miss / (last.miss - c.miss);
+            const pxProperties s = bounded<F>(last.p + t * (c.p - last.p), last.x + t * (c.x - last.x));
+            if (refineFrom<F>(ta, tb, s, bilinear, out)) return true;
+        }
+        last = c;
+    }
     return false;
 }
 
@@ -387,21 +519,9 @@ bool findState(PairQuantities q, double a, double b, bool bilinear, pxProperties
     if (!(ta.unit > 0) || !(tb.unit > 0)) return false;
     Start starts[kStarts];
     const int n = scanStarts<F>(ta, tb, starts);
-    for (int i = 0; i < n; ++i) {
-        pxProperties s{};
-        if (newtonFrom<F>(ta, tb, starts[i].state, bilinear, s) &&
-            isSolution<F>(q, a, b, s.p, s.x, bilinear)) {
-            out = s;
-            return true;
-        }
-        for (const Target* curve : {&ta, &tb}) {
-            const Target& other = curve == &ta ? tb : ta;
-            if (alongCurve<F>(*curve, other, s, bilinear, out) &&
-                isSolution<F>(q, a, b, out.p, out.x, bilinear))
-                return true;
-        }
-    }
-    return false;
+    for (int i = 0; i < n; ++i)
+        if (refineFrom<F>(ta, tb, starts[i].state, bilinear, out)) return true;
+    return rowByRow<F>(ta, tb, bilinear, out);
 }
 
 // ---- Where a pair's own stage hands over ----
@@ -425,25 +545,25 @@ constexpr bool claimsState(int err) {
     return err == 0 || err == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
 }
 
-// After a pair's own stage (wholeCheck but where a saturation stage gives
-// its state at or above PSEUDO by design): a failure, a range code, or a
-// state of the valid region claimed (0, 501) or flagged as one of several
-// (401 to 405) that does not give back the inputs. A claimed state outside
-// the valid region keeps the evaluation's range code. Without wholeCheck: a failure only.
+// After a pair's own stage (with wholeCheck, which a saturation stage with
+// a state of its own design does not get): a failure, or a state claimed
+// (0, 501), flagged as one of several (401 to 405) or given with a range
+// code that is outside the valid region or does not give back the inputs.
+// Without wholeCheck: a failure only.
 template <class F>
 bool needsRobustStage(PairQuantities q, double a, double b, const pxProperties& state, int err,
                       bool bilinear, bool wholeCheck) {
     if (isStageFailure(err)) return true;
     if (!wholeCheck) return false;
-    if (isRangeCode(err)) return true;
-    if (!claimsState(err) && !isSeveralSolutionsCode(err)) return false;
-    return std::isfinite(state.p) && std::isfinite(state.x) &&
-           isValidState<F>(state.p, state.x, bilinear) && !reproduces<F>(q, a, b, state.p, state.x, bilinear);
+    if (isRangeCode(err) || isSeveralSolutionsCode(err) || claimsState(err))
+        return !isSolution<F>(q, a, b, state.p, state.x, bilinear);
+    return false;
 }
 
 // The robust stage's state replaces the stage's with code 0 when there is
-// one; a claimed state that it cannot replace reports 407. A stage's
-// success is left exactly as it is.
+// one; a claimed state of the valid region that it cannot replace reports
+// 407 (outside it, the evaluation's range code tells). A stage's success is
+// left exactly as it is.
 template <class F>
 void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, bool bilinear,
           bool wholeCheck) {
@@ -452,7 +572,7 @@ void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, b
     if (findState<F>(q, a, b, bilinear, found)) {
         state = found;
         err = 0;
-    } else if (claimsState(err)) {
+    } else if (claimsState(err) && isValidState<F>(state.p, state.x, bilinear)) {
         err = ErrorFlagNum::NonConvergence::noSolution;
     }
 }

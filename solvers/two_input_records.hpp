@@ -184,16 +184,21 @@ void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& er
     guardUndefinedState(state, err);
 }
 
-// The pair's own stage first; where it fails, the robust stage. The
-// saturation stages answer at or above PSEUDO with a state of their own
-// design, which only a failure code sends on.
+// The saturation stages of (p, h), (p, T) and (p, v) answer with a state of
+// their own design (the quality at PSEUDO above it, a classification of the
+// isobar), which only a failure code sends on to the robust stage.
+template <class Stage, class F>
+constexpr bool hasOwnSaturationState =
+    std::is_same_v<Stage, Stage_ph<F>> || std::is_same_v<Stage, Stage_pT<F>> ||
+    std::is_same_v<Stage, Stage_pv<F>>;
+
+// The pair's own stage first; where it fails, the robust stage.
 template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(R<F>& r, double a, double b, Record* out, int& err) {
     const bool bilinear = bilinearSwitch();
     constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
     pxProperties state = general ? Stage::gen(r, a, b, err) : Stage::sat(r, a, b, err);
-    const bool designed = !general && state.p >= F::PSEUDO && state.p <= F::PUGEN;
-    robust::mend<F>(Q, a, b, state, err, bilinear, !designed);
+    robust::mend<F>(Q, a, b, state, err, bilinear, general || !hasOwnSaturationState<Stage, F>);
     evaluate(r, state, out, err);
 }
 
