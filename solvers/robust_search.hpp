@@ -15,6 +15,7 @@
 #include <r717/records.hpp>
 
 #include "grid/range_checks.hpp"
+#include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
 
 namespace RefrigerantProperties::robust {
@@ -167,26 +168,7 @@ bool twoPhaseState(PairQuantities q, double a, double b, bool bilinear, pxProper
 
 // ---- 2. Coarse scan of the nodes ----
 
-inline constexpr int kScanRowStride = 24;
-inline constexpr int kScanColumnStride = 6;
 inline constexpr int kStarts = 4;
-inline constexpr int kEdgeColumns = 2;
-inline constexpr double kColumnRounding = 1e-6;  // of a column step
-
-template <class F>
-double nodeValue(Quantity q, const float* node) {
-    switch (q) {
-        case Quantity::p: return node[0];
-        case Quantity::x: return node[1];
-        case Quantity::T: return node[genIndex::T];
-        case Quantity::Ts: return node[genIndex::Ts];
-        case Quantity::dTsh: return double(node[genIndex::T]) - node[genIndex::Ts];
-        case Quantity::h: return node[genIndex::h];
-        case Quantity::s: return node[genIndex::s];
-        case Quantity::v: return node[genIndex::v];
-    }
-    return NAN;
-}
 
 inline double scaledMiss(const Target& t, double value) { return (value - t.value) / t.unit; }
 
@@ -194,14 +176,6 @@ struct Start {
     double merit;
     pxProperties state;
 };
-
-// The node's quality lies inside the valid region of its row.
-template <class F>
-bool nodeIsValid(int row, double x) {
-    if (row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO)
-        return x >= F::ERR[row][gridcore::kErrXmin] && x <= F::ERR[row][gridcore::kErrXmax];
-    return x >= F::XLGEN && x <= F::XUGEN;
-}
 
 // Keeps the kStarts best nodes, best first.
 inline void keepBest(Start (&best)[kStarts], int& count, const Start& s) {
@@ -216,33 +190,21 @@ inline void keepBest(Start (&best)[kStarts], int& count, const Start& s) {
     if (count < kStarts) ++count;
 }
 
-template <class F>
-void considerNode(const Target& ta, const Target& tb, int row, int col, Start (&best)[kStarts], int& count) {
-    const float* node = F::GEN[row][col];
-    if (!nodeIsValid<F>(row, node[1])) return;
-    const double ma = scaledMiss(ta, nodeValue<F>(ta.q, node));
-    const double mb = scaledMiss(tb, nodeValue<F>(tb.q, node));
-    keepBest(best, count, {ma * ma + mb * mb, {node[0], node[1]}});
-}
-
-// The first normal column at or above x.
-template <class F>
-int columnAtOrAbove(double x) {
-    const int c = int(std::ceil((x - F::XLGEN) * F::XINCGEN_RE - kColumnRounding));
-    return gridcore::clampIndex(c, 0, F::NX_NORMAL - 1);
-}
-
-// A coarse lattice of nodes, and on every row below PSEUDO the nodes next
-// to the liquid edge of the valid region, which is jagged (whole columns
-// per row), so that states in its narrow teeth have a start of their own.
+// The best nodes of the coarse lattice.
 template <class F>
 int scanStarts(const Target& ta, const Target& tb, Start (&best)[kStarts]) {
+    const NodeIndex<F>& index = nodeIndex<F>();
+    const float* qa = index.lattice[int(ta.q)].data();
+    const float* qb = index.lattice[int(tb.q)].data();
+    const float* p = index.lattice[int(Quantity::p)].data();
+    const float* x = index.lattice[int(Quantity::x)].data();
+    const double ra = 1.0 / ta.unit, rb = 1.0 / tb.unit;
     int count = 0;
-    for (int row = 0; row < F::NPGEN; row += kScanRowStride)
-        for (int col = 0; col < F::NXGEN; col += kScanColumnStride) considerNode<F>(ta, tb, row, col, best, count);
-    for (int row = 0; row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO; ++row) {
-        const int edge = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
-        for (int col = edge; col < edge + kEdgeColumns; ++col) considerNode<F>(ta, tb, row, col, best, count);
+    for (int i = 0; i < index.latticeSize; ++i) {
+        const double ma = (qa[i] - ta.value) * ra, mb = (qb[i] - tb.value) * rb;
+        const double merit = ma * ma + mb * mb;
+        if (count == kStarts && !(merit < best[kStarts - 1].merit)) continue;
+        keepBest(best, count, {merit, {p[i], x[i]}});
     }
     return count;
 }
@@ -254,6 +216,8 @@ inline constexpr int kBacktracks = 12;
 inline constexpr double kMaxLogStep = 0.5;
 inline constexpr double kMaxQualityStep = 0.5;
 inline constexpr double kConvergedMerit = 1e-16;
+inline constexpr double kShortStep = 0.2;  // a step cut to less than this share counts
+inline constexpr int kShortStepPasses = 4;
 
 struct Residual {
     double ra, rb;
@@ -279,6 +243,7 @@ inline double clampMagnitude(double v, double m) { return v > m ? m : (v < -m ? 
 template <class F>
 bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinear, pxProperties& out) {
     Residual r = residualAt<F>(ta, tb, s.p, s.x, bilinear);
+    int shortSteps = 0;
     for (int pass = 0; pass < kNewtonPasses; ++pass) {
         if (!(r.merit() > kConvergedMerit)) break;
         const Sensitivity a = sensitivityOf<F>(ta.q, s.p, s.x, bilinear);
@@ -301,7 +266,8 @@ bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
                 r = rt;
             }
         }
-        if (!improved) break;
+        // Short steps pass after pass: a narrow valley, left to the curve search.
+        if (!improved || (t < kShortStep && ++shortSteps > kShortStepPasses)) break;
     }
     out = s;
     return true;
@@ -318,6 +284,9 @@ bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
 inline constexpr int kCurvePasses = 60;
 inline constexpr int kOnCurvePasses = 12;
 inline constexpr double kCurveTolerance = 1e-7;  // scaled miss
+inline constexpr int kCurveLoosePasses = 8;
+inline constexpr double kBracketShrink = 0.5;   // per two passes at least
+inline constexpr double kBracketWidth = 1e-13;  // in ln p
 
 // On the isobar p, the quality near x where t is met (Newton in x, bounded
 // to the valid range); NaN where the isobar does not meet it nearby.
@@ -354,13 +323,25 @@ CurvePoint curvePoint(const Target& ta, const Target& tb, double u, double x, bo
 
 // The next trial in ln p: the Newton step, limited, or halfway to the end
 // of [lo, hi] it points at when it leaves that range (the bracket, once
-// there is one, has the last point at one end).
-inline double nextTrial(const CurvePoint& c, double lo, double hi) {
-    double du = -c.miss / c.slope;
+// there is one, has the last point at one end), or the middle of the
+// bracket when bisect says the steps no longer shrink it fast enough.
+inline double nextTrial(const CurvePoint& c, double slope, double lo, double hi, bool bisect) {
+    if (bisect) return 0.5 * (lo + hi);
+    double du = -c.miss / slope;
     if (!std::isfinite(du)) du = c.miss > 0 ? -kMaxLogStep : kMaxLogStep;
     const double u = c.u + clampMagnitude(du, kMaxLogStep);
     if (u > lo && u < hi) return u;
     return 0.5 * (c.u + (u >= hi ? hi : lo));
+}
+
+// The slope of the miss for the next step: the local one, or over a long
+// last step the secant, which the kinks of the surfaces between their
+// nodes do not throw off.
+inline constexpr double kSecantSpan = 0.02;  // in ln p
+
+inline double slopeFrom(const CurvePoint& c, const CurvePoint& previous, bool hasPrevious) {
+    if (!hasPrevious || !(std::fabs(c.u - previous.u) > kSecantSpan)) return c.slope;
+    return (c.miss - previous.miss) / (c.u - previous.u);
 }
 
 // The curve point on the isobar of s, or else on the nearest isobar that
@@ -390,12 +371,21 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
     if (!std::isfinite(first.x)) return false;
     CurvePoint c = curvePoint<F>(ta, tb, std::log(first.p), first.x, bilinear);
     bool bracketed = false;
+    double width = hi - lo;  // of the bracket two passes ago
+    CurvePoint previous{};
+    bool hasPrevious = false;
     for (int pass = 0; pass < kCurvePasses; ++pass) {
         if (std::fabs(c.miss) <= kCurveTolerance) {
             out = {std::exp(c.u), c.x};
             return true;
         }
-        const double u = nextTrial(c, lo, hi);
+        // A nearly flat miss along the curve: any point that gives back
+        // both inputs will do once the search has had its first passes.
+        if (pass >= kCurveLoosePasses && isSolutionOf<F>(ta, tb, {std::exp(c.u), c.x}, bilinear)) break;
+        const bool bisect = bracketed && pass % 2 == 0 && hi - lo > kBracketShrink * width;
+        if (bracketed && pass % 2 == 0) width = hi - lo;
+        if (bracketed && hi - lo < kBracketWidth) break;
+        const double u = nextTrial(c, slopeFrom(c, previous, hasPrevious), lo, hi, bisect);
         if (u == c.u) break;
         const double du = u - c.u;
         const double guess = std::isfinite(c.dxdu) ? c.x + c.dxdu * du : c.x;
@@ -406,6 +396,8 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
             continue;
         }
         const CurvePoint n = curvePoint<F>(ta, tb, u, x, bilinear);
+        previous = c;
+        hasPrevious = true;
         // The bracket keeps the root with the last point at one of its ends.
         if ((n.miss > 0) != (c.miss > 0)) {
             bracketed = true;
@@ -455,22 +447,35 @@ struct RowCrossing {
     double p, x, miss;  // miss: the other input's scaled miss there
 };
 
+// Where the growing input crosses its value between the nodes n0 and n1 of
+// one row (linearly, as on the row itself), and the other's miss there.
+template <class F>
+RowCrossing crossingInCell(const Target& grow, const Target& other, const float* n0, const float* n1) {
+    const double a0 = nodeValue(grow.q, n0), a1 = nodeValue(grow.q, n1);
+    if (!(a0 <= grow.value && grow.value <= a1)) return {false, 0, 0, 0};
+    const double t = a1 > a0 ? (grow.value - a0) / (a1 - a0) : 0.0;
+    const double b0 = nodeValue(other.q, n0), b1 = nodeValue(other.q, n1);
+    return {true, double(n0[0]), n0[1] + t * (double(n1[1]) - n0[1]), scaledMiss(other, b0 + t * (b1 - b0))};
+}
+
 template <class F>
 RowCrossing rowCrossing(const Target& grow, const Target& other, int row) {
     const ColumnRange c = validColumns<F>(row);
-    const auto at = [&](int col) { return nodeValue<F>(grow.q, F::GEN[row][col]); };
+    const auto at = [&](int col) { return nodeValue(grow.q, F::GEN[row][col]); };
     if (c.last <= c.first || !(at(c.first) <= grow.value && grow.value <= at(c.last))) return {false, 0, 0, 0};
     int lo = c.first, hi = c.last;
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         (at(mid) <= grow.value ? lo : hi) = mid;
     }
-    const float* n0 = F::GEN[row][lo];
-    const float* n1 = F::GEN[row][hi];
-    const double a0 = at(lo), a1 = at(hi);
-    const double t = a1 > a0 ? (grow.value - a0) / (a1 - a0) : 0.0;
-    const double b = nodeValue<F>(other.q, n0) + t * (nodeValue<F>(other.q, n1) - nodeValue<F>(other.q, n0));
-    return {true, double(n0[0]), n0[1] + t * (double(n1[1]) - n0[1]), scaledMiss(other, b)};
+    return crossingInCell<F>(grow, other, F::GEN[row][lo], F::GEN[row][hi]);
+}
+
+// The edge cells of the index, row by row.
+template <class F>
+RowCrossing edgeCrossing(const Target& grow, const Target& other, int row) {
+    const auto& cell = nodeIndex<F>().edge[row];
+    return crossingInCell<F>(grow, other, cell[0].f, cell[1].f);
 }
 
 template <class F>
@@ -488,15 +493,18 @@ bool refineFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
     return false;
 }
 
-template <class F>
-bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& out) {
+// Rows in order, each with its crossing; a change of sign of the miss
+// between neighbouring rows is refined into a state.
+template <class F, class Crossing>
+bool acrossRows(const Target& ta, const Target& tb, int rows, bool bilinear, Crossing crossing,
+                pxProperties& out) {
     const bool aGrows = growsWithQuality(ta.q);
     if (!aGrows && !growsWithQuality(tb.q)) return false;
     const Target& grow = aGrows ? ta : tb;
     const Target& other = aGrows ? tb : ta;
     RowCrossing last{false, 0, 0, 0};
-    for (int row = 0; row < F::NPGEN; ++row) {
-        const RowCrossing c = rowCrossing<F>(grow, other, row);
+    for (int row = 0; row < rows; ++row) {
+        const RowCrossing c = crossing(grow, other, row);
         if (c.found && last.found && (c.miss > 0) != (last.miss > 0)) {
             const double t = last.miss / (last.miss - c.miss);
             const pxProperties s = bounded<F>(last.p + t * (c.p - last.p), last.x + t * (c.x - last.x));
@@ -505,6 +513,13 @@ bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& o
         last = c;
     }
     return false;
+}
+
+// The edge cells first (from the index), then every row of the table.
+template <class F>
+bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& out) {
+    return acrossRows<F>(ta, tb, nodeIndex<F>().edgeRows, bilinear, edgeCrossing<F>, out) ||
+           acrossRows<F>(ta, tb, F::NPGEN, bilinear, rowCrossing<F>, out);
 }
 
 // ---- The stage ----
