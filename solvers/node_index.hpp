@@ -64,6 +64,8 @@ struct NodeIndex {
     static constexpr int kColumns = (F::NXGEN + kScanColumnStride - 1) / kScanColumnStride;
     std::array<std::array<float, kRows * kColumns>, kQuantities> lattice{};
     int latticeSize = 0;
+    // Every quantity's range over all valid nodes of the table.
+    std::array<double, kQuantities> lowest{}, highest{};
     // edge[row] = the cell at the liquid edge; edgeRows rows have one.
     std::array<std::array<IndexNode, 2>, F::NPSAT> edge{};
     int edgeRows = 0;
@@ -86,6 +88,18 @@ NodeIndex<F> buildNodeIndex() {
                 index.lattice[q][index.latticeSize] = float(nodeValue(Quantity(q), node));
             ++index.latticeSize;
         }
+    index.lowest.fill(INFINITY);
+    index.highest.fill(-INFINITY);
+    for (int row = 0; row < F::NPGEN; ++row)
+        for (int col = 0; col < F::NXGEN; ++col) {
+            const float* node = F::GEN[row][col];
+            if (!nodeIsValid<F>(row, node[1])) continue;
+            for (int q = 0; q < kQuantities; ++q) {
+                const double v = nodeValue(Quantity(q), node);
+                index.lowest[q] = std::fmin(index.lowest[q], v);
+                index.highest[q] = std::fmax(index.highest[q], v);
+            }
+        }
     for (int row = 0; row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO; ++row) {
         const int col = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
         index.edge[row] = {copyNode(F::GEN[row][col]), copyNode(F::GEN[row][col + 1])};
@@ -98,6 +112,18 @@ template <class F>
 const NodeIndex<F>& nodeIndex() {
     static const NodeIndex<F> index = buildNodeIndex<F>();
     return index;
+}
+
+// Share of a quantity's range by which the interpolated surfaces (bicubic
+// ones overshoot) may pass the extreme node values.
+inline constexpr double kRangeMargin = 0.01;
+
+template <class F>
+bool withinTableRange(Quantity q, double value) {
+    const NodeIndex<F>& index = nodeIndex<F>();
+    const double lo = index.lowest[int(q)], hi = index.highest[int(q)];
+    const double margin = kRangeMargin * (hi - lo);
+    return value >= lo - margin && value <= hi + margin;
 }
 
 }  // namespace RefrigerantProperties::robust

@@ -528,7 +528,7 @@ bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& o
 // pair q, or false.
 template <class F>
 bool findState(PairQuantities q, double a, double b, bool bilinear, pxProperties& out) {
-    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    if (!withinTableRange<F>(q.a, a) || !withinTableRange<F>(q.b, b)) return false;
     if (twoPhaseState<F>(q, a, b, bilinear, out)) return true;
     const Target ta = targetOf(q.a, a), tb = targetOf(q.b, b);
     if (!(ta.unit > 0) || !(tb.unit > 0)) return false;
@@ -575,10 +575,18 @@ bool needsRobustStage(PairQuantities q, double a, double b, const pxProperties& 
     return false;
 }
 
-// The robust stage's state replaces the stage's with code 0 when there is
-// one; a claimed state of the valid region that it cannot replace reports
-// 407 (outside it, the evaluation's range code tells). A stage's success is
-// left exactly as it is.
+// The superheat is 0 all across the two-phase band: a two-phase state found
+// for a pair with the superheat is one of a whole line of them.
+inline int codeOfFound(PairQuantities q, const pxProperties& found) {
+    const bool superheat = q.a == Quantity::dTsh || q.b == Quantity::dTsh;
+    const bool twoPhase = found.x > 0 && found.x < 1;
+    return superheat && twoPhase ? ErrorFlagNum::NonConvergence::multipleSolution_2ph : 0;
+}
+
+// The robust stage's state replaces the stage's when there is one, with
+// codeOfFound; a claimed state of the valid region that it cannot replace
+// reports 407 (outside it, the evaluation's range code tells). A stage's
+// success is left exactly as it is.
 template <class F>
 void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, bool bilinear,
           bool wholeCheck) {
@@ -586,7 +594,7 @@ void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, b
     pxProperties found{};
     if (findState<F>(q, a, b, bilinear, found)) {
         state = found;
-        err = 0;
+        err = codeOfFound(q, found);
     } else if (claimsState(err) && isValidState<F>(state.p, state.x, bilinear)) {
         err = ErrorFlagNum::NonConvergence::noSolution;
     }
