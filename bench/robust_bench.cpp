@@ -70,8 +70,8 @@ std::vector<Inputs> fallbackInputs(const roundtrip::PairCase& c, const std::vect
         const Inputs in = inputsAt(c, s, bilinear);
         int err = 0;
         const pxProperties st = stage(r, in.a, in.b, err);
-        if (robust::needsRobustStage<R717>(c.inputs, in.a, in.b, st, err, bilinear, true) &&
-            roundtrip::determines(c, s))
+        const auto solves = [&] { return robust::isSolution<R717>(c.inputs, in.a, in.b, st.p, st.x, bilinear); };
+        if (robust::needsRobustStage(err, true, solves) && roundtrip::determines(c, s))
             out.push_back(in);
         if (out.size() == std::size_t(kStates)) break;
     }

@@ -563,15 +563,13 @@ constexpr bool claimsState(int err) {
 // After a pair's own stage (with wholeCheck, which a saturation stage with
 // a state of its own design does not get): a failure, or a state claimed
 // (0, 501), flagged as one of several (401 to 405) or given with a range
-// code that is outside the valid region or does not give back the inputs.
-// Without wholeCheck: a failure only.
-template <class F>
-bool needsRobustStage(PairQuantities q, double a, double b, const pxProperties& state, int err,
-                      bool bilinear, bool wholeCheck) {
+// code, for which solves() (the state is valid and gives back the inputs)
+// is false. Without wholeCheck: a failure only.
+template <class Solves>
+bool needsRobustStage(int err, bool wholeCheck, Solves solves) {
     if (isStageFailure(err)) return true;
     if (!wholeCheck) return false;
-    if (isRangeCode(err) || isSeveralSolutionsCode(err) || claimsState(err))
-        return !isSolution<F>(q, a, b, state.p, state.x, bilinear);
+    if (isRangeCode(err) || isSeveralSolutionsCode(err) || claimsState(err)) return !solves();
     return false;
 }
 
@@ -583,14 +581,12 @@ inline int codeOfFound(PairQuantities q, const pxProperties& found) {
     return superheat && twoPhase ? ErrorFlagNum::NonConvergence::multipleSolution_2ph : 0;
 }
 
-// The robust stage's state replaces the stage's when there is one, with
-// codeOfFound; a claimed state of the valid region that it cannot replace
-// reports 407 (outside it, the evaluation's range code tells). A stage's
-// success is left exactly as it is.
+// For a stage that needs it: the robust stage's state replaces the stage's
+// when there is one, with codeOfFound; a claimed state of the valid region
+// that it cannot replace reports 407 (outside it, the evaluation's range
+// code tells).
 template <class F>
-void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, bool bilinear,
-          bool wholeCheck) {
-    if (!needsRobustStage<F>(q, a, b, state, err, bilinear, wholeCheck)) return;
+void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, bool bilinear) {
     pxProperties found{};
     if (findState<F>(q, a, b, bilinear, found)) {
         state = found;
@@ -598,6 +594,25 @@ void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, b
     } else if (claimsState(err) && isValidState<F>(state.p, state.x, bilinear)) {
         err = ErrorFlagNum::NonConvergence::noSolution;
     }
+}
+
+// The quantities as the general record at the state holds them.
+inline double recordValue(Quantity q, const GenRefPropertiesAll& r) {
+    switch (q) {
+        case Quantity::p: return r.p;
+        case Quantity::x: return r.x;
+        case Quantity::T: return r.T;
+        case Quantity::Ts: return r.Ts;
+        case Quantity::dTsh: return r.T - r.Ts;
+        case Quantity::h: return r.h;
+        case Quantity::s: return r.s;
+        case Quantity::v: return r.v;
+    }
+    return NAN;
+}
+
+inline bool recordReproduces(PairQuantities q, double a, double b, const GenRefPropertiesAll& r) {
+    return withinTolerance(q.a, recordValue(q.a, r), a) && withinTolerance(q.b, recordValue(q.b, r), b);
 }
 
 }  // namespace RefrigerantProperties::robust

@@ -160,8 +160,9 @@ inline void guardUndefinedState(const pxProperties& state, int& err) {
         err = ErrorFlagNum::NonConvergence::noSolution;
 }
 
+// Both evaluations return the record's own code at the state.
 template <class F>
-void evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
+int evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
     GenRefProperties rec{};
     int evalErr = 0;
     r.computeGenValues_px(state.p, state.x, &rec, evalErr);
@@ -172,16 +173,18 @@ void evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int&
 #define R717_COPY_FIELD(f) out->f = rec.f;
     R717_GENERAL_FIELDS(R717_COPY_FIELD)
 #undef R717_COPY_FIELD
+    return evalErr;
 }
 
 // computeSatValues_px limits the pressure to PSEUDO itself; limiting here as
 // well gives the same record.
 template <class F>
-void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
+int evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
     r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
     err = iteration::GetErrorCode(err, evalErr);
     guardUndefinedState(state, err);
+    return evalErr;
 }
 
 // The saturation stages of (p, h), (p, T) and (p, v) answer with a state of
@@ -192,13 +195,31 @@ constexpr bool hasOwnSaturationState =
     std::is_same_v<Stage, Stage_ph<F>> || std::is_same_v<Stage, Stage_pT<F>> ||
     std::is_same_v<Stage, Stage_pv<F>>;
 
-// The pair's own stage first; where it fails, the robust stage.
+// The pair's own stage first and its record; where the stage fails or its
+// state misses the inputs, the robust stage and the record at its state.
+// The general record tells from its own values whether the state gives back
+// the inputs; the saturation record has no such values and looks them up.
 template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(R<F>& r, double a, double b, Record* out, int& err) {
-    const bool bilinear = bilinearSwitch();
     constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
-    pxProperties state = general ? Stage::gen(r, a, b, err) : Stage::sat(r, a, b, err);
-    robust::mend<F>(Q, a, b, state, err, bilinear, general || !hasOwnSaturationState<Stage, F>);
+    pxProperties state{};
+    if constexpr (general)
+        state = Stage::gen(r, a, b, err);
+    else
+        state = Stage::sat(r, a, b, err);
+    const int stageErr = err;
+    const int evalErr = evaluate(r, state, out, err);
+    const bool bilinear = bilinearSwitch();
+    const auto solves = [&] {
+        if constexpr (general)
+            return (evalErr == 0 || evalErr == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition) &&
+                   robust::recordReproduces(Q, a, b, *out);
+        else
+            return robust::isSolution<F>(Q, a, b, state.p, state.x, bilinear);
+    };
+    if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
+    err = stageErr;
+    robust::mend<F>(Q, a, b, state, err, bilinear);
     evaluate(r, state, out, err);
 }
 
