@@ -11,7 +11,6 @@
 
 #include "bench/bench_harness.hpp"
 #include "solvers/robust_search.hpp"
-#include "solvers/two_input_records.hpp"
 #include "tests/roundtrip_support.hpp"
 
 namespace {
@@ -20,7 +19,6 @@ using namespace r717bench;
 using RefrigerantProperties::GenRefPropertiesAll;
 using RefrigerantProperties::pxProperties;
 namespace robust = RefrigerantProperties::robust;
-namespace two_input = RefrigerantProperties::two_input;
 using roundtrip::Engine;
 
 constexpr int kStates = 256;
@@ -37,33 +35,11 @@ Inputs inputsAt(const roundtrip::PairCase& c, const roundtrip::State& s, bool bi
             robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear)};
 }
 
-// The general stage of each pair, as the record runs it before the robust one.
-using Stage = pxProperties (*)(Engine&, double, double, int&);
-#define R717_BENCH_STAGE(pair, ...) {#pair, &two_input::Stage_##pair<R717>::gen},
-struct NamedStage {
-    const char* name;
-    Stage gen;
-};
-const NamedStage kStages[] = {
-#define R717_BENCH_STAGE_OF(pair, KIND, ...) R717_BENCH_STAGE_##KIND(pair)
-#define R717_BENCH_STAGE_SOLVER(pair) R717_BENCH_STAGE(pair)
-#define R717_BENCH_STAGE_QUALITY(pair) R717_BENCH_STAGE(pair)
-#define R717_BENCH_STAGE_CORES(pair) R717_BENCH_STAGE(pair)
-#define R717_BENCH_STAGE_OWN(pair) R717_BENCH_STAGE(pair)
-#define R717_BENCH_STAGE_REDUCED(pair)
-    R717_TWO_INPUT_PAIRS(R717_BENCH_STAGE_OF)};
-
-Stage stageOf(const std::string& name) {
-    for (const NamedStage& s : kStages)
-        if (name == s.name) return s.gen;
-    return nullptr;
-}
-
 // Inputs where the pair's own general stage hands over to the robust one.
 std::vector<Inputs> fallbackInputs(const roundtrip::PairCase& c, const std::vector<roundtrip::State>& states,
                                    bool bilinear) {
     std::vector<Inputs> out;
-    const Stage stage = stageOf(c.name);
+    const roundtrip::Stage stage = roundtrip::stageOf(c.name);
     if (stage == nullptr) return out;
     Engine r;
     for (const roundtrip::State& s : states) {

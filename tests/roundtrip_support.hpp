@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include <r717/records.hpp>
@@ -14,6 +15,7 @@
 #include "grid/range_checks.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/pair_quantities.hpp"
+#include "solvers/two_input_records.hpp"
 
 namespace roundtrip {
 
@@ -35,6 +37,28 @@ inline const std::vector<PairCase>& pairCases() {
 #undef R717_PAIR_CASE
     };
     return cases;
+}
+
+// The general stage of each pair, as its record runs it before the robust
+// one ((Ts, dTsh) has none: its record is the (T, Ts) one).
+using Stage = pxProperties (*)(Engine&, double, double, int&);
+struct NamedStage {
+    const char* name;
+    Stage gen;
+};
+#define R717_NAMED_STAGE(pair) {#pair, &two_input::Stage_##pair<R717>::gen},
+#define R717_NAMED_STAGE_OF(pair, KIND, ...) R717_NAMED_STAGE_##KIND(pair)
+#define R717_NAMED_STAGE_SOLVER R717_NAMED_STAGE
+#define R717_NAMED_STAGE_QUALITY R717_NAMED_STAGE
+#define R717_NAMED_STAGE_CORES R717_NAMED_STAGE
+#define R717_NAMED_STAGE_OWN R717_NAMED_STAGE
+#define R717_NAMED_STAGE_REDUCED(pair)
+inline constexpr NamedStage kStages[] = {R717_TWO_INPUT_PAIRS(R717_NAMED_STAGE_OF)};
+
+inline Stage stageOf(const char* name) {
+    for (const NamedStage& s : kStages)
+        if (std::string_view(name) == s.name) return s.gen;
+    return nullptr;
 }
 
 // Sets the interpolation switch for the lifetime of the object.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -85,6 +86,43 @@ TEST(RecordRoundTrip, RandomSampleHasNoSilentWrongAnswer) {
         for (const PairCase& c : pairCases()) {
             const Tally t = run(c, states, bilinear, [](const State&, const Result&, Outcome) {});
             EXPECT_EQ(t.count[int(Outcome::silentWrong)], 0) << c.name << (bilinear ? " bilinear" : " bicubic");
+        }
+    }
+}
+
+// Where a pair's own stage claims a valid state that gives back the inputs,
+// the record is that stage's state and its evaluation, bit for bit.
+TEST(RecordRoundTrip, StageSuccessesAreKeptBitForBit) {
+    constexpr int kSample = 300;
+    for (bool bilinear : {true, false}) {
+        const ModeScope scope(bilinear);
+        const std::vector<State> states = validStates(kSample, Columns::normal, 99);
+        Engine r;
+        for (const PairCase& c : pairCases()) {
+            const Stage stage = stageOf(c.name);
+            if (stage == nullptr) continue;
+            int kept = 0;
+            for (const State& s : states) {
+                const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
+                const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
+                int stageErr = 0;
+                const pxProperties st = stage(r, a, b, stageErr);
+                GenRefProperties at{};
+                int evalErr = 0;
+                r.computeGenValues_px(st.p, st.x, &at, evalErr);
+                if (!isValidCode(stageErr) || !isValidCode(evalErr) ||
+                    !robust::isSolution<R717>(c.inputs, a, b, st.p, st.x, bilinear))
+                    continue;
+                GenRefPropertiesAll out{};
+                int err = 0;
+                (r.*c.record)(a, b, &out, err);
+                ++kept;
+                EXPECT_EQ(err, evalErr) << c.name;
+                EXPECT_EQ(std::memcmp(&out.p, &st.p, sizeof st.p), 0) << c.name;
+                EXPECT_EQ(std::memcmp(&out.x, &st.x, sizeof st.x), 0) << c.name;
+                EXPECT_EQ(std::memcmp(&out.T, &at, sizeof at), 0) << c.name;
+            }
+            EXPECT_GT(kept, 0) << c.name << (bilinear ? " bilinear" : " bicubic");
         }
     }
 }
