@@ -1,11 +1,13 @@
 // Time of the robust stage of the input pairs, in both interpolation modes:
-//   robust.<pair>.<mode>   the whole stage (robust::findState) on inputs read
-//                          at random states of the valid region;
-//   fallback.<pair>.<mode> the general record on inputs where the pair's own
-//                          stage fails or misses them, so that the record
-//                          runs its own stage and then the robust one.
-// Target: every robust stage well under 20 microseconds per call. The
-// baseline kernel runs first, so every time is also a multiple of it.
+//   robust.<pair>.<mode>                the stage (robust::findState) on
+//       inputs read at random states of the valid region that fix a state;
+//   robust_after_failure.<pair>.<mode>  the stage on the inputs of such
+//       states where the pair's own stage fails or misses them, which are
+//       the calls that run it;
+//   record_after_failure.<pair>.<mode>  the general record on those inputs:
+//       the pair's own stage, then the robust one.
+// Target: the robust stage under 20 microseconds per call. The baseline
+// kernel runs first, so every time is also a multiple of it.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ using roundtrip::Engine;
 
 constexpr int kStates = 256;
 constexpr int kMinFallbackStates = 8;
+constexpr int kFallbackSearch = 40;  // states looked through per fallback input wanted
 constexpr double kTargetNs = 20000.0;
 constexpr unsigned kSeed = 11;
 
@@ -68,6 +71,16 @@ void registerOver(const std::string& name, std::vector<Inputs> inputs, bool bili
     })->Unit(benchmark::kMicrosecond);
 }
 
+void registerRobust(const std::string& name, std::vector<Inputs> inputs, robust::PairQuantities q, bool bilinear,
+                    std::vector<Target>& targets) {
+    registerOver(name, std::move(inputs), bilinear, [q, bilinear](const Inputs& in) {
+        pxProperties out{};
+        benchmark::DoNotOptimize(robust::findState<R717>(q, in.a, in.b, bilinear, out));
+        benchmark::DoNotOptimize(out);
+    });
+    targets.push_back({name, 0.0, kTargetNs});
+}
+
 std::vector<Target> registerPairs() {
     std::vector<Target> targets;
     for (bool bilinear : {true, false}) {
@@ -77,31 +90,26 @@ std::vector<Target> registerPairs() {
         {
             const roundtrip::ModeScope scope(bilinear);
             states = roundtrip::validStates(kStates, roundtrip::Columns::normal, kSeed);
-            many = roundtrip::validStates(40 * kStates, roundtrip::Columns::normal, kSeed + 1);
+            many = roundtrip::validStates(kFallbackSearch * kStates, roundtrip::Columns::normal, kSeed + 1);
         }
         for (const roundtrip::PairCase& c : roundtrip::pairCases()) {
-            std::vector<Inputs> all;
-            for (const roundtrip::State& s : states) all.push_back(inputsAt(c, s, bilinear));
-            const std::string robustName = std::string("robust.") + c.name + "." + mode;
-            const robust::PairQuantities q = c.inputs;
-            registerOver(robustName, all, bilinear, [q, bilinear](const Inputs& in) {
-                pxProperties out{};
-                benchmark::DoNotOptimize(robust::findState<R717>(q, in.a, in.b, bilinear, out));
-                benchmark::DoNotOptimize(out);
-            });
-            targets.push_back({robustName, 0.0, kTargetNs});
+            const std::string suffix = std::string(".") + c.name + "." + mode;
+            std::vector<Inputs> determined;
+            for (const roundtrip::State& s : states)
+                if (roundtrip::determines(c, s)) determined.push_back(inputsAt(c, s, bilinear));
+            registerRobust("robust" + suffix, determined, c.inputs, bilinear, targets);
             std::vector<Inputs> failing = fallbackInputs(c, many, bilinear);
             if (failing.size() < std::size_t(kMinFallbackStates)) continue;
+            registerRobust("robust_after_failure" + suffix, failing, c.inputs, bilinear, targets);
             const roundtrip::Record record = c.record;
-            registerOver(std::string("fallback.") + c.name + "." + mode, failing, bilinear,
-                         [record](const Inputs& in) {
-                             Engine r;
-                             GenRefPropertiesAll out{};
-                             int err = 0;
-                             (r.*record)(in.a, in.b, &out, err);
-                             benchmark::DoNotOptimize(out);
-                             benchmark::DoNotOptimize(err);
-                         });
+            registerOver("record_after_failure" + suffix, failing, bilinear, [record](const Inputs& in) {
+                Engine r;
+                GenRefPropertiesAll out{};
+                int err = 0;
+                (r.*record)(in.a, in.b, &out, err);
+                benchmark::DoNotOptimize(out);
+                benchmark::DoNotOptimize(err);
+            });
         }
     }
     return targets;

@@ -284,7 +284,7 @@ bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
 inline constexpr int kCurvePasses = 60;
 inline constexpr int kOnCurvePasses = 12;
 inline constexpr double kCurveTolerance = 1e-7;  // scaled miss
-inline constexpr int kCurveLoosePasses = 8;
+inline constexpr int kCurveLoosePasses = 20;
 inline constexpr double kBracketShrink = 0.5;   // per two passes at least
 inline constexpr double kBracketWidth = 1e-13;  // in ln p
 
@@ -524,19 +524,31 @@ bool rowByRow(const Target& ta, const Target& tb, bool bilinear, pxProperties& o
 
 // ---- The stage ----
 
+// Steps 2 to 5 on the surfaces of one mode.
+template <class F>
+bool searchState(const Target& ta, const Target& tb, bool bilinear, pxProperties& out) {
+    Start starts[kStarts];
+    const int n = scanStarts<F>(ta, tb, starts);
+    for (int i = 0; i < n; ++i)
+        if (refineFrom<F>(ta, tb, starts[i].state, bilinear, out)) return true;
+    return rowByRow<F>(ta, tb, bilinear, out);
+}
+
 // The state of the valid region that reproduces the inputs (a, b) of the
-// pair q, or false.
+// pair q, or false. The bicubic surfaces lie close to the bilinear ones and
+// cost several times as much to evaluate: the state of the bilinear search
+// is the start of the bicubic refinement, and only where that fails does
+// the whole search run on the bicubic surfaces.
 template <class F>
 bool findState(PairQuantities q, double a, double b, bool bilinear, pxProperties& out) {
     if (!withinTableRange<F>(q.a, a) || !withinTableRange<F>(q.b, b)) return false;
     if (twoPhaseState<F>(q, a, b, bilinear, out)) return true;
     const Target ta = targetOf(q.a, a), tb = targetOf(q.b, b);
     if (!(ta.unit > 0) || !(tb.unit > 0)) return false;
-    Start starts[kStarts];
-    const int n = scanStarts<F>(ta, tb, starts);
-    for (int i = 0; i < n; ++i)
-        if (refineFrom<F>(ta, tb, starts[i].state, bilinear, out)) return true;
-    return rowByRow<F>(ta, tb, bilinear, out);
+    pxProperties near{};
+    if (!bilinear && searchState<F>(ta, tb, kBilinear, near) && refineFrom<F>(ta, tb, near, kBicubic, out))
+        return true;
+    return searchState<F>(ta, tb, bilinear, out);
 }
 
 // ---- Where a pair's own stage hands over ----
