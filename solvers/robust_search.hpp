@@ -1,12 +1,16 @@
-// The robust stage of the input pairs: the state (p, x) of the valid region
+// The robust stage of the input pairs: a state (p, x) of the valid region
 // whose two quantities equal the inputs, for when a pair's own stage gives
-// up. Three steps, each one tried only if the one before finds nothing:
+// up or misses them. Each step runs only where the one before finds nothing:
 //   1. a pair with a temperature below PSEUDO: the saturation pressure of
 //      that temperature and the lever rule on the saturation lines;
-//   2. a coarse scan of the table's own nodes for the best starts;
-//   3. from each start, Newton's method in (ln p, x) with the grid's
-//      analytic derivatives, bounded to the valid region, with backtracking.
-// Every loop has a pass limit; nothing is allocated.
+//   2. the best starts from a coarse scan of the table's own nodes;
+//   3. from each, Newton's method in (ln p, x) with the grid's analytic
+//      derivatives, bounded to the valid region, with backtracking;
+//   4. where that creeps along a valley, a search along the curve on which
+//      one input is met;
+//   5. row by row, a bracket of the state between neighbouring rows.
+// Every loop has a pass limit; nothing is allocated; every function takes
+// the interpolation mode.
 #pragma once
 
 #include <cmath>
@@ -216,7 +220,7 @@ inline constexpr int kBacktracks = 12;
 inline constexpr double kMaxLogStep = 0.5;
 inline constexpr double kMaxQualityStep = 0.5;
 inline constexpr double kConvergedMerit = 1e-16;
-inline constexpr double kShortStep = 0.2;  // a step cut to less than this share counts
+inline constexpr double kShortStep = 0.3;  // a step cut to less than this share is short
 inline constexpr int kShortStepPasses = 4;
 
 struct Residual {
@@ -255,19 +259,19 @@ bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
         if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
         const double du = clampMagnitude((-r.ra * j22 + r.rb * j12) / det, kMaxLogStep);
         const double dx = clampMagnitude((-r.rb * j11 + r.ra * j21) / det, kMaxQualityStep);
-        bool improved = false;
+        double taken = 0.0;  // share of the Newton step taken
         double t = 1.0;
-        for (int back = 0; back < kBacktracks && !improved; ++back, t *= 0.5) {
+        for (int back = 0; back < kBacktracks && taken == 0.0; ++back, t *= 0.5) {
             const pxProperties trial = bounded<F>(s.p * std::exp(t * du), s.x + t * dx);
             const Residual rt = residualAt<F>(ta, tb, trial.p, trial.x, bilinear);
             if (rt.merit() < r.merit()) {
-                improved = true;
+                taken = t;
                 s = trial;
                 r = rt;
             }
         }
         // Short steps pass after pass: a narrow valley, left to the curve search.
-        if (!improved || (t < kShortStep && ++shortSteps > kShortStepPasses)) break;
+        if (taken == 0.0 || (taken < kShortStep && ++shortSteps > kShortStepPasses)) break;
     }
     out = s;
     return true;
