@@ -79,9 +79,10 @@ Sensitivity sensitivityOf(Quantity q, double p, double x, bool bilinear) {
     return {NAN, NAN, NAN};
 }
 
-// How closely a state must give back an input: a relative part and an
-// absolute floor, in the input's unit. Looser than every solver's own
-// acceptance, so only a state that misses its inputs fails it.
+// How closely a state must give back an input to count as its answer: a
+// relative part and an absolute floor, in the input's unit. Far above the
+// rounding of the single-precision tables; a pair's own stage that ends
+// farther away than this has not found the state.
 struct Tolerance {
     double relative, absolute;
 };
