@@ -44,6 +44,7 @@ std::vector<Inputs> fallbackInputs(const roundtrip::PairCase& c, const std::vect
     std::vector<Inputs> out;
     const roundtrip::Stage stage = roundtrip::stageOf(c.name);
     if (stage == nullptr) return out;
+    const roundtrip::ModeScope mode(bilinear);
     Engine r;
     for (const roundtrip::State& s : states) {
         const Inputs in = inputsAt(c, s, bilinear);
