@@ -133,13 +133,13 @@ double critical_enhancement(double T, double rho) {
 
 // The dilute-gas conductivity beyond the fit. The quartic of Tufeu et al.,
 // fitted to data below about 700 K, peaks at 735 K and is negative from
-// 1004 K; at 700 K its logarithmic slope d ln(lambda)/d ln(T) has already
+// 1002 K; at 700 K its logarithmic slope d ln(lambda)/d ln(T) has already
 // sagged to 0.42, against about 1.5 for a dilute polyatomic gas. Beyond the
 // fit the conductivity follows the modified Eucken relation
 //   lambda = eta0 (1.32 cv0 + 1.77 R)
 // (Eucken 1913, Physikalische Zeitschrift 14, 324; factors of Svehla 1962,
 // NASA Technical Report R-132; Poling, Prausnitz and O'Connell 2001, The
-// Properties of Gases and Liquids, 5th ed., eq. 10-3.3) over the model's own
+// Properties of Gases and Liquids, 5th ed., section 10-3) over the model's own
 // dilute-gas viscosity eta0 and ideal-gas cv0. A polar gas such as ammonia
 // conducts less than the relation says, part of its rotational energy moving
 // by resonant exchange rather than diffusion (Mason and Monchick 1962,
