@@ -1,7 +1,8 @@
 // Transport properties and surface tension of ammonia as functions of
 // temperature (K) and mass density (kg/m3): the viscosity of Fenghour et al.
 // (1995), the thermal conductivity of Tufeu et al. (1984) with its critical
-// enhancement, and the surface tension of Mulero et al. (2012).
+// enhancement and with its dilute-gas term continued beyond its fit, and the
+// surface tension of Mulero et al. (2012).
 #pragma once
 
 namespace eos {
