@@ -1,5 +1,6 @@
 #include "tables.hpp"
 
+#include <r717/batch.hpp>
 #include <r717/r717.h>
 
 #include <array>
@@ -120,5 +121,7 @@ const UnitConversion* findConversion(std::string_view name) {
 }
 
 const char* errorMeaning(int code) { return r717_error_message(code); }
+
+std::span<const int> errorCodes() { return RefrigerantProperties::batch::errorCodes(); }
 
 }  // namespace r717_cli
