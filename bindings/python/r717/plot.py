@@ -12,6 +12,7 @@ as ``r717.state`` returns them, or a list of such arrays, drawn in order.
 """
 
 import numpy as np
+from matplotlib.backends.backend_agg import FigureCanvasAgg
 from matplotlib.figure import Figure
 
 import r717
@@ -59,7 +60,9 @@ def _grid(bicubic):
 def _axes(ax, figsize):
     if ax is not None:
         return ax
-    return Figure(figsize=figsize, layout="constrained").add_subplot()
+    figure = Figure(figsize=figsize, layout="constrained")
+    FigureCanvasAgg(figure)
+    return figure.add_subplot()
 
 
 def _levels(values, count):
