@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include <r717/records.hpp>
 
@@ -38,5 +39,8 @@ void satValues(Pair pair, std::size_t n, const double* a, const double* b,
 // The meaning of an error code ("unknown code" for a code the library never
 // reports).
 const char* errorMessage(int code);
+
+// Every code the library reports, 0 first.
+std::span<const int> errorCodes();
 
 }  // namespace RefrigerantProperties::batch
