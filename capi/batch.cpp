@@ -17,9 +17,10 @@ template <class Record, class Evaluate>
 void eachState(std::size_t n, const double* a, const double* b, Record* records, int* codes,
                Evaluate evaluate) {
     for (std::size_t i = 0; i < n; ++i) {
-        records[i] = Record{};
+        Record record{};
         int err = 0;
-        evaluate(a[i], b[i], &records[i], err);
+        evaluate(a[i], b[i], &record, err);
+        records[i] = record;
         codes[i] = err;
     }
 }
