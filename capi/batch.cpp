@@ -4,7 +4,6 @@
 #include <r717/r717.h>
 
 #include <cstddef>
-#include <type_traits>
 
 #include "capi/batch_modes.hpp"
 
@@ -25,12 +24,11 @@ void eachState(std::size_t n, const double* a, const double* b, Record* records,
     }
 }
 
-// The loop of a pair: the (p, x) record inlined, the others through the
-// pair's operation.
+// The loop of a pair: the (p, x) records, or the records of a two-input pair.
 template <class Record, class AtState, class OfPair>
 void run(Pair pair, std::size_t n, const double* a, const double* b, Record* records,
          int* codes, Interpolation mode, AtState atState, OfPair ofPair) {
-    Fluid r;  // holds nothing but its dispatch pointer
+    const Fluid r;  // holds nothing but its dispatch pointer
     const bool bilinear = mode == Interpolation::bilinear;
     if (pair == Pair::px) {
         eachState(n, a, b, records, codes, [&](double p, double x, Record* out, int& err) {

@@ -25,6 +25,13 @@ enum class Pair : int {
 };
 inline constexpr int kPairCount = 27;
 
+// The pairs' names, in the order of Pair.
+inline constexpr const char* kPairNames[kPairCount] = {
+    "px",
+    "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx", "dTshx", "sx", "TdTsh", "Ts", "hs",
+    "hdTsh", "sdTsh", "Tv", "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh", "vs", "hv",
+};
+
 // The general record (state and properties) of each (a[i], b[i]): for px
 // the record of computeGenValues_px with p and x in front, otherwise
 // computeGenValues_<pair>. codes[i] is the call's error code (started at 0).

@@ -70,10 +70,9 @@ PYBIND11_MODULE(_core, m) {
     m.def("error_message", &batch::errorMessage, py::arg("code"), "The meaning of an error code.");
 
     // The pairs in the order of the batch interface's numbering.
-    m.attr("PAIRS") = py::make_tuple("px", "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx",
-                                     "dTshx", "sx", "TdTsh", "Ts", "hs", "hdTsh", "sdTsh", "Tv",
-                                     "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh",
-                                     "vs", "hv");
+    py::tuple pairs(batch::kPairCount);
+    for (int i = 0; i < batch::kPairCount; ++i) pairs[i] = batch::kPairNames[i];
+    m.attr("PAIRS") = pairs;
 
     py::module_ units = m.def_submodule("units", "Unit conversions of single values or arrays.");
 #define R717_PY_CONVERSION_1(name) \
