@@ -4,6 +4,8 @@
 #include <r717/r717.h>
 
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 #include "capi/batch_modes.hpp"
 
@@ -24,33 +26,57 @@ void eachState(std::size_t n, const double* a, const double* b, Record* records,
     }
 }
 
-// The loop of a pair: the (p, x) records, or the records of a two-input pair.
-template <class Record, class AtState, class OfPair>
-void run(Pair pair, std::size_t n, const double* a, const double* b, Record* records,
-         int* codes, Interpolation mode, AtState atState, OfPair ofPair) {
+// A batch of one pair: states (a[i], b[i]) into records and codes.
+template <class Record>
+using Loop = void (*)(std::size_t n, const double* a, const double* b, Record* records,
+                      int* codes, bool bilinear);
+
+template <class Record>
+void atStates(std::size_t n, const double* p, const double* x, Record* records, int* codes,
+              bool bilinear) {
     const Fluid r;  // holds nothing but its dispatch pointer
-    const bool bilinear = mode == Interpolation::bilinear;
-    if (pair == Pair::px) {
-        eachState(n, a, b, records, codes, [&](double p, double x, Record* out, int& err) {
-            atState(r, p, x, out, err, bilinear);
-        });
-        return;
-    }
-    eachState(n, a, b, records, codes, [&](double va, double vb, Record* out, int& err) {
-        ofPair(r, pair, va, vb, out, err, bilinear);
+    eachState(n, p, x, records, codes, [&](double pi, double xi, Record* out, int& err) {
+        if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
+            genAtState(r, pi, xi, out, err, bilinear);
+        else
+            satAtState(r, pi, xi, out, err, bilinear);
     });
+}
+
+template <class Record, two_input::InputPair P>
+void ofPair(std::size_t n, const double* a, const double* b, Record* records, int* codes,
+            bool bilinear) {
+    const Fluid r;
+    eachState(n, a, b, records, codes, [&](double ai, double bi, Record* out, int& err) {
+        recordOfPair<P>(r, ai, bi, out, err, bilinear);
+    });
+}
+
+// The loops in the order of Pair: (p, x), then the input pairs.
+#define R717_BATCH_LOOP_OF_PAIR(pair, ...) &ofPair<Record, two_input::InputPair::pair>,
+template <class Record>
+constexpr Loop<Record> kLoops[] = {&atStates<Record>,
+                                   R717_TWO_INPUT_PAIRS(R717_BATCH_LOOP_OF_PAIR)};
+#undef R717_BATCH_LOOP_OF_PAIR
+static_assert(std::size(kLoops<GenRefPropertiesAll>) == kPairCount);
+
+template <class Record>
+void run(Pair pair, std::size_t n, const double* a, const double* b, Record* records,
+         int* codes, Interpolation mode) {
+    kLoops<Record>[static_cast<int>(pair)](n, a, b, records, codes,
+                                           mode == Interpolation::bilinear);
 }
 
 }  // namespace
 
 void genValues(Pair pair, std::size_t n, const double* a, const double* b,
                GenRefPropertiesAll* records, int* codes, Interpolation mode) {
-    run(pair, n, a, b, records, codes, mode, genAtState, genOfPair);
+    run(pair, n, a, b, records, codes, mode);
 }
 
 void satValues(Pair pair, std::size_t n, const double* a, const double* b,
                SatRefProperties* records, int* codes, Interpolation mode) {
-    run(pair, n, a, b, records, codes, mode, satAtState, satOfPair);
+    run(pair, n, a, b, records, codes, mode);
 }
 
 }  // namespace RefrigerantProperties::batch

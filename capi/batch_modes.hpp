@@ -8,7 +8,7 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/input_pairs.hpp"
-#include "solvers/records_in_mode.hpp"
+#include "solvers/two_input_records.hpp"
 
 namespace RefrigerantProperties::batch {
 
@@ -40,14 +40,12 @@ inline void satAtState(const Fluid& r, double p, double x, SatRefProperties* out
     r.computeSatValues_px(p, x, out, err, bilinear);
 }
 
-inline void genOfPair(const Fluid& r, Pair pair, double a, double b, GenRefPropertiesAll* out,
-                      int& err, bool bilinear) {
-    two_input::genValuesInMode(r, inputPairOf(pair), a, b, out, err, bilinear);
-}
-
-inline void satOfPair(const Fluid& r, Pair pair, double a, double b, SatRefProperties* out,
-                      int& err, bool bilinear) {
-    two_input::satValuesInMode(r, inputPairOf(pair), a, b, out, err, bilinear);
+// The record of the two-input pair P, the pair a constant so that only its
+// own stage is inlined, exactly as its interface operation inlines it.
+template <two_input::InputPair P, class Record>
+R717_ALWAYS_INLINE void recordOfPair(const Fluid& r, double a, double b, Record* out, int& err,
+                                     bool bilinear) {
+    two_input::recordInMode(InMode<R717>{r, bilinear}, P, a, b, out, err);
 }
 
 }  // namespace RefrigerantProperties::batch
