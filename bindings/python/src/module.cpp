@@ -40,6 +40,29 @@ py::tuple evaluate(int pair, const Inputs& a, const Inputs& b, bool bicubic) {
     return py::make_tuple(records, codes);
 }
 
+// The loop of single calls of computeGenValues_ph over the same arrays, the
+// reference a timing of the batch compares with.
+py::array_t<GenRefPropertiesAll> singleCallsPh(const Inputs& p, const Inputs& h) {
+    if (p.ndim() != 1 || h.ndim() != 1 || p.size() != h.size())
+        throw py::value_error("inputs must be one-dimensional arrays of one length");
+    py::array_t<GenRefPropertiesAll> records(p.size());
+    const double* pp = p.data();
+    const double* ph = h.data();
+    GenRefPropertiesAll* out = records.mutable_data();
+    const auto n = static_cast<std::size_t>(p.size());
+    {
+        py::gil_scoped_release unlocked;
+        RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = GenRefPropertiesAll{};
+            int err = 0;
+            r->computeGenValues_ph(pp[i], ph[i], &out[i], err);
+        }
+        destroyRefrigerant(r);
+    }
+    return records;
+}
+
 // One unit conversion as a numpy ufunc-like function of x (and M).
 template <double (kvo::unitInterface::*Op)(double)>
 double convert1(double x) {
@@ -67,6 +90,8 @@ PYBIND11_MODULE(_core, m) {
     m.def("sat_values", &evaluate<SatRefProperties, batch::satValues>, py::arg("pair"),
           py::arg("a"), py::arg("b"), py::arg("bicubic") = false,
           "Saturation records and codes of the states (a[i], b[i]) of a pair.");
+    m.def("single_calls_ph", &singleCallsPh, py::arg("p"), py::arg("h"),
+          "Records of computeGenValues_ph called once per state (for timings).");
     m.def("error_message", &batch::errorMessage, py::arg("code"), "The meaning of an error code.");
 
     // The pairs in the order of the batch interface's numbering.
