@@ -111,24 +111,28 @@ b::Interpolation modeOf(int interpolation) {
     return interpolation == R717_BICUBIC ? b::Interpolation::bicubic : b::Interpolation::bilinear;
 }
 
+// A C batch: the arguments checked, then the C++ batch on the same memory.
+template <class Record, auto Batch, class CRecord>
+int checkedBatch(int pair, std::size_t n, const double* a, const double* b, CRecord* records,
+                 int* codes, int interpolation) {
+    if (!acceptable(pair, n, a, b, records, codes, interpolation)) return kRejected;
+    Batch(static_cast<b::Pair>(pair), n, a, b, reinterpret_cast<Record*>(records), codes,
+          modeOf(interpolation));
+    return 0;
+}
+
 }  // namespace
 
 int r717_gen_values(int pair, size_t n, const double* a, const double* b, r717_gen_record* records,
                     int* codes, int interpolation) {
-    if (!acceptable(pair, n, a, b, records, codes, interpolation)) return kRejected;
-    b::genValues(static_cast<b::Pair>(pair), n, a, b,
-                 reinterpret_cast<RefrigerantProperties::GenRefPropertiesAll*>(records), codes,
-                 modeOf(interpolation));
-    return 0;
+    return checkedBatch<RefrigerantProperties::GenRefPropertiesAll, b::genValues>(
+        pair, n, a, b, records, codes, interpolation);
 }
 
 int r717_sat_values(int pair, size_t n, const double* a, const double* b, r717_sat_record* records,
                     int* codes, int interpolation) {
-    if (!acceptable(pair, n, a, b, records, codes, interpolation)) return kRejected;
-    b::satValues(static_cast<b::Pair>(pair), n, a, b,
-                 reinterpret_cast<RefrigerantProperties::SatRefProperties*>(records), codes,
-                 modeOf(interpolation));
-    return 0;
+    return checkedBatch<RefrigerantProperties::SatRefProperties, b::satValues>(
+        pair, n, a, b, records, codes, interpolation);
 }
 
 const char* r717_error_message(int code) { return b::errorMessage(code); }
