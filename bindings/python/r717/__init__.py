@@ -175,13 +175,19 @@ _INPUTS = {
     "P": "p", "T": "T", "H": "h", "HMASS": "h", "S": "s", "SMASS": "s",
     "D": "v", "DMASS": "v", "Q": "x",
 }
-# Pairs by their set of inputs, with the library's order.
-_PAIR_OF = {}
-for _name in PAIRS:
-    for _first in ("dTsh", "Ts", "T", "p", "h", "v", "s", "x"):
-        if _name.startswith(_first):
-            _PAIR_OF[frozenset((_first, _name[len(_first):]))] = (_name, _first)
-            break
+_QUANTITIES = ("dTsh", "Ts", "T", "p", "h", "v", "s", "x")
+
+
+def _split_pair(name):
+    """The two inputs of a pair's name, in order."""
+    for first in _QUANTITIES:
+        if name.startswith(first) and name[len(first):] in _QUANTITIES:
+            return first, name[len(first):]
+    raise ValueError(name)
+
+
+# Pairs by their set of inputs, with the first input of the library's order.
+_PAIR_OF = {frozenset(_split_pair(name)): (name, _split_pair(name)[0]) for name in PAIRS}
 
 _OUTPUTS = {
     "P": lambda g, s: g["p"],
