@@ -368,6 +368,8 @@ int main(int argc, char** argv) {
         return commandTable(words, {options.T, options.p, options.x, options.csv, options.json,
                                     options.bicubic},
                             &usageError);
+    if (options.T || options.p || options.x)
+        return usageError("--T, --p and --x belong to table");
     for (const Command& c : kCommands)
         if (words[0] == c.name) return c.run(words, options);
     return usageError("unknown command '" + words[0] + "'");

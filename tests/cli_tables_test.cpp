@@ -172,6 +172,8 @@ TEST_F(CliTables, BadTablesAndRangesAreUsageErrors) {
         {"table", "isobar", "--T", "230:300:5"},
         {"table", "isobar", "inf", "--T", "230:300:5"},
         {"table", "isobar", "1e6", "--p", "1e5:2e5:1e4"},
+        {"state", "Th", "300", "1.4e6", "--T", "230:300:5"},
+        {"sat", "1e5", "--p", "1e5:2e5:1e4"},
     };
     for (const auto& args : cases) {
         std::string shown;
