@@ -23,15 +23,8 @@ def _library():
     return lib
 
 
-# The inputs of each pair in order, by the pair's name.
-INPUT_NAMES = ("dTsh", "Ts", "T", "p", "h", "v", "s", "x")
-
-
-def inputs_of(pair):
-    for first in INPUT_NAMES:
-        if pair.startswith(first) and pair[len(first):] in INPUT_NAMES:
-            return first, pair[len(first):]
-    raise AssertionError(pair)
+# The inputs of each pair in order, by the pair's name ("Th": T, h).
+inputs_of = r717._split_pair
 
 
 # Places of the general list of the plain functions, in argument order.
