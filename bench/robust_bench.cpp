@@ -19,6 +19,7 @@ namespace {
 
 using namespace r717bench;
 using RefrigerantProperties::GenRefPropertiesAll;
+using RefrigerantProperties::InMode;
 using RefrigerantProperties::pxProperties;
 namespace robust = RefrigerantProperties::robust;
 using roundtrip::Engine;
@@ -49,7 +50,7 @@ std::vector<Inputs> fallbackInputs(const roundtrip::PairCase& c, const std::vect
     for (const roundtrip::State& s : states) {
         const Inputs in = inputsAt(c, s, bilinear);
         int err = 0;
-        const pxProperties st = stage(r, in.a, in.b, err);
+        const pxProperties st = stage(InMode<R717>{r, bilinear}, in.a, in.b, err);
         const auto solves = [&] { return robust::isSolution<R717>(c.inputs, in.a, in.b, st.p, st.x, bilinear); };
         if (robust::needsRobustStage(err, true, solves) && roundtrip::determines(c, s))
             out.push_back(in);

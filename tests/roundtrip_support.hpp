@@ -39,9 +39,9 @@ inline const std::vector<PairCase>& pairCases() {
     return cases;
 }
 
-// The general stage of each pair, as its record runs it before the robust
-// one ((Ts, dTsh) has none: its record is the (T, Ts) one).
-using Stage = pxProperties (*)(Engine&, double, double, int&);
+// The general stage of each pair in a mode, as its record runs it before
+// the robust one ((Ts, dTsh) has none: its record is the (T, Ts) one).
+using Stage = pxProperties (*)(const InMode<R717>&, double, double, int&);
 struct NamedStage {
     const char* name;
     Stage gen;

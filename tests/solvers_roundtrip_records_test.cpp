@@ -106,7 +106,7 @@ TEST(RecordRoundTrip, StageSuccessesAreKeptBitForBit) {
                 const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
                 const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
                 int stageErr = 0;
-                const pxProperties st = stage(r, a, b, stageErr);
+                const pxProperties st = stage(InMode<R717>{r, bilinear}, a, b, stageErr);
                 GenRefProperties at{};
                 int evalErr = 0;
                 r.computeGenValues_px(st.p, st.x, &at, evalErr);
