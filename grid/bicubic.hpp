@@ -292,10 +292,166 @@ inline constexpr Rules kBorderRules[3][3] = {
     {kUpperLeftCell, kBackwardPressureAtUpperRow, kUpperRightCell},
 };
 
+// ---------------------------------------------------------------------------
+// The corner derivatives of a cell as formulas over its stencil slots
+
+// Fp, Fx and Fpx at corners 0 to 3; formula kind * kCorners + corner.
+inline constexpr int kFormulas = 3 * kCorners;
+
+struct Formulas {
+    Rule f[kFormulas];
+
+    constexpr Formulas with(Rules rules) const {
+        Formulas out = *this;
+        for (const Rule& r : rules) out.f[r.kind * kCorners + r.corner] = r;
+        return out;
+    }
+};
+
+// Central differences about the cell's nodes in both directions: pressure
+// differences across the neighbouring rows, quality differences across the
+// neighbouring columns, the cross derivative as the pressure difference of
+// quality differences.
+inline constexpr Formulas kCentralFormulas{{
+    dp(0, 1, 9), dp(1, 8, 0), dp(2, 10, 3), dp(3, 2, 11),
+    dx(0, 3, 6), dx(1, 2, 5), dx(2, 13, 1), dx(3, 14, 0),
+    dpx(0, 2, 5, 11, 7, 1, 9), dpx(1, 10, 4, 3, 6, 8, 0),
+    dpx(2, 12, 8, 14, 0, 10, 3), dpx(3, 13, 1, 15, 9, 2, 11)}};
+
+// The formulas of a cell by the position of its rows and of its columns:
+// a low side has no line before the cell, a high side none after it.
+inline constexpr auto kSideFormulas = [] {
+    struct Table {
+        Formulas f[3][3];
+    } t{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) t.f[i][j] = kCentralFormulas.with(kBorderRules[i][j]);
+    return t;
+}();
+
+inline const Formulas& sideFormulas(Side rows, Side columns) {
+    return kSideFormulas.f[rows][columns];
+}
+
+// Corner derivatives from the stencil values V by the formulas F.
+inline void evaluateFormulas(const Formulas& F, const double* V, const double* P, const double* X,
+                             double* Fp, double* Fx, double* Fpx) {
+    applyRules(Rules{F.f}, V, P, X, Fp, Fx, Fpx);
+}
+
 inline void applyBorderRules(int r, int c, int rows, int columns, const double* V, const double* P,
                              const double* X, double* Fp, double* Fx, double* Fpx) {
     applyRules(kBorderRules[sideOf(r, rows)][sideOf(c, columns)], V, P, X, Fp, Fx, Fpx);
 }
+
+// ---------------------------------------------------------------------------
+// The surface as weights on the stencil nodes
+//
+// Every step from the sixteen node values to the surface at a point is
+// linear in the values: corner derivatives, coefficients, evaluation. For
+// one cell and point the weights of the nodes are therefore the same for
+// every property of a node; a record forms them once and takes each
+// property as a dot product over the nodes.
+
+// The weight matrix by columns: entries of column n are start[n] .. start[n + 1] - 1.
+inline constexpr SparseWeights kSparseWeightsByColumn = [] {
+    SparseWeights sparse{};
+    int n = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        sparse.start[k] = n;
+        for (int i = 0; i < kSlots; ++i)
+            if (kWeights[i][k] != 0) {
+                sparse.column[n] = i;  // here: the row of the entry
+                sparse.w[n] = static_cast<double>(kWeights[i][k]);
+                ++n;
+            }
+    }
+    sparse.start[kSlots] = n;
+    return sparse;
+}();
+
+template <int n, std::size_t... e>
+inline double columnSum(const double* b, std::index_sequence<e...>) {
+    constexpr int first = kSparseWeightsByColumn.start[n];
+    double sum = 0.0;
+    ((sum += kSparseWeightsByColumn.w[first + e] * b[kSparseWeightsByColumn.column[first + e]]),
+     ...);
+    return sum;
+}
+
+template <std::size_t... n>
+inline void columnSums(const double* b, double* a, std::index_sequence<n...>) {
+    ((a[n] = columnSum<int(n)>(
+          b, std::make_index_sequence<std::size_t(kSparseWeightsByColumn.start[n + 1] -
+                                                  kSparseWeightsByColumn.start[n])>{})),
+     ...);
+}
+
+// The terms t^i u^j of the surface (or their u- or t-derivative, in the
+// cell's own units) at unit-cell coordinates (t, u), as b[4i + j].
+template <Surface S>
+inline void surfaceTerms(double t, double u, double d1, double d2, double* b) {
+    const double tp[kLines] = {1.0, t, t * t, t * t * t};
+    const double up[kLines] = {1.0, u, u * u, u * u * u};
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) {
+            if constexpr (S == Surface::Value)
+                b[4 * i + j] = tp[i] * up[j];
+            else if constexpr (S == Surface::Dx)
+                b[4 * i + j] = j == 0 ? 0.0 : tp[i] * (j * up[j - 1]) / d2;
+            else
+                b[4 * i + j] = i == 0 ? 0.0 : (i * tp[i - 1]) * up[j] / d1;
+        }
+}
+
+// Weights w of the sixteen stencil slots in quantity S of the surface over
+// the cell with corner derivative formulas F, slot coordinates P and X and
+// sides d1 = P[1] - P[0], d2 = X[3] - X[0], at unit-cell coordinates (t, u).
+template <Surface S>
+inline void slotWeights(const Formulas& F, const double* P, const double* X, double d1, double d2,
+                        double t, double u, double* w) {
+    double b[kSlots], a[kSlots];
+    surfaceTerms<S>(t, u, d1, d2, b);
+    columnSums(b, a, std::make_index_sequence<kSlots>{});
+    for (int s = 0; s < kSlots; ++s) w[s] = 0.0;
+    for (int j = 0; j < kCorners; ++j) w[j] = a[j];
+    const double d1d2 = d1 * d2;
+    for (int j = 0; j < kCorners; ++j) {
+        const Rule& r = F.f[Rule::Dp * kCorners + j];
+        const double q = a[kCorners + j] * d1 / (P[r.a] - P[r.b]);
+        w[r.a] += q;
+        w[r.b] -= q;
+    }
+    for (int j = 0; j < kCorners; ++j) {
+        const Rule& r = F.f[Rule::Dx * kCorners + j];
+        const double q = a[2 * kCorners + j] * d2 / (X[r.a] - X[r.b]);
+        w[r.a] += q;
+        w[r.b] -= q;
+    }
+    for (int j = 0; j < kCorners; ++j) {
+        const Rule& r = F.f[Rule::Dpx * kCorners + j];
+        const double h = a[3 * kCorners + j] * d1d2 / (P[r.e] - P[r.f]);
+        const double q1 = h / (X[r.a] - X[r.b]), q2 = h / (X[r.c] - X[r.d]);
+        w[r.a] += q1;
+        w[r.b] -= q1;
+        w[r.c] -= q2;
+        w[r.d] += q2;
+    }
+}
+
+// A cell and point ready for any property: the nodes of the stencil slots
+// and their weights in one quantity of the surface.
+struct NodeWeights {
+    const float* node[kSlots];
+    double w[kSlots];
+
+    // Float k of every node, weighted.
+    double dot(int k) const {
+        double sum = 0.0;
+        for (int s = 0; s < kSlots; ++s) sum += w[s] * static_cast<double>(node[s][k]);
+        return sum;
+    }
+};
 
 // ---------------------------------------------------------------------------
 // Filling the stencil from a table
@@ -349,6 +505,14 @@ inline void fillValues(const T (&table)[NP][NX][NK], int k, const StencilLines& 
     }
 }
 
+// The node of each slot.
+template <int NP, int NX, int NK>
+inline void fillNodes(const float (&table)[NP][NX][NK], const StencilLines& rows,
+                      const StencilLines& cols, const float** node) {
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) node[kSlot[i][j]] = table[rows.index[i]][cols.index[j]];
+}
+
 // The coordinates of each slot from its own node (floats 0 and 1).
 template <class Fill, class T, int NP, int NX, int NK>
 inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, double* P, double* X) {
@@ -372,8 +536,22 @@ inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c,
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     fillValues<Fill>(table, k, stencilLines(r, NP), stencilLines(c, NX), V);
-    genericDerivatives(V, P, X, Fp, Fx, Fpx);
-    applyBorderRules(r, c, NP, NX, V, P, X, Fp, Fx, Fpx);
+    evaluateFormulas(sideFormulas(sideOf(r, NP), sideOf(c, NX)), V, P, X, Fp, Fx, Fpx);
+}
+
+// The node weights of quantity S at (p, x) in the cell (r, c) of a grid
+// whose slots take their coordinates from their own nodes.
+template <Surface S, int NP, int NX, int NK>
+inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, double p, double x,
+                            NodeWeights& out) {
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    double P[kSlots], X[kSlots];
+    fillNodeCoordinates<CopyNearestNode>(table, r, c, P, X);
+    fillNodes(table, stencilLines(r, NP), stencilLines(c, NX), out.node);
+    const double d1 = P[1] - P[0], d2 = X[3] - X[0];
+    slotWeights<S>(sideFormulas(sideOf(r, NP), sideOf(c, NX)), P, X, d1, d2, (p - P[0]) / d1,
+                   (x - X[0]) / d2, out.w);
 }
 
 // Cell of the single-property saturation-grid lookup. Any p and x give a

@@ -22,24 +22,16 @@ namespace RefrigerantProperties::recordcore {
 namespace g = genIndex;
 namespace sat = satIndex;
 
-enum class Quantity { Value, Dx, Dp };
+enum class Quantity { Value, Dx, Dp, None };
+
+constexpr bicubic::Surface surfaceOf(Quantity q) {
+    return q == Quantity::Dx ? bicubic::Surface::Dx
+                             : q == Quantity::Dp ? bicubic::Surface::Dp : bicubic::Surface::Value;
+}
 
 // Stencil sizes of the bicubic path.
 inline constexpr int kStencil = 16;
 inline constexpr int kCorners = 4;
-
-// The evaluators of a bicubic surface, by quantity.
-template <class Fluid, Quantity Q>
-double bicubicSurface(double p0, double x0, double d1, double d2, double* C, double p,
-                      double x) {
-    using R = Refrigerant<Fluid>;
-    if constexpr (Q == Quantity::Value)
-        return R::bicubicResults(p0, x0, d1, d2, C, p, x);
-    else if constexpr (Q == Quantity::Dx)
-        return R::bcubicDxResults(p0, x0, d1, d2, C, p, x);
-    else
-        return R::bcubicDpResults(p0, x0, d1, d2, C, p, x);
-}
 
 // Stencil and corner derivatives of one property, and its coefficients.
 struct BicubicPatch {
@@ -91,8 +83,8 @@ private:
     double fx_, fp_;
 };
 
-// Bicubic path: the cell may be narrowed per property, so the stencil is
-// built for each property index.
+// Bicubic path: the node weights of the cell and the point once per record
+// (per quantity asked for), then a dot product per property.
 template <class Fluid>
 class GenBicubicCell {
     using R = Refrigerant<Fluid>;
@@ -103,27 +95,26 @@ public:
         R::computeGenIndex(p, x, ip_, ix_, xre);
     }
 
-    double value(int k) const { return surface<Quantity::Value>(k); }
-    double dx(int k) const { return surface<Quantity::Dx>(k); }
-    double dp(int k) const { return surface<Quantity::Dp>(k); }
+    double value(int k) { return weights<Quantity::Value>().dot(k); }
+    double dx(int k) { return weights<Quantity::Dx>().dot(k); }
+    double dp(int k) { return weights<Quantity::Dp>().dot(k); }
 
     int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
 
 private:
     template <Quantity Q>
-    double surface(int k) const {
-        BicubicPatch s;
-        R::getGenCornerPXValueBicubic(k, p_, x_, ip_, ix_, s.P, s.X);
-        R::ComputeGenCornerDerivativeBicubic(k, p_, x_, ip_, ix_, s.P, s.X, s.V, s.Fp, s.Fx,
-                                             s.Fpx);
-        const double d1 = s.P[1] - s.P[0];
-        const double d2 = s.X[3] - s.X[0];
-        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
-        return bicubicSurface<Fluid, Q>(s.P[0], s.X[0], d1, d2, s.C, p_, x_);
+    const bicubic::NodeWeights& weights() {
+        if (formed_ != Q) {
+            bicubic::genWeights<Fluid, surfaceOf(Q)>(p_, x_, ip_, ix_, w_);
+            formed_ = Q;
+        }
+        return w_;
     }
 
     double p_, x_;
     int ip_, ix_;
+    Quantity formed_ = Quantity::None;
+    bicubic::NodeWeights w_;
 };
 
 // The bicubic path stays out of line so that the bilinear one inlines.
@@ -196,52 +187,45 @@ private:
     double fx_, fp_;
 };
 
-// Bicubic path: the stencil coordinates and the cell sides once per record,
-// the values and corner derivatives per property. Values are taken at x
-// limited to the saturation quality range, derivatives at x as given.
+// Bicubic path: the node weights once per record (per quantity), then a dot
+// product per property. Values and derivatives are taken at x limited to
+// the saturation quality range, as the single-property path takes them;
+// the concentrations build their own stencil per component.
 template <class Fluid>
 class SatBicubicCell {
     using R = Refrigerant<Fluid>;
 
 public:
     // p is already limited to PSEUDO.
-    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {
-        R::computeSatIndex(p, x, row_, col_);
-        R::getSatCornerPXValueBicubic(p, x, row_, col_, P_, X_);
-        d1_ = P_[1] - P_[0];
-        d2_ = X_[3] - X_[0];
-        xLimited_ = x < Fluid::XLSAT ? Fluid::XLSAT : (x > Fluid::XUSAT ? Fluid::XUSAT : x);
-    }
+    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {}
 
-    double value(int k) const {
-        return surface<Quantity::Value>(&R::ComputeSatCornerDerivativeBicubic, k, xLimited_);
-    }
+    double value(int k) { return weights<Quantity::Value>().dot(k); }
+    double dx(int k) { return weights<Quantity::Dx>().dot(k); }
+    double dp(int k) { return weights<Quantity::Dp>().dot(k); }
+
     double concentration(int k) const {
-        return surface<Quantity::Value>(&R::ComputeConCornerDerivativeBicubic, k, xLimited_);
-    }
-    double dx(int k) const {
-        return surface<Quantity::Dx>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
-    }
-    double dp(int k) const {
-        return surface<Quantity::Dp>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
+        BicubicPatch s;
+        R::FConIndexBicubic_PX(k, p_, x_, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+        const double d1 = s.P[1] - s.P[0];
+        const double d2 = s.X[3] - s.X[0];
+        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
+        const double xl = limit(x_, Fluid::XLSAT, Fluid::XUSAT);
+        return R::bicubicResults(s.P[0], s.X[0], d1, d2, s.C, p_, xl);
     }
 
 private:
-    using CornerDerivatives = void (*)(int, double, double, int, int, const double*,
-                                       const double*, double*, double*, double*, double*);
-
     template <Quantity Q>
-    double surface(CornerDerivatives corners, int k, double xEval) const {
-        BicubicPatch s;
-        corners(k, p_, x_, row_, col_, P_, X_, s.V, s.Fp, s.Fx, s.Fpx);
-        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1_, d2_, s.C);
-        return bicubicSurface<Fluid, Q>(P_[0], X_[0], d1_, d2_, s.C, p_, xEval);
+    const bicubic::NodeWeights& weights() {
+        if (formed_ != Q) {
+            gridcore::satPointWeights<Fluid, surfaceOf(Q)>(p_, x_, w_);
+            formed_ = Q;
+        }
+        return w_;
     }
 
-    double p_, x_, xLimited_;
-    int row_, col_;
-    double P_[kStencil]{}, X_[kStencil]{};
-    double d1_, d2_;
+    double p_, x_;
+    Quantity formed_ = Quantity::None;
+    bicubic::NodeWeights w_;
 };
 
 template <class Fluid, class Body>
