@@ -1,19 +1,28 @@
 // Bicubic stencils and corner derivatives on the general grid.
 //
 // The general grid uses the stencil, difference formulas and border rules
-// of the saturation grids (bicubic.hpp). Three lines cross it where the
-// tabulated fields are not smooth: the pressure seam at PSEUDO (row
-// N_SUB_LOW), where the row spacing and the meaning of the quality change,
-// and the saturation lines x = 0 and x = 1, where several properties change
-// slope abruptly. No stencil reaches across them: a cell next to a line
+// of the saturation grids (bicubic.hpp). Lines cross it where the tabulated
+// fields are not smooth: the pressure seam at PSEUDO (row N_SUB_LOW), where
+// the row spacing and the meaning of the quality change; the saturation
+// lines x = 0 and x = 1, where several properties change slope abruptly;
+// and the first extension column (x = XUGEN), where the column spacing
+// grows fifty-fold. No stencil reaches across them: a cell next to a line
 // takes the differences at the line's nodes from its own side only, as a
 // cell at the border of the table does, for every property.
+//
+// Above PSEUDO the saturation lines no longer follow columns: the isobars
+// are flat in x over the two-phase states, which narrow towards the
+// critical point. A cell whose stencil holds nodes of both kinds takes all
+// its differences between its own four nodes, which makes its surface the
+// bilinear one.
 //
 // How to use: single property, FGenIndexBicubic_PX (then coefficients and
 // an evaluator at p and x unclamped), or genWeights and a dot product per
 // property. Records: genWeights once on the cell of computeGenIndex, then
 // NodeWeights::dot(k) per property; the two give the same bits.
 #pragma once
+
+#include <algorithm>
 
 #include "grid/bicubic.hpp"
 #include "grid/general_cell.hpp"
@@ -28,6 +37,10 @@ struct GenLines {
     // Columns of x = 0 and x = 1, as the locator finds them.
     static constexpr int kLiquidColumn = gridcore::normalColumnOfHundredths<Fluid>(0.0);
     static constexpr int kVapourColumn = gridcore::normalColumnOfHundredths<Fluid>(100.0);
+    // The column of x = XUGEN, where the wide extension columns begin, and
+    // that of x = XLGEN when there are extension columns below it.
+    static constexpr int kUpperExtensionColumn = Fluid::NX_SUB_EXTEND + Fluid::NX_NORMAL;
+    static constexpr int kLowerExtensionColumn = Fluid::NX_SUB_EXTEND > 0 ? Fluid::NX_SUB_EXTEND : -1;
 };
 
 static_assert(GenLines<R717>::kLiquidColumn == 136 && GenLines<R717>::kVapourColumn == 186);
@@ -42,18 +55,52 @@ constexpr Side genRowSide(int r) {
     return sideOf(r, Fluid::NPGEN);
 }
 
-// The side of its columns: the cells on either side of a saturation line
-// start or end on it.
+// The side of its columns: the cells on either side of a line column start
+// or end on it.
 template <class Fluid>
 constexpr Side genColumnSide(int c) {
     using L = GenLines<Fluid>;
-    if (c == L::kLiquidColumn || c == L::kVapourColumn) return kLowSide;
-    if (c == L::kLiquidColumn - 1 || c == L::kVapourColumn - 1) return kHighSide;
+    for (const int line : {L::kLowerExtensionColumn, L::kLiquidColumn, L::kVapourColumn,
+                           L::kUpperExtensionColumn}) {
+        if (c == line) return kLowSide;
+        if (c == line - 1) return kHighSide;
+    }
     return sideOf(c, Fluid::NXGEN);
 }
 
-template <class Fluid>
-inline const Formulas& genFormulas(int r, int c) {
+// Differences between the cell's own nodes only.
+inline constexpr Rule kOwnNodesOnly[] = {
+    dp(0, 1, 0), dp(1, 1, 0), dp(2, 2, 3), dp(3, 2, 3),
+    dx(0, 3, 0), dx(1, 2, 1), dx(2, 2, 1), dx(3, 3, 0),
+    dpx(0, 2, 1, 3, 0, 1, 0), dpx(1, 2, 1, 3, 0, 1, 0),
+    dpx(2, 2, 1, 3, 0, 2, 3), dpx(3, 2, 1, 3, 0, 2, 3)};
+inline constexpr Formulas kOwnNodeFormulas = kCentralFormulas.with(kOwnNodesOnly);
+
+// A two-phase node above PSEUDO: its isobar is flat in x towards a neighbour.
+template <class T, int NP, int NX, int NK>
+inline bool flatNode(const T (&table)[NP][NX][NK], int i, int j) {
+    const T t = table[i][j][genIndex::T];
+    return (j > 0 && table[i][j - 1][genIndex::T] == t) ||
+           (j + 1 < NX && table[i][j + 1][genIndex::T] == t);
+}
+
+// True when the stencil of a cell at or above the seam holds two-phase and
+// single-phase nodes: a saturation line crosses it between the columns.
+template <class Fluid, class T, int NP, int NX, int NK>
+inline bool meetsCrossingLine(const T (&table)[NP][NX][NK], int r, int c) {
+    if (r < GenLines<Fluid>::kSeamRow) return false;
+    const int i0 = std::max(r - 1, GenLines<Fluid>::kSeamRow), i1 = std::min(r + 2, NP - 1);
+    const int j0 = std::max(c - 1, 0), j1 = std::min(c + 2, NX - 1);
+    const bool first = flatNode(table, i0, j0);
+    for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+            if (flatNode(table, i, j) != first) return true;
+    return false;
+}
+
+template <class Fluid, class T, int NP, int NX, int NK>
+inline const Formulas& genFormulas(const T (&table)[NP][NX][NK], int r, int c) {
+    if (meetsCrossingLine<Fluid>(table, r, c)) return kOwnNodeFormulas;
     return sideFormulas(genRowSide<Fluid>(r), genColumnSide<Fluid>(c));
 }
 
@@ -86,7 +133,7 @@ inline void genStencil(const T (&table)[NP][NX][NK], int k, int r, int c, double
     fillLineCoordinates<Fill>(table, rows, cols, r, c, P, X);
     if constexpr (kValues) {
         fillValues<Fill>(table, k, rows, cols, V);
-        evaluateFormulas(genFormulas<Fluid>(r, c), V, P, X, Fp, Fx, Fpx);
+        evaluateFormulas(genFormulas<Fluid>(table, r, c), V, P, X, Fp, Fx, Fpx);
     }
 }
 
@@ -111,7 +158,7 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     fillLineCoordinates<CopyNearestNode>(Fluid::GEN, rows, cols, r, c, P, X);
     fillNodes(Fluid::GEN, rows, cols, out.node);
     const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-    slotWeights<S>(genFormulas<Fluid>(r, c), P, X, d1, d2, (p - P[0]) / d1, (x - X[0]) / d2,
+    slotWeights<S>(genFormulas<Fluid>(Fluid::GEN, r, c), P, X, d1, d2, (p - P[0]) / d1, (x - X[0]) / d2,
                    out.w);
 }
 

@@ -5,6 +5,10 @@
 // docs/accuracy.md has the full statistics over 111,616 states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "tools/accuracy/accuracy_sampling.hpp"
 
 namespace {
@@ -73,6 +77,117 @@ TEST(AccuracyBounds, HeadlineErrorsStayWithinTheirBounds) {
             << kPropertyNames[b.property] << " in " << kRegionNames[int(b.region)] << ", "
             << (b.method == Method::bilinear ? "bilinear" : "bicubic") << ", "
             << (b.statistic == Statistic::max ? "max" : "p99");
+    }
+}
+
+// The regions in which bicubic must be at least as accurate as bilinear:
+// the phases below PSEUDO, each with its cells next to the saturation lines
+// (the superheated vapour up to x = 2.16), and the states at and above
+// PSEUDO.
+enum class Phase { subcooled, twoPhase, superheated, abovePseudo };
+constexpr const char* kPhaseNames[] = {"subcooled", "two-phase", "superheated to x = 2.16",
+                                       "at and above PSEUDO"};
+constexpr int kPhases = 4;
+
+std::optional<Phase> phaseOf(double p, double x) {
+    if (p >= R717::PSEUDO) return Phase::abovePseudo;
+    if (x < 0.0) return Phase::subcooled;
+    if (x <= 1.0) return Phase::twoPhase;
+    if (x <= R717::XUGEN) return Phase::superheated;
+    return std::nullopt;
+}
+
+// The conductivity of hot dilute vapour is still being revised in the
+// generator; it is compared up to this temperature.
+constexpr double kConductivityTop = 650.0;  // K
+
+// Two results within the rounding of the stored single-precision values
+// count as equally accurate: four units in the last place, relative (for T,
+// at 400 K).
+constexpr double kStoredRounding = 4.8e-7;
+constexpr double kStoredRoundingT = 2e-4;  // K
+
+struct PhaseMaxima {
+    std::array<std::array<double, kProperties>, kPhases> bilinear{}, bicubic{};
+};
+
+PhaseMaxima phaseMaxima() {
+    PhaseMaxima m;
+    for (const Evaluated& e : evaluated()) {
+        const std::optional<Phase> ph = phaseOf(e.state.p, e.state.x);
+        if (!ph) continue;
+        for (int k = 0; k < kProperties; ++k) {
+            if (k == kLambda && e.exact[kT] > kConductivityTop) continue;
+            double& a = m.bilinear[int(*ph)][k];
+            double& b = m.bicubic[int(*ph)][k];
+            a = std::max(a, errorOf(k, e.bilinear[k], e.exact[k]));
+            b = std::max(b, errorOf(k, e.bicubic[k], e.exact[k]));
+        }
+    }
+    return m;
+}
+
+// Maximum errors measured on this sample (K for T, relative for the
+// others), bilinear then bicubic, rounded up by about a third.
+struct MaximumBound {
+    Phase phase;
+    Property property;
+    double bilinear, bicubic;
+};
+
+constexpr MaximumBound kMaximumBounds[] = {
+    // measured       bilinear  bicubic
+    {Phase::subcooled, kT, 0.017, 9.7e-3},          // 0.0127    7.24e-3
+    {Phase::subcooled, kV, 1.65e-4, 9.6e-5},        // 1.24e-4   7.22e-5
+    {Phase::subcooled, kH, 1.0e-3, 1.9e-4},         // 7.47e-4   1.43e-4
+    {Phase::subcooled, kS, 1.4e-3, 8.4e-4},         // 1.06e-3   6.31e-4
+    {Phase::subcooled, kCp, 4.0e-3, 2.6e-3},        // 3.02e-3   1.96e-3
+    {Phase::subcooled, kMu, 6.1e-3, 5.2e-3},        // 4.55e-3   3.91e-3
+    {Phase::subcooled, kLambda, 1.1e-4, 6.4e-5},    // 8.03e-5   4.76e-5
+    {Phase::subcooled, kC, 9.0e-4, 8.1e-4},         // 6.73e-4   6.05e-4
+    {Phase::twoPhase, kT, 3.3e-4, 1.8e-4},          // 2.45e-4   1.35e-4
+    {Phase::twoPhase, kV, 4.0e-5, 2.1e-5},          // 2.99e-5   1.54e-5
+    {Phase::twoPhase, kH, 1.75e-5, 1.0e-5},         // 1.30e-5   7.43e-6
+    {Phase::twoPhase, kS, 1.35e-5, 7.8e-6},         // 1.01e-5   5.83e-6
+    {Phase::twoPhase, kCp, 1.1e-3, 5.8e-4},         // 8.16e-4   4.37e-4
+    {Phase::twoPhase, kMu, 5.5e-5, 3.2e-5},         // 4.16e-5   2.39e-5
+    {Phase::twoPhase, kLambda, 2.7e-4, 1.6e-4},     // 2.01e-4   1.17e-4
+    {Phase::twoPhase, kC, 1.6e-5, 8.2e-6},          // 1.20e-5   6.18e-6
+    {Phase::superheated, kT, 0.076, 0.048},         // 0.0568    0.0361
+    {Phase::superheated, kV, 6.1e-5, 3.4e-5},       // 4.58e-5   2.51e-5
+    {Phase::superheated, kH, 3.0e-5, 1.25e-5},      // 2.25e-5   9.35e-6
+    {Phase::superheated, kS, 1.8e-4, 1.1e-4},       // 1.37e-4   8.31e-5
+    {Phase::superheated, kCp, 3.0e-3, 1.7e-3},      // 2.28e-3   1.27e-3
+    {Phase::superheated, kMu, 5.5e-4, 3.5e-4},      // 4.11e-4   2.61e-4
+    {Phase::superheated, kLambda, 0.123, 0.123},    // 0.0923    0.0918
+    {Phase::superheated, kC, 2.0e-4, 1.2e-4},       // 1.48e-4   8.72e-5
+    {Phase::abovePseudo, kT, 0.0101, 0.0101},       // 7.61e-3   7.61e-3
+    {Phase::abovePseudo, kV, 4.5e-4, 4.5e-4},       // 3.36e-4   3.36e-4
+    {Phase::abovePseudo, kH, 5.4e-7, 5.8e-7},       // 4.03e-7   4.37e-7
+    {Phase::abovePseudo, kS, 7.7e-5, 4.7e-5},       // 5.79e-5   3.50e-5
+    {Phase::abovePseudo, kCp, 0.0112, 0.0112},      // 8.44e-3   8.44e-3
+    {Phase::abovePseudo, kMu, 8.7e-4, 8.7e-4},      // 6.52e-4   6.52e-4
+    {Phase::abovePseudo, kLambda, 0.34, 0.27},      // 0.257     0.204
+    {Phase::abovePseudo, kC, 9.0e-4, 9.0e-4},       // 6.75e-4   6.75e-4
+};
+
+TEST(AccuracyBounds, BicubicIsAtLeastAsAccurateAsBilinearInEveryPhase) {
+    const PhaseMaxima m = phaseMaxima();
+    for (int g = 0; g < kPhases; ++g)
+        for (int k = 0; k < kProperties; ++k) {
+            const double rounding = k == kT ? kStoredRoundingT : kStoredRounding;
+            EXPECT_LE(m.bicubic[g][k], m.bilinear[g][k] + rounding)
+                << kPropertyNames[k] << " in " << kPhaseNames[g] << ": bicubic "
+                << m.bicubic[g][k] << ", bilinear " << m.bilinear[g][k];
+        }
+}
+
+TEST(AccuracyBounds, MaximumErrorsByPhaseStayWithinTheirBounds) {
+    const PhaseMaxima m = phaseMaxima();
+    for (const MaximumBound& b : kMaximumBounds) {
+        const int g = int(b.phase), k = b.property;
+        EXPECT_LE(m.bilinear[g][k], b.bilinear) << kPropertyNames[k] << " in " << kPhaseNames[g];
+        EXPECT_LE(m.bicubic[g][k], b.bicubic) << kPropertyNames[k] << " in " << kPhaseNames[g];
     }
 }
 

@@ -17,6 +17,7 @@ using namespace r717_test::grid;
 namespace bc = RefrigerantProperties::bicubic;
 
 constexpr int kLiquid = 136, kVapour = 186;  // columns of x = 0 and x = 1
+constexpr int kExtension = 244;               // column of x = 2.16, the first wide one
 constexpr int kLastGenRow = R717::NPGEN - 2, kLastGenColumn = R717::NXGEN - 2;
 constexpr int kLastSatRow = R717::NPSAT - 2, kLastSatColumn = R717::NXSAT - 2;
 
@@ -137,8 +138,9 @@ TEST(BicubicStencil, SaturationGridReproducesBilinearFields) {
 }
 
 // The table lines a cell's differences may use: the whole table, or on the
-// general grid the region between the seam and saturation lines that holds
-// the cell (a line belongs to the regions on both of its sides).
+// general grid the region between the seam and the line columns (x = 0,
+// x = 1, x = 2.16) that holds the cell (a line belongs to the regions on
+// both of its sides).
 struct Reach {
     int rowLo, rowHi, colLo, colHi;
 };
@@ -152,13 +154,11 @@ Reach genReach(int r, int c) {
     const int seam = R717::N_SUB_LOW;
     Reach reach{0, R717::NPGEN - 1, 0, R717::NXGEN - 1};
     (r < seam ? reach.rowHi : reach.rowLo) = seam;
-    if (c < kLiquid) {
-        reach.colHi = kLiquid;
-    } else if (c < kVapour) {
-        reach.colLo = kLiquid;
-        reach.colHi = kVapour;
-    } else {
-        reach.colLo = kVapour;
+    for (int line : {kLiquid, kVapour, kExtension}) {  // in increasing order
+        if (c < line)
+            reach.colHi = std::min(reach.colHi, line);
+        else
+            reach.colLo = line;
     }
     return reach;
 }
@@ -306,6 +306,38 @@ TEST(BicubicStencil, CellsNextToALineAreTableCells) {
                 EXPECT_EQ(e.x3, genX(c.c + 1));
             }
         }
+}
+
+// Above PSEUDO the saturation lines cross the columns; a cell whose stencil
+// meets one has the bilinear surface of its own four nodes, the others keep
+// their cubic one.
+TEST(BicubicStencil, CellsMeetingACrossingLineAbovePseudoAreBilinear) {
+    struct Case {
+        int r, c;
+        bool crossing = true;  // the liquid or vapour line passes through the stencil
+    };
+    const Case cases[] = {{864, 137}, {869, 141}, {862, 185}, {861, 135},
+                          {864, 60, false}, {869, 160, false}, {870, 230, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "cell " << k.r << "," << k.c);
+        const auto& g = R717::GEN;
+        const double p0 = g[k.r][k.c][0], p1 = g[k.r + 1][k.c][0];
+        const double x0 = g[k.r][k.c][1], x1 = g[k.r][k.c + 1][1];
+        const double p = p0 + 0.3 * (p1 - p0), x = x0 + 0.6 * (x1 - x0);
+        for (int prop : {2, 4, 8, 13}) {
+            auto node = [&](int i, int j) { return double(g[k.r + i][k.c + j][prop]); };
+            const double bilinear = 0.7 * (0.4 * node(0, 0) + 0.6 * node(0, 1)) +
+                                    0.3 * (0.4 * node(1, 0) + 0.6 * node(1, 1));
+            Lookup l;
+            R::ComputeGenCornerDerivativeBicubic(prop, p, x, k.r, k.c, l.P, l.X, l.V, l.Fp, l.Fx,
+                                                 l.Fpx);
+            const double cubic = l.at(p, x).value;
+            if (k.crossing)
+                EXPECT_NEAR(cubic, bilinear, 1e-12 * std::fabs(bilinear)) << prop;
+            else
+                EXPECT_GT(std::fabs(cubic - bilinear), 1e-9 * std::fabs(bilinear)) << prop;
+        }
+    }
 }
 
 // The node weights give the surface of the coefficient path, in every kind

@@ -103,19 +103,21 @@ inline std::vector<Sample> sampleStates(int perRow, std::uint64_t seed) {
 // --------------------------------------------------------------- properties
 
 // The properties compared; T is compared as an absolute error in K, the
-// others relative to the exact value (entropy relative to at least the gas
-// constant, as it passes through zero at the reference state).
-enum Property { kT, kV, kS, kCp, kMu, kLambda, kC, kProperties };
-constexpr std::array<const char*, kProperties> kPropertyNames{"T", "v", "s", "Cp",
-                                                              "mu", "lambda", "c"};
+// others relative to the exact value (entropy and enthalpy relative to at
+// least a scale of their own, as they pass through zero at the reference
+// state).
+enum Property { kT, kV, kS, kCp, kMu, kLambda, kC, kH, kProperties };
+constexpr std::array<const char*, kProperties> kPropertyNames{"T",  "v",      "s", "Cp",
+                                                              "mu", "lambda", "c", "h"};
 constexpr double kEntropyScale = 488.2101;  // J/(kg K), R/M of ammonia
+constexpr double kEnthalpyScale = 1e5;      // J/kg
 
 using Values = std::array<double, kProperties>;
 
 inline double errorOf(int k, double library, double exact) {
     if (k == kT) return std::fabs(library - exact);
-    const double scale = k == kS ? std::max(std::fabs(exact), kEntropyScale) : std::fabs(exact);
-    return std::fabs(library - exact) / scale;
+    const double floor = k == kS ? kEntropyScale : k == kH ? kEnthalpyScale : 0.0;
+    return std::fabs(library - exact) / std::max(std::fabs(exact), floor);
 }
 
 // ------------------------------------------------------------ exact model
@@ -141,7 +143,8 @@ inline std::optional<Saturation> saturationAt(double p) {
 }
 
 inline Values valuesOf(const eos::FullState& st) {
-    return {st.thermo.T, st.thermo.v(), st.thermo.s, st.thermo.cp, st.mu, st.lambda, st.thermo.w};
+    return {st.thermo.T, st.thermo.v(), st.thermo.s, st.thermo.cp,
+            st.mu,       st.lambda,     st.thermo.w, st.thermo.h};
 }
 
 // The exact state at (p, h): between the saturated enthalpies the
@@ -183,7 +186,7 @@ inline Values libraryAt(RefrigerantProperties::RefrigerantInterface& r, double p
     RefrigerantProperties::GenRefProperties g;
     int err = 0;
     r.computeGenValues_px(p, x, &g, err);
-    return {g.T, g.v, g.s, g.Cp, g.mu, g.lambda, g.c};
+    return {g.T, g.v, g.s, g.Cp, g.mu, g.lambda, g.c, g.h};
 }
 
 // --------------------------------------------------------------- evaluation
