@@ -348,99 +348,71 @@ inline void applyBorderRules(int r, int c, int rows, int columns, const double* 
 // The surface as weights on the stencil nodes
 //
 // Every step from the sixteen node values to the surface at a point is
-// linear in the values: corner derivatives, coefficients, evaluation. For
-// one cell and point the weights of the nodes are therefore the same for
-// every property of a node; a record forms them once and takes each
-// property as a dot product over the nodes.
+// linear in the values. The corner derivatives are moreover products of one
+// rule along the rows and one along the columns (the cross derivative is the
+// pressure rule applied to the quality rule), so the surface is the product
+// of two one-dimensional cubics: its weight of the node on stencil row i and
+// column j is a[i] b[j], with a the weights of the four rows in the cubic
+// along p and b those of the four columns along x. For one cell and point
+// they are the same for every property of a node; a record forms them once
+// and takes each property as a dot product over the nodes.
 
-// The weight matrix by columns: entries of column n are start[n] .. start[n + 1] - 1.
-inline constexpr SparseWeights kSparseWeightsByColumn = [] {
-    SparseWeights sparse{};
-    int n = 0;
-    for (int k = 0; k < kSlots; ++k) {
-        sparse.start[k] = n;
-        for (int i = 0; i < kSlots; ++i)
-            if (kWeights[i][k] != 0) {
-                sparse.column[n] = i;  // here: the row of the entry
-                sparse.w[n] = static_cast<double>(kWeights[i][k]);
-                ++n;
-            }
+// The rule along one direction: the slope at the cell's first line is
+// central unless the line before it is out of reach (kLowSide), the slope
+// at its second line central unless the line after it is (kHighSide);
+// kOwnLines takes both between the cell's own two lines.
+inline constexpr Side kOwnLines = Side(3);
+
+constexpr bool centralAtFirst(Side side) { return side == kInnerSide || side == kHighSide; }
+constexpr bool centralAtSecond(Side side) { return side == kInnerSide || side == kLowSide; }
+
+// Weights of the four stencil lines (coordinates z) in the cubic Hermite
+// interpolant over the cell's lines 1 and 2 with the slopes of `side`, at
+// unit coordinate s; with kDerivative, its derivative in the coordinate.
+template <bool kDerivative>
+inline void lineWeights(const double* z, Side side, double s, double* w) {
+    const double d = z[kSecond] - z[kFirst];
+    const double s2 = s * s;
+    double h00, h10, h01, h11;  // the Hermite basis (or its derivative times d)
+    if constexpr (kDerivative) {
+        h00 = 6.0 * (s2 - s);
+        h10 = 3.0 * s2 - 4.0 * s + 1.0;
+        h01 = -h00;
+        h11 = 3.0 * s2 - 2.0 * s;
+    } else {
+        const double s3 = s2 * s;
+        h00 = 2.0 * s3 - 3.0 * s2 + 1.0;
+        h10 = s3 - 2.0 * s2 + s;
+        h01 = 3.0 * s2 - 2.0 * s3;
+        h11 = s3 - s2;
     }
-    sparse.start[kSlots] = n;
-    return sparse;
-}();
-
-template <int n, std::size_t... e>
-inline double columnSum(const double* b, std::index_sequence<e...>) {
-    constexpr int first = kSparseWeightsByColumn.start[n];
-    double sum = 0.0;
-    ((sum += kSparseWeightsByColumn.w[first + e] * b[kSparseWeightsByColumn.column[first + e]]),
-     ...);
-    return sum;
+    w[kBefore] = 0.0;
+    w[kFirst] = h00;
+    w[kSecond] = h01;
+    w[kAfter] = 0.0;
+    // The slopes enter times d: a one-sided slope times d is a difference.
+    if (centralAtFirst(side)) {
+        const double q = h10 * d / (z[kSecond] - z[kBefore]);
+        w[kSecond] += q;
+        w[kBefore] -= q;
+    } else {
+        w[kSecond] += h10;
+        w[kFirst] -= h10;
+    }
+    if (centralAtSecond(side)) {
+        const double q = h11 * d / (z[kAfter] - z[kFirst]);
+        w[kAfter] += q;
+        w[kFirst] -= q;
+    } else {
+        w[kSecond] += h11;
+        w[kFirst] -= h11;
+    }
+    if constexpr (kDerivative)
+        for (int i = 0; i < kLines; ++i) w[i] /= d;
 }
 
-template <std::size_t... n>
-inline void columnSums(const double* b, double* a, std::index_sequence<n...>) {
-    ((a[n] = columnSum<int(n)>(
-          b, std::make_index_sequence<std::size_t(kSparseWeightsByColumn.start[n + 1] -
-                                                  kSparseWeightsByColumn.start[n])>{})),
-     ...);
-}
-
-// The terms t^i u^j of the surface (or their u- or t-derivative, in the
-// cell's own units) at unit-cell coordinates (t, u), as b[4i + j].
-template <Surface S>
-inline void surfaceTerms(double t, double u, double d1, double d2, double* b) {
-    const double tp[kLines] = {1.0, t, t * t, t * t * t};
-    const double up[kLines] = {1.0, u, u * u, u * u * u};
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) {
-            if constexpr (S == Surface::Value)
-                b[4 * i + j] = tp[i] * up[j];
-            else if constexpr (S == Surface::Dx)
-                b[4 * i + j] = j == 0 ? 0.0 : tp[i] * (j * up[j - 1]) / d2;
-            else
-                b[4 * i + j] = i == 0 ? 0.0 : (i * tp[i - 1]) * up[j] / d1;
-        }
-}
-
-// Weights w of the sixteen stencil slots in quantity S of the surface over
-// the cell with corner derivative formulas F, slot coordinates P and X and
-// sides d1 = P[1] - P[0], d2 = X[3] - X[0], at unit-cell coordinates (t, u).
-template <Surface S>
-inline void slotWeights(const Formulas& F, const double* P, const double* X, double d1, double d2,
-                        double t, double u, double* w) {
-    double b[kSlots], a[kSlots];
-    surfaceTerms<S>(t, u, d1, d2, b);
-    columnSums(b, a, std::make_index_sequence<kSlots>{});
-    for (int s = 0; s < kSlots; ++s) w[s] = 0.0;
-    for (int j = 0; j < kCorners; ++j) w[j] = a[j];
-    const double d1d2 = d1 * d2;
-    for (int j = 0; j < kCorners; ++j) {
-        const Rule& r = F.f[Rule::Dp * kCorners + j];
-        const double q = a[kCorners + j] * d1 / (P[r.a] - P[r.b]);
-        w[r.a] += q;
-        w[r.b] -= q;
-    }
-    for (int j = 0; j < kCorners; ++j) {
-        const Rule& r = F.f[Rule::Dx * kCorners + j];
-        const double q = a[2 * kCorners + j] * d2 / (X[r.a] - X[r.b]);
-        w[r.a] += q;
-        w[r.b] -= q;
-    }
-    for (int j = 0; j < kCorners; ++j) {
-        const Rule& r = F.f[Rule::Dpx * kCorners + j];
-        const double h = a[3 * kCorners + j] * d1d2 / (P[r.e] - P[r.f]);
-        const double q1 = h / (X[r.a] - X[r.b]), q2 = h / (X[r.c] - X[r.d]);
-        w[r.a] += q1;
-        w[r.b] -= q1;
-        w[r.c] -= q2;
-        w[r.d] += q2;
-    }
-}
-
-// A cell and point ready for any property: the nodes of the stencil slots
-// and their weights in one quantity of the surface.
+// A cell and point ready for any property: the nodes of the stencil, row by
+// row, and their weights in one quantity of the surface.
 struct NodeWeights {
     const float* node[kSlots];
     double w[kSlots];
@@ -448,10 +420,25 @@ struct NodeWeights {
     // Float k of every node, weighted.
     double dot(int k) const {
         double sum = 0.0;
-        for (int s = 0; s < kSlots; ++s) sum += w[s] * static_cast<double>(node[s][k]);
+        for (int n = 0; n < kSlots; ++n) sum += w[n] * static_cast<double>(node[n][k]);
         return sum;
     }
 };
+
+// The node weights of quantity S at (p, x) of the cell whose stencil rows
+// lie at pressures P and columns at qualities X (four each), with the rules
+// of rowSide and columnSide.
+template <Surface S>
+inline void tensorWeights(const double* P, const double* X, Side rowSide, Side columnSide,
+                          double p, double x, double* w) {
+    double a[kLines], b[kLines];
+    const double t = (p - P[kFirst]) / (P[kSecond] - P[kFirst]);
+    const double u = (x - X[kFirst]) / (X[kSecond] - X[kFirst]);
+    lineWeights<S == Surface::Dp>(P, rowSide, t, a);
+    lineWeights<S == Surface::Dx>(X, columnSide, u, b);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = a[i] * b[j];
+}
 
 // ---------------------------------------------------------------------------
 // Filling the stencil from a table
@@ -505,12 +492,17 @@ inline void fillValues(const T (&table)[NP][NX][NK], int k, const StencilLines& 
     }
 }
 
-// The node of each slot.
+// The nodes of the stencil, row by row, and the pressures of its rows and
+// qualities of its columns (from column c and row r).
 template <int NP, int NX, int NK>
-inline void fillNodes(const float (&table)[NP][NX][NK], const StencilLines& rows,
-                      const StencilLines& cols, const float** node) {
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) node[kSlot[i][j]] = table[rows.index[i]][cols.index[j]];
+inline void fillNodeLines(const float (&table)[NP][NX][NK], int r, int c, const StencilLines& rows,
+                          const StencilLines& cols, const float** node, double* P, double* X) {
+    for (int i = 0; i < kLines; ++i) {
+        const auto& row = table[rows.index[i]];
+        P[i] = static_cast<double>(row[c][0]);
+        for (int j = 0; j < kLines; ++j) node[kLines * i + j] = row[cols.index[j]];
+    }
+    for (int j = 0; j < kLines; ++j) X[j] = static_cast<double>(table[r][cols.index[j]][1]);
 }
 
 // The coordinates of each slot from its own node (floats 0 and 1).
@@ -540,18 +532,15 @@ inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c,
 }
 
 // The node weights of quantity S at (p, x) in the cell (r, c) of a grid
-// whose slots take their coordinates from their own nodes.
+// with the border rules only.
 template <Surface S, int NP, int NX, int NK>
 inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, double p, double x,
                             NodeWeights& out) {
     r = clampCell(r, NP);
     c = clampCell(c, NX);
-    double P[kSlots], X[kSlots];
-    fillNodeCoordinates<CopyNearestNode>(table, r, c, P, X);
-    fillNodes(table, stencilLines(r, NP), stencilLines(c, NX), out.node);
-    const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-    slotWeights<S>(sideFormulas(sideOf(r, NP), sideOf(c, NX)), P, X, d1, d2, (p - P[0]) / d1,
-                   (x - X[0]) / d2, out.w);
+    double P[kLines], X[kLines];
+    fillNodeLines(table, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
+    tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out.w);
 }
 
 // Cell of the single-property saturation-grid lookup. Any p and x give a

@@ -98,10 +98,22 @@ inline bool meetsCrossingLine(const T (&table)[NP][NX][NK], int r, int c) {
     return false;
 }
 
+// The rules of a cell along its rows and along its columns.
+struct CellSides {
+    Side rows, columns;
+};
+
+template <class Fluid, class T, int NP, int NX, int NK>
+inline CellSides genSides(const T (&table)[NP][NX][NK], int r, int c) {
+    if (meetsCrossingLine<Fluid>(table, r, c)) return {kOwnLines, kOwnLines};
+    return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
+}
+
 template <class Fluid, class T, int NP, int NX, int NK>
 inline const Formulas& genFormulas(const T (&table)[NP][NX][NK], int r, int c) {
-    if (meetsCrossingLine<Fluid>(table, r, c)) return kOwnNodeFormulas;
-    return sideFormulas(genRowSide<Fluid>(r), genColumnSide<Fluid>(c));
+    const CellSides sides = genSides<Fluid>(table, r, c);
+    if (sides.rows == kOwnLines) return kOwnNodeFormulas;
+    return sideFormulas(sides.rows, sides.columns);
 }
 
 // Coordinates by line: the pressure of a stencil row from column c, the
@@ -153,13 +165,10 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
     r = clampCell(r, NP);
     c = clampCell(c, NX);
-    const StencilLines rows = stencilLines(r, NP), cols = stencilLines(c, NX);
-    double P[kSlots], X[kSlots];
-    fillLineCoordinates<CopyNearestNode>(Fluid::GEN, rows, cols, r, c, P, X);
-    fillNodes(Fluid::GEN, rows, cols, out.node);
-    const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-    slotWeights<S>(genFormulas<Fluid>(Fluid::GEN, r, c), P, X, d1, d2, (p - P[0]) / d1, (x - X[0]) / d2,
-                   out.w);
+    double P[kLines], X[kLines];
+    fillNodeLines(Fluid::GEN, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
+    const CellSides sides = genSides<Fluid>(Fluid::GEN, r, c);
+    tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out.w);
 }
 
 // The weights of the single-property lookup's cell of (p, x).

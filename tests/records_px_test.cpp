@@ -396,7 +396,9 @@ TEST_F(Records, BicubicRecordsEqualTheSinglePropertyPath) {
         o().computeSatValues_px(s.p, s.x, &sat, e);
         o().computeSatDxValues_px(s.p, s.x, &sdx, e);
         o().computeSatDpValues_px(s.p, s.x, &sdp, e);
-        const bool satInRange = s.p >= R717::PLSAT && s.p <= R717::PSEUDO;
+        // The single-property saturation derivatives are guarded outside
+        // the general grid's range as well.
+        const bool satInRange = inRange && s.p >= R717::PLSAT && s.p <= R717::PSEUDO;
         for (int f = 0; f < 15; ++f) {
             const int k = kSatFieldIndex[f];
             SCOPED_TRACE(k);
