@@ -123,6 +123,16 @@ PipeSlopes pipeSlopes(double p, double x, bool bilinearMode, const double* value
     using gridcore::kLineHalfStep;
     using gridcore::kLineStepRe;
     if (gridcore::awayFromSaturationLines<Fluid>(x)) {
+        if (!bilinearMode) {
+            // The single-property values at x +- kLineHalfStep, with the node
+            // weights of each point formed once for h and v.
+            using bicubic::Surface;
+            bicubic::NodeWeights up, down;
+            bicubic::genPointWeights<Fluid, Surface::Value>(p, x + kLineHalfStep, up);
+            bicubic::genPointWeights<Fluid, Surface::Value>(p, x - kLineHalfStep, down);
+            return {values[g::hp], (up.dot(g::h) - down.dot(g::h)) * kLineStepRe, values[g::vp],
+                    (up.dot(g::v) - down.dot(g::v)) * kLineStepRe};
+        }
         auto centralDx = [&](int k) {
             return (R::FGenPro_PX(k, p, x + kLineHalfStep, bilinearMode) -
                     R::FGenPro_PX(k, p, x - kLineHalfStep, bilinearMode)) *
