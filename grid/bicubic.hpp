@@ -412,32 +412,45 @@ inline void lineWeights(const double* z, Side side, double s, double* w) {
 }
 
 // A cell and point ready for any property: the nodes of the stencil, row by
-// row, and their weights in one quantity of the surface.
+// row, and their weights in one quantity of the surface, with what the
+// weights of another quality in the same cell need (the row weights, the
+// column coordinates and rule, the cell's column).
 struct NodeWeights {
     const float* node[kSlots];
     double w[kSlots];
+    double a[kLines], X[kLines];
+    Side columnSide;
+    int column;
 
-    // Float k of every node, weighted.
-    double dot(int k) const {
+    // Float k of every node, weighted by w.
+    double dot(const double* weights, int k) const {
         double sum = 0.0;
-        for (int n = 0; n < kSlots; ++n) sum += w[n] * static_cast<double>(node[n][k]);
+        for (int n = 0; n < kSlots; ++n) sum += weights[n] * static_cast<double>(node[n][k]);
         return sum;
     }
+    double dot(int k) const { return dot(w, k); }
 };
+
+template <Surface S>
+inline void columnWeights(const NodeWeights& cell, double x, double* w) {
+    double b[kLines];
+    const double u = (x - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]);
+    lineWeights<S == Surface::Dx>(cell.X, cell.columnSide, u, b);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * b[j];
+}
 
 // The node weights of quantity S at (p, x) of the cell whose stencil rows
 // lie at pressures P and columns at qualities X (four each), with the rules
 // of rowSide and columnSide.
 template <Surface S>
 inline void tensorWeights(const double* P, const double* X, Side rowSide, Side columnSide,
-                          double p, double x, double* w) {
-    double a[kLines], b[kLines];
+                          double p, double x, NodeWeights& out) {
     const double t = (p - P[kFirst]) / (P[kSecond] - P[kFirst]);
-    const double u = (x - X[kFirst]) / (X[kSecond] - X[kFirst]);
-    lineWeights<S == Surface::Dp>(P, rowSide, t, a);
-    lineWeights<S == Surface::Dx>(X, columnSide, u, b);
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = a[i] * b[j];
+    lineWeights<S == Surface::Dp>(P, rowSide, t, out.a);
+    for (int j = 0; j < kLines; ++j) out.X[j] = X[j];
+    out.columnSide = columnSide;
+    columnWeights<S>(out, x, out.w);
 }
 
 // ---------------------------------------------------------------------------
@@ -540,7 +553,8 @@ inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, doub
     c = clampCell(c, NX);
     double P[kLines], X[kLines];
     fillNodeLines(table, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
-    tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out.w);
+    out.column = c;
+    tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out);
 }
 
 // Cell of the single-property saturation-grid lookup. Any p and x give a

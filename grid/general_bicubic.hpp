@@ -168,7 +168,8 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     double P[kLines], X[kLines];
     fillNodeLines(Fluid::GEN, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
     const CellSides sides = genSides<Fluid>(Fluid::GEN, r, c);
-    tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out.w);
+    out.column = c;
+    tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out);
 }
 
 // The weights of the single-property lookup's cell of (p, x).

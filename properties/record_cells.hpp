@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "grid/grid.hpp"
 #include "properties/px_common.hpp"
@@ -41,6 +42,30 @@ struct BicubicPatch {
 };
 
 // ---- General grid ----
+
+// Properties Indices of every node, weighted and summed node by node into
+// values[k]: each sum runs over the nodes in the order of
+// NodeWeights::dot, so a record gives the single-property bits.
+#define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
+
+template <const auto& Indices>
+R717_ALWAYS_INLINE void weightedProperties(const bicubic::NodeWeights& w, double* values) {
+    constexpr std::size_t n = std::size(Indices);
+    double sum[n] = {};
+    for (int s = 0; s < kStencil; ++s) {
+        const float* node = w.node[s];
+        const double ws = w.w[s];
+        R717_UNROLL_TABLE
+        for (std::size_t i = 0; i < n; ++i) sum[i] += ws * static_cast<double>(node[Indices[i]]);
+    }
+    R717_UNROLL_TABLE
+    for (std::size_t i = 0; i < n; ++i) values[Indices[i]] = sum[i];
+}
+
+// Two x-slopes (or two values) of a record's properties.
+struct LineDifferences {
+    double d1, d2;
+};
 
 // Bilinear path: corner coordinates and fractions once per record, four
 // corner values per property. The derivative records take the guarded
@@ -75,6 +100,15 @@ public:
 
     int errorCode() const { return R::computeGenErrorFlag(p_, x_, ip_, ix_); }
 
+    // The central differences in x of properties k1 and k2 over
+    // x +- kLineHalfStep, of the single-property values.
+    LineDifferences lineDifferences(int k1, int k2) const {
+        using gridcore::kLineHalfStep;
+        auto at = [&](int k, double x) { return R::FGenPro_PX(k, p_, x, kBilinear); };
+        return {(at(k1, x_ + kLineHalfStep) - at(k1, x_ - kLineHalfStep)) * gridcore::kLineStepRe,
+                (at(k2, x_ + kLineHalfStep) - at(k2, x_ - kLineHalfStep)) * gridcore::kLineStepRe};
+    }
+
 private:
     const R& r_;
     double p_, x_;
@@ -99,9 +133,38 @@ public:
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }
 
+    template <Quantity Q, const auto& Indices>
+    void evaluateListed(double* values) {
+        weightedProperties<Indices>(weights<Q>(), values);
+    }
+
     int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
 
+    // As the bilinear cell's. A point in the record's own cell shares its
+    // nodes and row weights, so only its column weights are formed there.
+    LineDifferences lineDifferences(int k1, int k2) {
+        using gridcore::kLineHalfStep;
+        const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
+        const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
+        return {(up.d1 - down.d1) * gridcore::kLineStepRe, (up.d2 - down.d2) * gridcore::kLineStepRe};
+    }
+
 private:
+    // Properties k1 and k2 at (p, xs), as the single-property path gives them.
+    LineDifferences valuesAt(double xs, int k1, int k2) {
+        const bicubic::NodeWeights& here = weights<Quantity::Value>();
+        double xre;
+        const int column = gridcore::genColumn<Fluid>(xs, xre);
+        if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
+            double w[kStencil];
+            bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
+            return {here.dot(w, k1), here.dot(w, k2)};
+        }
+        bicubic::NodeWeights other;
+        bicubic::genWeights<Fluid, bicubic::Surface::Value>(p_, xs, ip_, column, other);
+        return {other.dot(k1), other.dot(k2)};
+    }
+
     template <Quantity Q>
     const bicubic::NodeWeights& weights() {
         if (formed_ != Q) {
@@ -262,13 +325,17 @@ R717_ALWAYS_INLINE double evaluate(Cell& cell, int k) {
 
 // The index and field tables are template arguments: the loops below unroll
 // into straight code with constant table offsets and record fields.
-#define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
 
-// Evaluates the listed indices in the cell into values[k].
+// Evaluates the listed indices in the cell into values[k]; a cell that
+// evaluates a whole list at once does so.
 template <Quantity Q, const auto& Indices, class Cell>
 R717_ALWAYS_INLINE void evaluateIndices(Cell& cell, double* values) {
-    R717_UNROLL_TABLE
-    for (const int k : Indices) values[k] = evaluate<Q>(cell, k);
+    if constexpr (requires { cell.template evaluateListed<Q, Indices>(values); }) {
+        cell.template evaluateListed<Q, Indices>(values);
+    } else {
+        R717_UNROLL_TABLE
+        for (const int k : Indices) values[k] = evaluate<Q>(cell, k);
+    }
 }
 
 template <class Record>
