@@ -1,19 +1,22 @@
-// Bicubic surfaces: the coefficient step, the three evaluators, and the
-// sixteen-node stencil with its corner derivatives, shared by every grid.
-// The saturation and concentration grids use the stencil as it is; the
-// general grid adds seam and saturation-line rules (general_bicubic.hpp).
+// Bicubic surfaces: the coefficient step, the three evaluators, the
+// sixteen-node stencil with its corner derivatives, and the same surface as
+// weights on the stencil nodes, shared by every grid. The saturation and
+// concentration grids use the table borders as their only rule; the general
+// grid adds its seam and line columns (general_bicubic.hpp).
 //
-// How to use (single property): a lookup (FSatIndexBicubic_PX,
-// FConIndexBicubic_PX, FGenIndexBicubic_PX) fills V, the slot coordinates
-// and the corner derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0],
-// call bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
-// (P[0], X[0], d1, d2, C, p, x). Records: locate the cell once, fill the
-// coordinates once (saturation grids) or per property (general grid), then
-// per property the corner derivatives, the coefficients and an evaluator.
+// How to use: single property or record, form the NodeWeights of the cell
+// and point once (satStyleWeights, or genWeights on the general grid) and
+// take NodeWeights::dot(k) per property. The stencil form, for callers that
+// want the corner data: a lookup (FSatIndexBicubic_PX, FConIndexBicubic_PX,
+// FGenIndexBicubic_PX) fills V, the slot coordinates and the corner
+// derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0], call
+// bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
+// (P[0], X[0], d1, d2, C, p, x). The two forms agree to rounding.
 //
 // Border cells: stencil slots whose node lies outside a table hold a copy
 // of the nearest node, so they are always finite data, and the border rules
-// replace every quantity that would need them; no table is read outside.
+// replace every quantity that would need them (their weight is zero); no
+// table is read outside.
 #pragma once
 
 #include <algorithm>
@@ -178,32 +181,6 @@ inline double evaluate(const double* C, double p0, double x0, double d1, double 
 // ---------------------------------------------------------------------------
 // Corner derivatives
 
-// Generic central differences: pressure differences across the cell's
-// neighbouring rows, quality differences across its neighbouring columns,
-// the cross derivative as the pressure difference of quality differences.
-inline void genericDerivatives(const double* V, const double* P, const double* X, double* Fp,
-                               double* Fx, double* Fpx) {
-    auto D = [&](int i, int j) { return (V[i] - V[j]) / (P[i] - P[j]); };
-    auto E = [&](int i, int j) { return (V[i] - V[j]) / (X[i] - X[j]); };
-    // Quality differences about columns c and c + 1 on the four stencil rows.
-    const double rowBefore0 = E(11, 7), rowBefore1 = E(15, 9);
-    const double row0 = E(3, 6), row1 = E(14, 0);
-    const double rowSecond0 = E(2, 5), rowSecond1 = E(13, 1);
-    const double rowAfter0 = E(10, 4), rowAfter1 = E(12, 8);
-    Fp[0] = D(1, 9);
-    Fp[1] = D(8, 0);
-    Fp[2] = D(10, 3);
-    Fp[3] = D(2, 11);
-    Fx[0] = row0;
-    Fx[1] = rowSecond0;
-    Fx[2] = rowSecond1;
-    Fx[3] = row1;
-    Fpx[0] = (rowSecond0 - rowBefore0) / (P[1] - P[9]);
-    Fpx[1] = (rowAfter0 - row0) / (P[8] - P[0]);
-    Fpx[2] = (rowAfter1 - row1) / (P[10] - P[3]);
-    Fpx[3] = (rowSecond1 - rowBefore1) / (P[2] - P[11]);
-}
-
 // One replaced corner derivative, in terms of stencil slots:
 //   Dp:  Fp[corner]  = D(a, b)
 //   Dx:  Fx[corner]  = E(a, b)
@@ -337,11 +314,6 @@ inline const Formulas& sideFormulas(Side rows, Side columns) {
 inline void evaluateFormulas(const Formulas& F, const double* V, const double* P, const double* X,
                              double* Fp, double* Fx, double* Fpx) {
     applyRules(Rules{F.f}, V, P, X, Fp, Fx, Fpx);
-}
-
-inline void applyBorderRules(int r, int c, int rows, int columns, const double* V, const double* P,
-                             const double* X, double* Fp, double* Fx, double* Fpx) {
-    applyRules(kBorderRules[sideOf(r, rows)][sideOf(c, columns)], V, P, X, Fp, Fx, Fpx);
 }
 
 // ---------------------------------------------------------------------------
@@ -587,19 +559,6 @@ inline void satStyleLookup(const T (&table)[NP][NX][NK], int k, double p, double
     satBicubicCell<Fluid>(p, x, r, c);
     fillNodeCoordinates<Fill>(table, r, c, P, X);
     cornerDerivatives<Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
-}
-
-// The surface (or a derivative) of a single-property lookup at (p, x):
-// lookup(V, P, X, Fp, Fx, Fpx) fills the stencil; every slot is written,
-// so the arrays need no clearing.
-template <Surface S, class Lookup>
-inline double lookupSurface(Lookup lookup, double p, double x) {
-    double V[kSlots], P[kSlots], X[kSlots], Fp[kCorners], Fx[kCorners], Fpx[kCorners], C[kSlots];
-    lookup(V, P, X, Fp, Fx, Fpx);
-    const double d1 = P[1] - P[0];
-    const double d2 = X[3] - X[0];
-    coefficients(V, Fp, Fx, Fpx, d1, d2, C);
-    return evaluate<S>(C, P[0], X[0], d1, d2, p, x);
 }
 
 }  // namespace bicubic

@@ -5,10 +5,6 @@
 // docs/accuracy.md has the full statistics over 111,616 states.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <optional>
-
 #include "tools/accuracy/accuracy_sampling.hpp"
 
 namespace {
@@ -53,12 +49,16 @@ constexpr Bound kBounds[] = {
     {Region::abovePseudo, kV, Method::bilinear, Statistic::max, 4.4e-4},
     {Region::extension, kT, Method::bilinear, Statistic::max, 46.0},
     // Bicubic.
-    {Region::superheated, kT, Method::bicubic, Statistic::p99, 3.2e-3},
-    {Region::superheated, kT, Method::bicubic, Statistic::max, 0.09},
+    {Region::superheated, kT, Method::bicubic, Statistic::p99, 2.9e-3},
+    {Region::superheated, kT, Method::bicubic, Statistic::max, 7e-3},
+    {Region::superheated, kV, Method::bicubic, Statistic::max, 1.2e-5},
     {Region::subcooled, kT, Method::bicubic, Statistic::p99, 3.9e-3},
     {Region::twoPhase, kT, Method::bicubic, Statistic::p99, 2.1e-5},
     {Region::twoPhase, kV, Method::bicubic, Statistic::p99, 1.3e-7},
-    {Region::nearSaturation, kV, Method::bicubic, Statistic::max, 8.5e-3},
+    {Region::nearSaturation, kT, Method::bicubic, Statistic::max, 0.048},
+    {Region::nearSaturation, kV, Method::bicubic, Statistic::max, 9.6e-5},
+    {Region::nearSaturation, kC, Method::bicubic, Statistic::max, 1.2e-4},
+    {Region::abovePseudo, kT, Method::bicubic, Statistic::max, 0.01},
 };
 
 TEST(AccuracyBounds, EveryStateHasAnExactCounterpart) {
@@ -80,52 +80,11 @@ TEST(AccuracyBounds, HeadlineErrorsStayWithinTheirBounds) {
     }
 }
 
-// The regions in which bicubic must be at least as accurate as bilinear:
-// the phases below PSEUDO, each with its cells next to the saturation lines
-// (the superheated vapour up to x = 2.16), and the states at and above
-// PSEUDO.
-enum class Phase { subcooled, twoPhase, superheated, abovePseudo };
-constexpr const char* kPhaseNames[] = {"subcooled", "two-phase", "superheated to x = 2.16",
-                                       "at and above PSEUDO"};
-constexpr int kPhases = 4;
-
-std::optional<Phase> phaseOf(double p, double x) {
-    if (p >= R717::PSEUDO) return Phase::abovePseudo;
-    if (x < 0.0) return Phase::subcooled;
-    if (x <= 1.0) return Phase::twoPhase;
-    if (x <= R717::XUGEN) return Phase::superheated;
-    return std::nullopt;
-}
-
-// The conductivity of hot dilute vapour is still being revised in the
-// generator; it is compared up to this temperature.
-constexpr double kConductivityTop = 650.0;  // K
-
 // Two results within the rounding of the stored single-precision values
 // count as equally accurate: four units in the last place, relative (for T,
 // at 400 K).
 constexpr double kStoredRounding = 4.8e-7;
-constexpr double kStoredRoundingT = 2e-4;  // K
-
-struct PhaseMaxima {
-    std::array<std::array<double, kProperties>, kPhases> bilinear{}, bicubic{};
-};
-
-PhaseMaxima phaseMaxima() {
-    PhaseMaxima m;
-    for (const Evaluated& e : evaluated()) {
-        const std::optional<Phase> ph = phaseOf(e.state.p, e.state.x);
-        if (!ph) continue;
-        for (int k = 0; k < kProperties; ++k) {
-            if (k == kLambda && e.exact[kT] > kConductivityTop) continue;
-            double& a = m.bilinear[int(*ph)][k];
-            double& b = m.bicubic[int(*ph)][k];
-            a = std::max(a, errorOf(k, e.bilinear[k], e.exact[k]));
-            b = std::max(b, errorOf(k, e.bicubic[k], e.exact[k]));
-        }
-    }
-    return m;
-}
+constexpr double kStoredRoundingT = 1.2e-4;  // K
 
 // Maximum errors measured on this sample (K for T, relative for the
 // others), bilinear then bicubic, rounded up by about a third.
@@ -172,7 +131,7 @@ constexpr MaximumBound kMaximumBounds[] = {
 };
 
 TEST(AccuracyBounds, BicubicIsAtLeastAsAccurateAsBilinearInEveryPhase) {
-    const PhaseMaxima m = phaseMaxima();
+    const PhaseMaxima m = phaseMaxima(evaluated());
     for (int g = 0; g < kPhases; ++g)
         for (int k = 0; k < kProperties; ++k) {
             const double rounding = k == kT ? kStoredRoundingT : kStoredRounding;
@@ -183,7 +142,7 @@ TEST(AccuracyBounds, BicubicIsAtLeastAsAccurateAsBilinearInEveryPhase) {
 }
 
 TEST(AccuracyBounds, MaximumErrorsByPhaseStayWithinTheirBounds) {
-    const PhaseMaxima m = phaseMaxima();
+    const PhaseMaxima m = phaseMaxima(evaluated());
     for (const MaximumBound& b : kMaximumBounds) {
         const int g = int(b.phase), k = b.property;
         EXPECT_LE(m.bilinear[g][k], b.bilinear) << kPropertyNames[k] << " in " << kPhaseNames[g];

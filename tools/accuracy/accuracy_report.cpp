@@ -105,7 +105,8 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f,
                  "**Errors.** T as the absolute error in K; the others relative to the exact "
                  "value, in percent (s relative to at least 488.2 J/(kg K), the gas constant, "
-                 "since it passes through zero at the reference state). max, 99th percentile "
+                 "and h to at least 100 kJ/kg, since both pass through zero at the reference "
+                 "state). max, 99th percentile "
                  "(p99) and mean per region. The regions are disjoint: the three phases below "
                  "`PSEUDO` leave out the cells next to the saturation lines (|x| <= 0.02 or "
                  "|x - 1| <= 0.02), which form a region of their own.\n\n");
@@ -130,6 +131,28 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
                     "lambda errors there say nothing about the interpolation. Elsewhere the "
                     "largest relative errors of lambda sit next to the critical temperature, "
                     "where the conductivity's critical enhancement peaks between two nodes.\n\n");
+    std::fprintf(f, "## Bicubic against bilinear, by phase\n\n");
+    std::fprintf(f,
+                 "Maximum errors by phase, each phase below `PSEUDO` with its cells next to the "
+                 "saturation lines, the superheated vapour up to x = %.2f, lambda up to %.0f K "
+                 "(bilinear / bicubic). Bicubic is at least as accurate as bilinear in every "
+                 "phase and property, to the rounding of the stored single-precision values; "
+                 "`tests/accuracy_bounds_test.cpp` pins it.\n\n",
+                 R717::XUGEN, kConductivityTop);
+    const PhaseMaxima m = phaseMaxima(ok);
+    std::fprintf(f, "| property |");
+    for (const char* name : kPhaseNames) std::fprintf(f, " %s |", name);
+    std::fprintf(f, "\n|---|");
+    for (int g = 0; g < kPhases; ++g) std::fprintf(f, "---:|");
+    std::fprintf(f, "\n");
+    for (int k = 0; k < kProperties; ++k) {
+        std::fprintf(f, "| %s |", kPropertyNames[k]);
+        for (int g = 0; g < kPhases; ++g)
+            std::fprintf(f, " %s / %s |", format(k, m.bilinear[g][k]).c_str(),
+                         format(k, m.bicubic[g][k]).c_str());
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n");
     std::fprintf(f, "## Figures\n\n");
     std::fprintf(f, "Error of T and of v over the p-h plane (log p), with the saturation "
                     "dome; each pixel shows the largest error of the sampled states in it, "

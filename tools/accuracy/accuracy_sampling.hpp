@@ -291,4 +291,48 @@ inline Table tableOf(const std::vector<Evaluated>& evaluated, bool bilinear) {
     return t;
 }
 
+// ------------------------------------------------------------------ phases
+
+// The phases in which the two methods are compared property by property:
+// below PSEUDO each phase with its cells next to the saturation lines (the
+// superheated vapour up to x = XUGEN, without the extension columns), and
+// the states at and above PSEUDO.
+enum class Phase { subcooled, twoPhase, superheated, abovePseudo };
+constexpr int kPhases = 4;
+constexpr std::array<const char*, kPhases> kPhaseNames{
+    "subcooled", "two-phase", "superheated to x = 2.16", "at and above PSEUDO"};
+
+inline std::optional<Phase> phaseOf(double p, double x) {
+    if (p >= R717::PSEUDO) return Phase::abovePseudo;
+    if (x < 0.0) return Phase::subcooled;
+    if (x <= 1.0) return Phase::twoPhase;
+    if (x <= R717::XUGEN) return Phase::superheated;
+    return std::nullopt;
+}
+
+// The conductivity of hot dilute vapour is still being revised in the
+// generator; the phase comparison takes it up to this temperature.
+constexpr double kConductivityTop = 650.0;  // K
+
+// Maximum error of each property by phase, for both methods.
+struct PhaseMaxima {
+    std::array<std::array<double, kProperties>, kPhases> bilinear{}, bicubic{};
+};
+
+inline PhaseMaxima phaseMaxima(const std::vector<Evaluated>& evaluated) {
+    PhaseMaxima m;
+    for (const Evaluated& e : evaluated) {
+        const std::optional<Phase> ph = phaseOf(e.state.p, e.state.x);
+        if (!ph) continue;
+        for (int k = 0; k < kProperties; ++k) {
+            if (k == kLambda && e.exact[kT] > kConductivityTop) continue;
+            double& a = m.bilinear[int(*ph)][k];
+            double& b = m.bicubic[int(*ph)][k];
+            a = std::max(a, errorOf(k, e.bilinear[k], e.exact[k]));
+            b = std::max(b, errorOf(k, e.bicubic[k], e.exact[k]));
+        }
+    }
+    return m;
+}
+
 }  // namespace accuracy
