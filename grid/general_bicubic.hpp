@@ -10,11 +10,12 @@
 // takes the differences at the line's nodes from its own side only, as a
 // cell at the border of the table does, for every property.
 //
-// Above PSEUDO the saturation lines no longer follow columns: the isobars
-// are flat in x over the two-phase states, which narrow towards the
-// critical point. A cell whose stencil holds nodes of both kinds takes all
-// its differences between its own four nodes, which makes its surface the
-// bilinear one.
+// Two lines cross the columns: above PSEUDO the saturation lines (the
+// isobars are flat in x over the two-phase states, which narrow towards the
+// critical point), and from half the critical pressure up the critical
+// isotherm, where the conductivity peaks at single nodes. A cell whose
+// stencil holds nodes on both sides of one takes all its differences
+// between its own four nodes, which makes its surface the bilinear one.
 //
 // How to use: single property, FGenIndexBicubic_PX (then coefficients and
 // an evaluator at p and x unclamped), or genWeights and a dot product per
@@ -84,18 +85,42 @@ inline bool flatNode(const T (&table)[NP][NX][NK], int i, int j) {
            (j + 1 < NX && table[i][j + 1][genIndex::T] == t);
 }
 
-// True when the stencil of a cell at or above the seam holds two-phase and
-// single-phase nodes: a saturation line crosses it between the columns.
-template <class Fluid, class T, int NP, int NX, int NK>
-inline bool meetsCrossingLine(const T (&table)[NP][NX][NK], int r, int c) {
-    if (r < GenLines<Fluid>::kSeamRow) return false;
-    const int i0 = std::max(r - 1, GenLines<Fluid>::kSeamRow), i1 = std::min(r + 2, NP - 1);
+// True when the stencil of the cell (r, c) holds nodes on both sides of a
+// line that crosses the columns (rows from firstRow on), side(i, j)
+// telling for each node which.
+template <int NP, int NX, class Side>
+inline bool stencilStraddles(int firstRow, int r, int c, Side side) {
+    const int i0 = std::max(r - 1, firstRow), i1 = std::min(r + 2, NP - 1);
     const int j0 = std::max(c - 1, 0), j1 = std::min(c + 2, NX - 1);
-    const bool first = flatNode(table, i0, j0);
+    const bool first = side(i0, j0);
     for (int i = i0; i <= i1; ++i)
         for (int j = j0; j <= j1; ++j)
-            if (flatNode(table, i, j) != first) return true;
+            if (side(i, j) != first) return true;
     return false;
+}
+
+// Above PSEUDO: a saturation line crosses the stencil of a cell at or above
+// the seam.
+template <class Fluid, class T, int NP, int NX, int NK>
+inline bool meetsCrossingLine(const T (&table)[NP][NX][NK], int r, int c) {
+    constexpr int seam = GenLines<Fluid>::kSeamRow;
+    if (r < seam) return false;
+    return stencilStraddles<NP, NX>(seam, r, c, [&](int i, int j) { return flatNode(table, i, j); });
+}
+
+// The critical isotherm, along which the conductivity's critical
+// enhancement peaks sharply between or at nodes, from half the critical
+// pressure up: a stencil across it would spread a node's peak over its
+// neighbours' cells.
+template <class Fluid>
+inline constexpr double kCriticalRidgePressure = 0.5 * Fluid::PC;
+
+template <class Fluid, class T, int NP, int NX, int NK>
+inline bool meetsCriticalIsotherm(const T (&table)[NP][NX][NK], int r, int c) {
+    if (!(table[std::min(r + 2, NP - 1)][c][0] >= kCriticalRidgePressure<Fluid>)) return false;
+    return stencilStraddles<NP, NX>(0, r, c, [&](int i, int j) {
+        return table[i][j][genIndex::T] > Fluid::TC;
+    });
 }
 
 // The rules of a cell along its rows and along its columns.
@@ -105,7 +130,8 @@ struct CellSides {
 
 template <class Fluid, class T, int NP, int NX, int NK>
 inline CellSides genSides(const T (&table)[NP][NX][NK], int r, int c) {
-    if (meetsCrossingLine<Fluid>(table, r, c)) return {kOwnLines, kOwnLines};
+    if (meetsCrossingLine<Fluid>(table, r, c) || meetsCriticalIsotherm<Fluid>(table, r, c))
+        return {kOwnLines, kOwnLines};
     return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
 }
 

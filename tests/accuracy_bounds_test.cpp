@@ -49,9 +49,9 @@ constexpr Bound kBounds[] = {
     {Region::abovePseudo, kV, Method::bilinear, Statistic::max, 4.4e-4},
     {Region::extension, kT, Method::bilinear, Statistic::max, 46.0},
     // Bicubic.
-    {Region::superheated, kT, Method::bicubic, Statistic::p99, 2.9e-3},
-    {Region::superheated, kT, Method::bicubic, Statistic::max, 7e-3},
-    {Region::superheated, kV, Method::bicubic, Statistic::max, 1.2e-5},
+    {Region::superheated, kT, Method::bicubic, Statistic::p99, 4e-3},
+    {Region::superheated, kT, Method::bicubic, Statistic::max, 0.019},
+    {Region::superheated, kV, Method::bicubic, Statistic::max, 2.6e-5},
     {Region::subcooled, kT, Method::bicubic, Statistic::p99, 3.9e-3},
     {Region::twoPhase, kT, Method::bicubic, Statistic::p99, 2.1e-5},
     {Region::twoPhase, kV, Method::bicubic, Statistic::p99, 1.3e-7},
@@ -95,39 +95,39 @@ struct MaximumBound {
 };
 
 constexpr MaximumBound kMaximumBounds[] = {
-    // measured       bilinear  bicubic
-    {Phase::subcooled, kT, 0.017, 9.7e-3},          // 0.0127    7.24e-3
-    {Phase::subcooled, kV, 1.65e-4, 9.6e-5},        // 1.24e-4   7.22e-5
-    {Phase::subcooled, kH, 1.0e-3, 1.9e-4},         // 7.47e-4   1.43e-4
-    {Phase::subcooled, kS, 1.4e-3, 8.4e-4},         // 1.06e-3   6.31e-4
-    {Phase::subcooled, kCp, 4.0e-3, 2.6e-3},        // 3.02e-3   1.96e-3
-    {Phase::subcooled, kMu, 6.1e-3, 5.2e-3},        // 4.55e-3   3.91e-3
-    {Phase::subcooled, kLambda, 1.1e-4, 6.4e-5},    // 8.03e-5   4.76e-5
-    {Phase::subcooled, kC, 9.0e-4, 8.1e-4},         // 6.73e-4   6.05e-4
-    {Phase::twoPhase, kT, 3.3e-4, 1.8e-4},          // 2.45e-4   1.35e-4
-    {Phase::twoPhase, kV, 4.0e-5, 2.1e-5},          // 2.99e-5   1.54e-5
-    {Phase::twoPhase, kH, 1.75e-5, 1.0e-5},         // 1.30e-5   7.43e-6
-    {Phase::twoPhase, kS, 1.35e-5, 7.8e-6},         // 1.01e-5   5.83e-6
-    {Phase::twoPhase, kCp, 1.1e-3, 5.8e-4},         // 8.16e-4   4.37e-4
-    {Phase::twoPhase, kMu, 5.5e-5, 3.2e-5},         // 4.16e-5   2.39e-5
-    {Phase::twoPhase, kLambda, 2.7e-4, 1.6e-4},     // 2.01e-4   1.17e-4
-    {Phase::twoPhase, kC, 1.6e-5, 8.2e-6},          // 1.20e-5   6.18e-6
-    {Phase::superheated, kT, 0.076, 0.048},         // 0.0568    0.0361
-    {Phase::superheated, kV, 6.1e-5, 3.4e-5},       // 4.58e-5   2.51e-5
-    {Phase::superheated, kH, 3.0e-5, 1.25e-5},      // 2.25e-5   9.35e-6
-    {Phase::superheated, kS, 1.8e-4, 1.1e-4},       // 1.37e-4   8.31e-5
-    {Phase::superheated, kCp, 3.0e-3, 1.7e-3},      // 2.28e-3   1.27e-3
-    {Phase::superheated, kMu, 5.5e-4, 3.5e-4},      // 4.11e-4   2.61e-4
-    {Phase::superheated, kLambda, 0.123, 0.123},    // 0.0923    0.0918
-    {Phase::superheated, kC, 2.0e-4, 1.2e-4},       // 1.48e-4   8.72e-5
-    {Phase::abovePseudo, kT, 0.0101, 0.0101},       // 7.61e-3   7.61e-3
-    {Phase::abovePseudo, kV, 4.5e-4, 4.5e-4},       // 3.36e-4   3.36e-4
-    {Phase::abovePseudo, kH, 5.4e-7, 5.8e-7},       // 4.03e-7   4.37e-7
-    {Phase::abovePseudo, kS, 7.7e-5, 4.7e-5},       // 5.79e-5   3.50e-5
-    {Phase::abovePseudo, kCp, 0.0112, 0.0112},      // 8.44e-3   8.44e-3
-    {Phase::abovePseudo, kMu, 8.7e-4, 8.7e-4},      // 6.52e-4   6.52e-4
-    {Phase::abovePseudo, kLambda, 0.34, 0.27},      // 0.257     0.204
-    {Phase::abovePseudo, kC, 9.0e-4, 9.0e-4},       // 6.75e-4   6.75e-4
+    // phase, property, bounds: bilinear, bicubic     measured: bilinear, bicubic
+    {Phase::subcooled, kT, 0.017, 0.0097},          // 0.0127, 0.00724
+    {Phase::subcooled, kV, 0.00017, 9.7e-05},       // 0.000124, 7.22e-05
+    {Phase::subcooled, kH, 0.001, 0.0002},          // 0.000747, 0.000143
+    {Phase::subcooled, kS, 0.0015, 0.00084},        // 0.00106, 0.000631
+    {Phase::subcooled, kCp, 0.0041, 0.0027},        // 0.00302, 0.00196
+    {Phase::subcooled, kMu, 0.0061, 0.0053},        // 0.00455, 0.00391
+    {Phase::subcooled, kLambda, 0.00011, 6.4e-05},  // 8.03e-05, 4.76e-05
+    {Phase::subcooled, kC, 0.0009, 0.00081},        // 0.000673, 0.000605
+    {Phase::twoPhase, kT, 0.00033, 0.00018},        // 0.000245, 0.000135
+    {Phase::twoPhase, kV, 4e-05, 2.1e-05},          // 2.99e-05, 1.54e-05
+    {Phase::twoPhase, kH, 1.8e-05, 9.9e-06},        // 1.3e-05, 7.43e-06
+    {Phase::twoPhase, kS, 1.4e-05, 7.8e-06},        // 1.01e-05, 5.83e-06
+    {Phase::twoPhase, kCp, 0.0011, 0.00059},        // 0.000816, 0.000437
+    {Phase::twoPhase, kMu, 5.6e-05, 3.2e-05},       // 4.16e-05, 2.39e-05
+    {Phase::twoPhase, kLambda, 0.00027, 0.00016},   // 0.000201, 0.000117
+    {Phase::twoPhase, kC, 1.6e-05, 8.3e-06},        // 1.2e-05, 6.18e-06
+    {Phase::superheated, kT, 0.076, 0.049},         // 0.0568, 0.0361
+    {Phase::superheated, kV, 6.1e-05, 3.4e-05},     // 4.58e-05, 2.51e-05
+    {Phase::superheated, kH, 3e-05, 1.6e-05},       // 2.25e-05, 1.18e-05
+    {Phase::superheated, kS, 0.00019, 0.00012},     // 0.000137, 8.31e-05
+    {Phase::superheated, kCp, 0.0031, 0.0017},      // 0.00228, 0.00127
+    {Phase::superheated, kMu, 0.00055, 0.00035},    // 0.000411, 0.000261
+    {Phase::superheated, kLambda, 0.13, 0.13},      // 0.0923, 0.0923
+    {Phase::superheated, kC, 0.0002, 0.00012},      // 0.000148, 8.72e-05
+    {Phase::abovePseudo, kT, 0.011, 0.011},         // 0.00761, 0.00761
+    {Phase::abovePseudo, kV, 0.00045, 0.00045},     // 0.000336, 0.000336
+    {Phase::abovePseudo, kH, 5.4e-07, 5.9e-07},     // 4.03e-07, 4.37e-07
+    {Phase::abovePseudo, kS, 7.8e-05, 4.7e-05},     // 5.79e-05, 3.5e-05
+    {Phase::abovePseudo, kCp, 0.012, 0.012},        // 0.00844, 0.00844
+    {Phase::abovePseudo, kMu, 0.00087, 0.00087},    // 0.000652, 0.000652
+    {Phase::abovePseudo, kLambda, 0.35, 0.35},      // 0.257, 0.257
+    {Phase::abovePseudo, kC, 0.0009, 0.0009},       // 0.000675, 0.000675
 };
 
 TEST(AccuracyBounds, BicubicIsAtLeastAsAccurateAsBilinearInEveryPhase) {

@@ -308,16 +308,23 @@ TEST(BicubicStencil, CellsNextToALineAreTableCells) {
         }
 }
 
-// Above PSEUDO the saturation lines cross the columns; a cell whose stencil
+// Above PSEUDO the saturation lines cross the columns, and from half the
+// critical pressure up the critical isotherm does; a cell whose stencil
 // meets one has the bilinear surface of its own four nodes, the others keep
 // their cubic one.
-TEST(BicubicStencil, CellsMeetingACrossingLineAbovePseudoAreBilinear) {
+TEST(BicubicStencil, CellsMeetingALineAcrossTheColumnsAreBilinear) {
     struct Case {
         int r, c;
-        bool crossing = true;  // the liquid or vapour line passes through the stencil
+        bool crossing = true;  // a line passes through the stencil
     };
-    const Case cases[] = {{864, 137}, {869, 141}, {862, 185}, {861, 135},
-                          {864, 60, false}, {869, 160, false}, {870, 230, false}};
+    const Case cases[] = {
+        // the liquid and the vapour line above PSEUDO
+        {864, 137}, {869, 141}, {862, 185}, {861, 135},
+        {864, 60, false}, {869, 160, false}, {870, 230, false},
+        // the critical isotherm (405.4 K near x = 1.24 at 6.8 MPa)
+        {794, 196}, {794, 198}, {840, 199}, {794, 215, false}, {794, 180, false},
+        // below half the critical pressure it is no line
+        {600, 198, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "cell " << k.r << "," << k.c);
         const auto& g = R717::GEN;
