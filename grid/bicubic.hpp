@@ -338,6 +338,21 @@ inline constexpr Side kOwnLines = Side(3);
 constexpr bool centralAtFirst(Side side) { return side == kInnerSide || side == kHighSide; }
 constexpr bool centralAtSecond(Side side) { return side == kInnerSide || side == kLowSide; }
 
+// Adds the weights of a slope times the cell's side d, taken with weight h:
+// the central difference over the lines lo and hi, or (one-sided) the
+// difference of the cell's own lines.
+inline void addSlope(const double* z, double d, double h, bool central, int lo, int hi,
+                     double* w) {
+    if (central) {
+        const double q = h * d / (z[hi] - z[lo]);
+        w[hi] += q;
+        w[lo] -= q;
+    } else {
+        w[kSecond] += h;
+        w[kFirst] -= h;
+    }
+}
+
 // Weights of the four stencil lines (coordinates z) in the cubic Hermite
 // interpolant over the cell's lines 1 and 2 with the slopes of `side`, at
 // unit coordinate s; with kDerivative, its derivative in the coordinate.
@@ -362,23 +377,8 @@ inline void lineWeights(const double* z, Side side, double s, double* w) {
     w[kFirst] = h00;
     w[kSecond] = h01;
     w[kAfter] = 0.0;
-    // The slopes enter times d: a one-sided slope times d is a difference.
-    if (centralAtFirst(side)) {
-        const double q = h10 * d / (z[kSecond] - z[kBefore]);
-        w[kSecond] += q;
-        w[kBefore] -= q;
-    } else {
-        w[kSecond] += h10;
-        w[kFirst] -= h10;
-    }
-    if (centralAtSecond(side)) {
-        const double q = h11 * d / (z[kAfter] - z[kFirst]);
-        w[kAfter] += q;
-        w[kFirst] -= q;
-    } else {
-        w[kSecond] += h11;
-        w[kFirst] -= h11;
-    }
+    addSlope(z, d, h10, centralAtFirst(side), kBefore, kSecond, w);
+    addSlope(z, d, h11, centralAtSecond(side), kFirst, kAfter, w);
     if constexpr (kDerivative)
         for (int i = 0; i < kLines; ++i) w[i] /= d;
 }

@@ -362,11 +362,28 @@ const State kCellKinds[] = {
 };
 
 // Field order of GenRefProperties and SatRefProperties by property index.
-const int kGenFieldIndex[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
-const int kSatFieldIndex[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
+const std::vector<int> kGenFieldIndex = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
+const std::vector<int> kSatFieldIndex = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
 
 void expectSameToRounding(double record, double single) {
     EXPECT_NEAR(record, single, 1e-12 * std::fabs(single));
+}
+
+// The value, x- and p-derivative records' fields (by property index) against
+// the single-property operations; the derivatives only where they are not
+// guarded.
+template <class Value, class Dx, class Dp>
+void expectRecordsOfTheSinglePath(const double* values, const double* dx, const double* dp,
+                                  const std::vector<int>& index, bool derivatives, Value value,
+                                  Dx xDerivative, Dp pDerivative) {
+    for (size_t f = 0; f < index.size(); ++f) {
+        const int k = index[f];
+        SCOPED_TRACE(k);
+        expectSameToRounding(values[f], value(k));
+        if (!derivatives) continue;
+        expectSameToRounding(dx[f], xDerivative(k));
+        expectSameToRounding(dp[f], pDerivative(k));
+    }
 }
 
 // A bicubic record evaluates each property as the single-property path does,
@@ -385,28 +402,22 @@ TEST_F(Records, BicubicRecordsEqualTheSinglePropertyPath) {
         const bool inRange = e == 0 || e == 501;
         o().computeGenDxValues_px(s.p, s.x, &dx, e);
         o().computeGenDpValues_px(s.p, s.x, &dp, e);
-        for (int f = 0; f < 12; ++f) {
-            const int k = kGenFieldIndex[f];
-            SCOPED_TRACE(k);
-            expectSameToRounding(fields(g)[f], R::FGenPro_PX(k, s.p, s.x, kBicubic));
-            if (!inRange) continue;
-            expectSameToRounding(fields(dx)[f], R::DxFGenPro_PX(k, s.p, s.x, kBicubic));
-            expectSameToRounding(fields(dp)[f], R::DpFGenPro_PX(k, s.p, s.x, kBicubic));
-        }
+        expectRecordsOfTheSinglePath(
+            fields(g), fields(dx), fields(dp), kGenFieldIndex, inRange,
+            [&](int k) { return R::FGenPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DxFGenPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DpFGenPro_PX(k, s.p, s.x, kBicubic); });
         o().computeSatValues_px(s.p, s.x, &sat, e);
         o().computeSatDxValues_px(s.p, s.x, &sdx, e);
         o().computeSatDpValues_px(s.p, s.x, &sdp, e);
         // The single-property saturation derivatives are guarded outside
         // the general grid's range as well.
         const bool satInRange = inRange && s.p >= R717::PLSAT && s.p <= R717::PSEUDO;
-        for (int f = 0; f < 15; ++f) {
-            const int k = kSatFieldIndex[f];
-            SCOPED_TRACE(k);
-            expectSameToRounding(fields(sat)[f], R::FSatPro_PX(k, s.p, s.x, kBicubic));
-            if (!satInRange) continue;
-            expectSameToRounding(fields(sdx)[f], R::DxFSatPro_PX(k, s.p, s.x, kBicubic));
-            expectSameToRounding(fields(sdp)[f], R::DpFSatPro_PX(k, s.p, s.x, kBicubic));
-        }
+        expectRecordsOfTheSinglePath(
+            fields(sat), fields(sdx), fields(sdp), kSatFieldIndex, satInRange,
+            [&](int k) { return R::FSatPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DxFSatPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DpFSatPro_PX(k, s.p, s.x, kBicubic); });
     }
 }
 
