@@ -137,8 +137,15 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
                  "saturation lines, the superheated vapour up to x = %.2f, lambda up to %.0f K "
                  "(bilinear / bicubic). Bicubic is at least as accurate as bilinear in every "
                  "phase and property, to the rounding of the stored single-precision values; "
-                 "`tests/accuracy_bounds_test.cpp` pins it.\n\n",
-                 R717::XUGEN, kConductivityTop);
+                 "`tests/accuracy_bounds_test.cpp` pins it. No bicubic stencil reaches across "
+                 "a line where the tabulated fields are not smooth: `PSEUDO`, x = 0, x = 1 and "
+                 "x = %.2f (where the columns widen fifty-fold) take one-sided differences from "
+                 "the cell's side, as the table borders do; the cells whose stencil meets a "
+                 "line that crosses the columns (the saturation lines above `PSEUDO`, the "
+                 "critical isotherm from half the critical pressure up, where the tabulated "
+                 "conductivity peaks at single nodes) take the bilinear surface of their own "
+                 "nodes, which is why the two methods tie at and above `PSEUDO`.\n\n",
+                 R717::XUGEN, kConductivityTop, R717::XUGEN);
     const PhaseMaxima m = phaseMaxima(ok);
     std::fprintf(f, "| property |");
     for (const char* name : kPhaseNames) std::fprintf(f, " %s |", name);
