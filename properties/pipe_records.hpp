@@ -162,7 +162,7 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     using namespace recordcore;
     const bool mode = bilinearSwitch();
     withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
-        double values[kMaxIndex]{};
+        double values[kMaxIndex];  // only the listed indices are written and read
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
         scatter<kPipePHFields>(values, record);
         const PipeSlopes s = pipeSlopes<Fluid>(cell, p, x, mode, values);

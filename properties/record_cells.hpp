@@ -354,7 +354,7 @@ R717_ALWAYS_INLINE void scatter(const double* values, Record* record) {
 
 template <Quantity Q, const auto& Indices, const auto& Fields, class Cell, class Record>
 R717_ALWAYS_INLINE void fillRecord(Cell& cell, Record* record) {
-    double values[kMaxIndex]{};
+    double values[kMaxIndex];  // only the listed indices are written and read
     evaluateIndices<Q, Indices>(cell, values);
     scatter<Fields>(values, record);
 }
