@@ -24,6 +24,9 @@ constexpr int kDefaultPerRow = 128;  // 872 cells x 128 = 111,616 states
 constexpr std::uint64_t kSeed = 20240717;
 constexpr int kDomePoints = 240;
 constexpr double kDomeTop = 11.3e6;  // Pa, just below the critical pressure
+// A section of the report that says this is written by hand and kept when
+// the report is regenerated.
+constexpr const char* kHandWritten = "This section is written by hand";
 
 struct Options {
     std::string report, samples, dome;
@@ -77,8 +80,24 @@ void writeRegionTable(std::FILE* f, const char* title, int group, const Table& b
     std::fprintf(f, "\n");
 }
 
+// The sections of an existing report written by hand: from the heading
+// before the first "This section is written by hand" to the end.
+std::string handWrittenSections(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    const std::size_t mark = text.find(kHandWritten);
+    if (mark == std::string::npos) return {};
+    const std::size_t heading = text.rfind("\n## ", mark);
+    return heading == std::string::npos ? std::string{} : text.substr(heading + 1);
+}
+
 bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t total,
                  double seconds) {
+    const std::string kept = handWrittenSections(o.report);
     std::FILE* f = std::fopen(o.report.c_str(), "w");
     if (f == nullptr) return false;
     const Table bil = tableOf(ok, true), bic = tableOf(ok, false);
@@ -127,10 +146,10 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f, "\nBilinear unless marked. The two coarse extension columns (x = 3.16 and "
                     "4.16, a whole unit of x apart) dominate the largest errors of the whole "
                     "region. Their valid range reaches about 1030 K, beyond the models' upper "
-                    "limit `THIGH` = 700 K, where the conductivity model even turns negative: the "
-                    "lambda errors there say nothing about the interpolation. Elsewhere the "
+                    "limit `THIGH` = 700 K (the last section says what the tables hold there). "
+                    "Elsewhere the "
                     "largest relative errors of lambda sit next to the critical temperature, "
-                    "where the conductivity's critical enhancement peaks between two nodes.\n\n");
+                    "where the tabulated conductivity peaks at single nodes.\n\n");
     std::fprintf(f, "## Bicubic against bilinear, by phase\n\n");
     std::fprintf(f,
                  "Maximum errors by phase, each phase below `PSEUDO` with its cells next to the "
@@ -169,6 +188,7 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     writeRegionTable(f, "Whole valid region", kRegions, bil, bic);
     std::fprintf(f, "## By region\n\n");
     for (int g = 0; g < kRegions; ++g) writeRegionTable(f, kRegionNames[g], g, bil, bic);
+    if (!kept.empty()) std::fprintf(f, "\n%s", kept.c_str());
     return std::fclose(f) == 0;
 }
 
