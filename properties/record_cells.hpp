@@ -6,9 +6,14 @@
 // or bicubic path) with the same face:
 //   value(k)   property k at the state;
 //   dx(k)      its x-derivative, dp(k) its p-derivative, as records take them;
-//   errorCode  the range code of the state for that path.
-// withGenCell / withSatCell pick the class from the interpolation mode read by
-// the public operation and run one body for either path.
+//   errorCode  the range code of the state for that path (general grid);
+//   lineDifferences(k1, k2)  central differences in x over x +- 0.005 of
+//              two properties (general grid).
+// The bicubic cells form the node weights of their cell and point once and
+// take every property as a dot product over the nodes (evaluateListed sums a
+// whole list node by node). withGenCell / withSatCell pick the class from
+// the interpolation mode read by the public operation and run one body for
+// either path.
 #pragma once
 
 #include <cstddef>
