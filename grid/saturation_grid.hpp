@@ -68,12 +68,17 @@ inline double satBilinearValue(int k, double pe) {
 // Bicubic value or derivative of SAT property k at (pe, x), pe already
 // limited to PSEUDO; the evaluation point's x is limited to [XLSAT, XUSAT].
 template <class Fluid, Surface S>
+inline void satPointWeights(double pe, double x, bicubic::NodeWeights& w) {
+    int r, c;
+    bicubic::satBicubicCell<Fluid>(pe, x, r, c);
+    bicubic::satStyleWeights<S>(Fluid::SAT, r, c, pe, limit(x, Fluid::XLSAT, Fluid::XUSAT), w);
+}
+
+template <class Fluid, Surface S>
 [[gnu::noinline]] double satBicubic(int k, double pe, double x) {
-    return bicubic::lookupSurface<S>(
-        [&](double* V, double* P, double* X, double* Fp, double* Fx, double* Fpx) {
-            bicubic::satStyleLookup<Fluid>(Fluid::SAT, k, pe, x, V, P, X, Fp, Fx, Fpx);
-        },
-        pe, limit(x, Fluid::XLSAT, Fluid::XUSAT));
+    bicubic::NodeWeights w;
+    satPointWeights<Fluid, S>(pe, x, w);
+    return w.dot(k);
 }
 
 // Unguarded derivative of SAT property k; S is Surface::Dx or Dp.
