@@ -15,9 +15,11 @@
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
 
+#include "properties/records_px.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
+#include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
@@ -152,11 +154,10 @@ inline void guardUndefinedState(const pxProperties& state, int& err) {
         err = ErrorFlagNum::NonConvergence::noSolution;
 }
 
-template <class F>
-void evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
-    GenRefProperties rec{};
-    int evalErr = 0;
-    r.computeGenValues_px(state.p, state.x, &rec, evalErr);
+// The stage's code wins over the evaluation's, then the state and the
+// general record go out.
+inline void mergeGeneral(const pxProperties& state, const GenRefProperties& rec, int evalErr,
+                         GenRefPropertiesAll* out, int& err) {
     err = iteration::GetErrorCode(err, evalErr);
     guardUndefinedState(state, err);
     out->p = state.p;
@@ -166,18 +167,63 @@ void evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out
 #undef R717_COPY_FIELD
 }
 
+inline void mergeSaturation(const pxProperties& state, int evalErr, int& err) {
+    err = iteration::GetErrorCode(err, evalErr);
+    guardUndefinedState(state, err);
+}
+
+template <class F>
+void evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
+    GenRefProperties rec{};
+    int evalErr = 0;
+    r.computeGenValues_px(state.p, state.x, &rec, evalErr);
+    mergeGeneral(state, rec, evalErr, out, err);
+}
+
 // computeSatValues_px limits the pressure to PSEUDO itself; limiting here as
 // well gives the same record.
 template <class F>
 void evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
     r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
-    err = iteration::GetErrorCode(err, evalErr);
-    guardUndefinedState(state, err);
+    mergeSaturation(state, evalErr, err);
+}
+
+// (p, h) in bilinear mode: one logarithm of p locates the saturation row of
+// the quality and the row of the record's cell; the record is the one
+// computeGenValues_px / computeSatValues_px evaluate, in the same cell,
+// inlined whole as theirs is.
+template <class F>
+[[gnu::flatten]] void bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out, int& err) {
+    using namespace recordcore;
+    const ph::Rows rows = ph::rowsOf<F>(p);
+    const double x = ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h);
+    err = 0;
+    GenRefProperties rec{};
+    GenBilinearCell<F> cell(r.r, p, x, rows.gen);
+    fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
+    mergeGeneral({p, x}, rec, cell.errorCode(), out, err);
+}
+
+template <class F>
+[[gnu::flatten]] void bilinearPhRecord(const M<F>& r, double p, double h, SatRefProperties* out,
+                                       int& err) {
+    using namespace recordcore;
+    const double ps = search::cappedAtPseudo<F>(p);
+    const int row = gridcore::satRow<F>(ps);
+    const double x = ph::qualityInSatRow<F>(ps, row, h);
+    err = 0;
+    const int evalErr = Refrigerant<F>::computeSatErrorFlag(ps, x);
+    SatBilinearCell<F> cell(r.r, ps, x, row);
+    fillRecord<Quantity::Value, kSatIndices, kSatFields>(cell, out);
+    mergeSaturation({ps, x}, evalErr, err);
 }
 
 template <class Stage, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err) {
+    if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
+        if (r.bilinear) return bilinearPhRecord(r, a, b, out, err);
+    }
     if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
         evaluate(r, Stage::gen(r, a, b, err), out, err);
     else
