@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
+#include "grid/grid.hpp"
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
@@ -29,17 +32,88 @@ inline constexpr double kSatPTTemperatureAccept = 0.001;
 
 }  // namespace search
 
-template <class F>
-double InMode<F>::x_pT(double p, double T) const {
-    using namespace search;
-    const double Tl = this->T_px(p, 0.0);
-    const double Tv = this->T_px(p, 1.0);
-    if (p < F::PC && std::fabs(T - Tl) < iterationTol::tolT) return 0.0;
+namespace search {
 
+// The bilinear temperature along the isobar of p in general row `row`: at
+// each column the node temperatures of the row interpolated in p (exactly
+// what T_px gives there), linear in x between columns. On every row of the
+// table T never falls as x rises, so the cells can be bisected.
+template <class F>
+class BilinearIsobar {
+public:
+    BilinearIsobar(double p, int row)
+        : south_(F::GEN[row]),
+          north_(F::GEN[row + 1]),
+          fp_((p - south_[0][0]) / (north_[0][0] - south_[0][0])) {}
+
+    double nodeT(int j) const {
+        return south_[j][genIndex::T] * (1 - fp_) + north_[j][genIndex::T] * fp_;
+    }
+
+    static double nodeX(int j) { return gridcore::kColumnHundredths<F>.v[j] * gridcore::kHundredth; }
+
+    // The x at which the isobar has temperature T, given columns lo < hi with
+    // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
+    // temperatures hold T, then the inverse of its linear piece. Each probe
+    // is the column the bracket's chord points at; a probe that leaves more
+    // than half the bracket is followed by a halving one, so the search
+    // never takes more than twice the halvings of a bisection.
+    double rootBetween(int lo, int hi, double T) const {
+        double tlo = nodeT(lo);
+        double thi = nodeT(hi);
+        bool halve = false;
+        while (hi - lo > 1) {
+            const int width = hi - lo;
+            int mid = lo + width / 2;
+            if (!halve) {
+                const int chord = lo + static_cast<int>((T - tlo) / (thi - tlo) * width);
+                mid = chord <= lo ? lo + 1 : (chord >= hi ? hi - 1 : chord);
+            }
+            const double tm = nodeT(mid);
+            if (tm <= T) {
+                lo = mid;
+                tlo = tm;
+            } else {
+                hi = mid;
+                thi = tm;
+            }
+            halve = !halve && 2 * (hi - lo) > width;
+        }
+        return nodeX(lo) + (T - tlo) / (thi - tlo) * (nodeX(hi) - nodeX(lo));
+    }
+
+private:
+    const float (*south_)[F::NGEN_PROPS];
+    const float (*north_)[F::NGEN_PROPS];
+    double fp_;
+};
+
+// Columns of the saturation lines and the last column.
+template <class F>
+inline constexpr int kBubbleColumn = gridcore::normalColumnOfHundredths<F>(0.0);
+template <class F>
+inline constexpr int kDewColumn = gridcore::normalColumnOfHundredths<F>(gridcore::kHundred);
+template <class F>
+inline constexpr int kLastColumn = F::NXGEN - 1;
+
+// x where the bilinear isobar reaches T in the liquid (T below the bubble
+// temperature) or in the vapour (above the dew temperature); NaN where T is
+// not strictly inside that side's node temperatures.
+template <class F>
+double bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool liquid) {
+    const int lo = liquid ? 0 : kDewColumn<F>;
+    const int hi = liquid ? kBubbleColumn<F> : kLastColumn<F>;
+    const bool inside = liquid ? iso.nodeT(lo) <= T && T < iso.nodeT(hi)
+                               : iso.nodeT(lo) < T && T < iso.nodeT(hi);
+    return inside ? iso.rootBetween(lo, hi, T) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The iteration of x_pT from x0, for the two-phase and pseudo bands, the
+// bicubic surfaces and the temperatures beyond the row's nodes; Tl and Tv
+// are the isobar's temperatures at x = 0 and 1.
+template <class F>
+double qualityIteration(const InMode<F>& m, double p, double T, double Tl, double Tv, double x0) {
     const bool belowPseudo = p < F::PSEUDO;
-    const double x0 = T < Tl ? -2.0 * F::XINCGEN
-                     : (belowPseudo || T > Tv) ? kXpTStartVapour
-                                               : kXpTStartPseudo;
     const BandNewton rule{.passLimit = kXpTPasses,
                           .tolerance = iterationTol::tolX,
                           .relativeTolerance = false,
@@ -52,12 +126,12 @@ double InMode<F>::x_pT(double p, double T) const {
                           .flatSlope = kXpTFlatSlope,
                           .flatKeepsPoint = true};
     const BandNewtonResult r = newtonAcrossBand(
-        rule, x0, T, [&](double x) { return this->T_px(p, x); },
-        [&](double x, double) { return this->dTdx_px(p, x); });
+        rule, x0, T, [&](double x) { return m.T_px(p, x); },
+        [&](double x, double) { return m.dTdx_px(p, x); });
 
     // Out of passes (a NaN iterate included) is the failure value.
     if (!r.converged && !r.flat) return kXpTFailed;
-    if (std::fabs(this->T_px(p, r.x) - T) < iterationTol::tolT) return r.x;
+    if (std::fabs(m.T_px(p, r.x) - T) < iterationTol::tolT) return r.x;
     if (!r.flat) return r.x;
     if (!(Tl <= T && T <= Tv)) return kXpTFlat;
 
@@ -65,16 +139,72 @@ double InMode<F>::x_pT(double p, double T) const {
     double lo = 0.0;
     double hi = 1.0;
     double mid = 0.5 * (lo + hi);
-    double Tm = this->T_px(p, mid);
+    double Tm = m.T_px(p, mid);
     for (int i = 0; i < kXpTBisections && !(std::fabs(Tm - T) <= iterationTol::tolT); ++i) {
         if (Tm > T)
             hi = mid;
         else
             lo = mid;
         mid = 0.5 * (lo + hi);
-        Tm = this->T_px(p, mid);
+        Tm = m.T_px(p, mid);
     }
     return mid;
+}
+
+// The iteration's start: just below the bubble line in the liquid, just
+// above the dew line in the vapour (and everywhere in the band below
+// PSEUDO), the middle of the band above it.
+template <class F>
+double qualityStart(double p, double T, double Tl, double Tv) {
+    return T < Tl ? -2.0 * F::XINCGEN
+           : (p < F::PSEUDO || T > Tv) ? kXpTStartVapour
+                                       : kXpTStartPseudo;
+}
+
+// The bubble point itself: x = 0 below the critical pressure.
+template <class F>
+bool atBubbleTemperature(double p, double T, double Tl) {
+    return p < F::PC && std::fabs(T - Tl) < iterationTol::tolT;
+}
+
+// x_pT in bilinear mode with the row of p known: the exact root of the
+// isobar's linear piece outside the bands, the iteration inside them.
+template <class F>
+double bilinearQualityInRow(const InMode<F>& m, double p, double T, int row) {
+    const BilinearIsobar<F> iso(p, row);
+    const double Tl = iso.nodeT(kBubbleColumn<F>);
+    const double Tv = iso.nodeT(kDewColumn<F>);
+    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    if (T < Tl || T > Tv) {
+        const double x = bilinearSinglePhaseRoot(iso, T, T < Tl);
+        if (!std::isnan(x)) return x;
+    }
+    return qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+}
+
+}  // namespace search
+
+// Bilinear mode solves the isobar's linear pieces; bicubic mode starts its
+// Newton iteration from that root of the bilinear isobar, which lies next to
+// the bicubic one, and where that start does not reach T (next to a
+// saturation line the bicubic slope can flatten) from its usual start.
+template <class F>
+double InMode<F>::x_pT(double p, double T) const {
+    using namespace search;
+    if (bilinear) return bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
+    const double Tl = this->T_px(p, 0.0);
+    const double Tv = this->T_px(p, 1.0);
+    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    const double x0 = qualityStart<F>(p, T, Tl, Tv);
+    if (T < Tl || T > Tv) {
+        const double xb =
+            bilinearSinglePhaseRoot(BilinearIsobar<F>(p, gridcore::genRow<F>(p)), T, T < Tl);
+        if (!std::isnan(xb)) {
+            const double x = qualityIteration(*this, p, T, Tl, Tv, xb);
+            if (std::fabs(this->T_px(p, x) - T) < iterationTol::tolT) return x;
+        }
+    }
+    return qualityIteration(*this, p, T, Tl, Tv, x0);
 }
 
 namespace solver_cores {

@@ -105,7 +105,9 @@ inline constexpr double kQualityNoMatch = 10.0;           // x_pT: no temperatur
 template <class F>
 struct Stage_pT {
     static pxProperties gen(const M<F>& r, double p, double T, int& err) {
-        double x = r.x_pT(p, T);
+        return reported(p, r.x_pT(p, T), err);
+    }
+    static pxProperties reported(double p, double x, int& err) {
         if (x == kQualityIterationFailed) {
             x = 1.0;
             err = ErrorFlagNum::NonConvergence::maximumIterations;
@@ -189,20 +191,36 @@ void evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, i
     mergeSaturation(state, evalErr, err);
 }
 
-// (p, h) in bilinear mode: one logarithm of p locates the saturation row of
-// the quality and the row of the record's cell; the record is the one
-// computeGenValues_px / computeSatValues_px evaluate, in the same cell,
-// inlined whole as theirs is.
+// The bilinear general record at a state whose row the stage has found
+// already: the record computeGenValues_px evaluates, in the same cell,
+// inlined whole as that record is.
 template <class F>
-[[gnu::flatten]] void bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out, int& err) {
+[[gnu::flatten]] void evaluateInRow(const M<F>& r, const pxProperties& state, int row,
+                                    GenRefPropertiesAll* out, int& err) {
     using namespace recordcore;
+    GenRefProperties rec{};
+    GenBilinearCell<F> cell(r.r, state.p, state.x, row);
+    fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
+    mergeGeneral(state, rec, cell.errorCode(), out, err);
+}
+
+// (p, h) in bilinear mode: one logarithm of p locates the saturation row of
+// the quality and the row of the record's cell.
+template <class F>
+void bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out, int& err) {
     const ph::Rows rows = ph::rowsOf<F>(p);
     const double x = ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h);
     err = 0;
-    GenRefProperties rec{};
-    GenBilinearCell<F> cell(r.r, p, x, rows.gen);
-    fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
-    mergeGeneral({p, x}, rec, cell.errorCode(), out, err);
+    evaluateInRow(r, {p, x}, rows.gen, out, err);
+}
+
+// (p, T) in bilinear mode: the row of p serves the isobar's search and the
+// record's cell.
+template <class F>
+void bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out, int& err) {
+    const int row = gridcore::genRow<F>(p);
+    const double x = search::bilinearQualityInRow(r, p, T, row);
+    evaluateInRow(r, Stage_pT<F>::reported(p, x, err), row, out, err);
 }
 
 template <class F>
@@ -223,6 +241,10 @@ template <class Stage, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err) {
     if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
         if (r.bilinear) return bilinearPhRecord(r, a, b, out, err);
+    }
+    if constexpr (std::is_same_v<Stage, Stage_pT<F>> &&
+                  std::is_same_v<Record, GenRefPropertiesAll>) {
+        if (r.bilinear) return bilinearPTRecord(r, a, b, out, err);
     }
     if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
         evaluate(r, Stage::gen(r, a, b, err), out, err);
