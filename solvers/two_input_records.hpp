@@ -223,6 +223,8 @@ void bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* ou
     evaluateInRow(r, Stage_pT<F>::reported(p, x, err), row, out, err);
 }
 
+// The saturation record at min(p, PSEUDO): one row lookup for x and the
+// cell, inlined whole as computeSatValues_px is.
 template <class F>
 [[gnu::flatten]] void bilinearPhRecord(const M<F>& r, double p, double h, SatRefProperties* out,
                                        int& err) {
@@ -237,6 +239,12 @@ template <class F>
     mergeSaturation({ps, x}, evalErr, err);
 }
 
+// The record of a pair: its stage finds the state (Stage::gen or
+// Stage::sat return it, with the stage's code in err; that is where a
+// pair's stage ends), then evaluate merges the record's code. The bilinear
+// (p, h) and general (p, T) records run stage and evaluation on one row
+// lookup; their stage ends where x is known (bilinearPhRecord,
+// bilinearPTRecord).
 template <class Stage, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err) {
     if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
