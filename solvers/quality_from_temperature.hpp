@@ -53,11 +53,11 @@ public:
           north_(F::GEN[row + 1]),
           fp_((p - south_[0][0]) / (north_[0][0] - south_[0][0])) {}
 
-    double nodeT(int j) const {
+    R717_ALWAYS_INLINE double nodeT(int j) const {
         return south_[j][genIndex::T] * (1 - fp_) + north_[j][genIndex::T] * fp_;
     }
 
-    static double nodeX(int j) { return gridcore::kColumnHundredths<F>.v[j] * gridcore::kHundredth; }
+    R717_ALWAYS_INLINE static double nodeX(int j) { return gridcore::kColumnHundredths<F>.v[j] * gridcore::kHundredth; }
 
     // The x at which the isobar has temperature T, given columns lo < hi with
     // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
@@ -65,7 +65,7 @@ public:
     // is the column the bracket's chord points at; a probe that leaves more
     // than half the bracket is followed by a halving one, so the search
     // never takes more than twice the halvings of a bisection.
-    IsobarRoot rootBetween(int lo, int hi, double T) const {
+    R717_ALWAYS_INLINE IsobarRoot rootBetween(int lo, int hi, double T) const {
         double tlo = nodeT(lo);
         double thi = nodeT(hi);
         bool halve = false;
@@ -108,7 +108,7 @@ inline constexpr int kLastColumn = F::NXGEN - 1;
 // temperature) or in the vapour (above the dew temperature); NaN where T is
 // not strictly inside that side's node temperatures.
 template <class F>
-IsobarRoot bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool liquid) {
+R717_ALWAYS_INLINE IsobarRoot bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool liquid) {
     const int lo = liquid ? 0 : kDewColumn<F>;
     const int hi = liquid ? kBubbleColumn<F> : kLastColumn<F>;
     const bool inside = liquid ? iso.nodeT(lo) <= T && T < iso.nodeT(hi)
@@ -119,9 +119,11 @@ IsobarRoot bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool 
 
 // The iteration of x_pT from x0, for the two-phase and pseudo bands, the
 // bicubic surfaces and the temperatures beyond the row's nodes; Tl and Tv
-// are the isobar's temperatures at x = 0 and 1.
+// are the isobar's temperatures at x = 0 and 1. Out of line: the bilinear
+// roots that inline around it are the common path.
 template <class F>
-double qualityIteration(const InMode<F>& m, double p, double T, double Tl, double Tv, double x0) {
+[[gnu::noinline]] double qualityIteration(const InMode<F>& m, double p, double T, double Tl,
+                                          double Tv, double x0) {
     const bool belowPseudo = p < F::PSEUDO;
     const BandNewton rule{.passLimit = kXpTPasses,
                           .tolerance = iterationTol::tolX,
@@ -179,7 +181,7 @@ bool atBubbleTemperature(double p, double T, double Tl) {
 // x_pT in bilinear mode with the row of p known: the exact root of the
 // isobar's linear piece outside the bands, the iteration inside them.
 template <class F>
-double bilinearQualityInRow(const InMode<F>& m, double p, double T, int row) {
+R717_ALWAYS_INLINE double bilinearQualityInRow(const InMode<F>& m, double p, double T, int row) {
     const BilinearIsobar<F> iso(p, row);
     const double Tl = iso.nodeT(kBubbleColumn<F>);
     const double Tv = iso.nodeT(kDewColumn<F>);
