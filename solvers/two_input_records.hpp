@@ -21,6 +21,7 @@
 #include "solvers/input_pairs.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
+#include "solvers/robust_search.hpp"
 #include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -77,8 +78,8 @@ struct CoreStage {
 
 R717_TWO_INPUT_PAIRS(R717_STAGE_OF_PAIR)
 
-// The record of a pair from its stage; defined below.
-template <class Stage, class F, class Record>
+// The record of a pair (inputs Q) from its stage; defined below.
+template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err);
 
 // ---- Stages of their own ----
@@ -128,7 +129,7 @@ struct Stage_Tsx {
     static pxProperties gen(const M<F>& r, double Ts, double x, int& err) {
         const double xc = x < 0 ? 0.0 : (x > 1 ? 1.0 : x);
         GenRefPropertiesAll tmp{};
-        record<Stage_Tx<F>>(r, Ts, xc, &tmp, err);
+        record<Stage_Tx<F>, robust::pairs::Tx>(r, Ts, xc, &tmp, err);
         return {tmp.p, x};
     }
     static pxProperties sat(const M<F>& r, double Ts, double x, int& err) { return gen(r, Ts, x, err); }
@@ -174,90 +175,142 @@ inline void mergeSaturation(const pxProperties& state, int evalErr, int& err) {
     guardUndefinedState(state, err);
 }
 
+// Both evaluations return the record's own code at the state.
 template <class F>
-void evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
+int evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
     GenRefProperties rec{};
     int evalErr = 0;
     r.computeGenValues_px(state.p, state.x, &rec, evalErr);
     mergeGeneral(state, rec, evalErr, out, err);
+    return evalErr;
 }
 
 // computeSatValues_px limits the pressure to PSEUDO itself; limiting here as
 // well gives the same record.
 template <class F>
-void evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
+int evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
     r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
     mergeSaturation(state, evalErr, err);
+    return evalErr;
 }
+
+// ---- Stage and evaluation on one row lookup (bilinear (p, h) and (p, T)) ----
 
 // The bilinear general record at a state whose row the stage has found
 // already: the record computeGenValues_px evaluates, in the same cell,
-// inlined whole as that record is.
+// inlined whole as that record is. Returns the record's own code.
 template <class F>
-[[gnu::flatten]] void evaluateInRow(const M<F>& r, const pxProperties& state, int row,
-                                    GenRefPropertiesAll* out, int& err) {
+[[gnu::flatten]] int evaluateInRow(const M<F>& r, const pxProperties& state, int row,
+                                   GenRefPropertiesAll* out, int& err) {
     using namespace recordcore;
     GenRefProperties rec{};
     GenBilinearCell<F> cell(r.r, state.p, state.x, row);
     fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
-    mergeGeneral(state, rec, cell.errorCode(), out, err);
+    const int evalErr = cell.errorCode();
+    mergeGeneral(state, rec, evalErr, out, err);
+    return evalErr;
 }
 
-// (p, h) in bilinear mode: one logarithm of p locates the saturation row of
-// the quality and the row of the record's cell.
+// What a record's stage and evaluation leave for the robust check.
+struct StagedRecord {
+    pxProperties state;
+    int stageErr;
+    int evalErr;
+};
+
+// (p, h): one logarithm of p locates the saturation row of the quality and
+// the row of the record's cell.
 template <class F>
-void bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out, int& err) {
+StagedRecord bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out,
+                              int& err) {
     const ph::Rows rows = ph::rowsOf<F>(p);
-    const double x = ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h);
+    const pxProperties state{p, ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h)};
     err = 0;
-    evaluateInRow(r, {p, x}, rows.gen, out, err);
-}
-
-// (p, T) in bilinear mode: the row of p serves the isobar's search and the
-// record's cell.
-template <class F>
-void bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out, int& err) {
-    const int row = gridcore::genRow<F>(p);
-    const double x = search::bilinearQualityInRow(r, p, T, row);
-    evaluateInRow(r, Stage_pT<F>::reported(p, x, err), row, out, err);
+    return {state, err, evaluateInRow(r, state, rows.gen, out, err)};
 }
 
 // The saturation record at min(p, PSEUDO): one row lookup for x and the
 // cell, inlined whole as computeSatValues_px is.
 template <class F>
-[[gnu::flatten]] void bilinearPhRecord(const M<F>& r, double p, double h, SatRefProperties* out,
-                                       int& err) {
+[[gnu::flatten]] StagedRecord bilinearPhRecord(const M<F>& r, double p, double h,
+                                               SatRefProperties* out, int& err) {
     using namespace recordcore;
     const double ps = search::cappedAtPseudo<F>(p);
     const int row = gridcore::satRow<F>(ps);
-    const double x = ph::qualityInSatRow<F>(ps, row, h);
+    const pxProperties state{ps, ph::qualityInSatRow<F>(ps, row, h)};
     err = 0;
-    const int evalErr = Refrigerant<F>::computeSatErrorFlag(ps, x);
-    SatBilinearCell<F> cell(r.r, ps, x, row);
+    const int evalErr = Refrigerant<F>::computeSatErrorFlag(ps, state.x);
+    SatBilinearCell<F> cell(r.r, ps, state.x, row);
     fillRecord<Quantity::Value, kSatIndices, kSatFields>(cell, out);
-    mergeSaturation({ps, x}, evalErr, err);
+    mergeSaturation(state, evalErr, err);
+    return {state, 0, evalErr};
 }
 
-// The record of a pair: its stage finds the state (Stage::gen or
-// Stage::sat return it, with the stage's code in err; that is where a
-// pair's stage ends), then evaluate merges the record's code. The bilinear
-// (p, h) and general (p, T) records run stage and evaluation on one row
-// lookup; their stage ends where x is known (bilinearPhRecord,
-// bilinearPTRecord).
+// (p, T), general record: the row of p serves the isobar's search and the
+// record's cell.
+template <class F>
+StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out,
+                              int& err) {
+    const int row = gridcore::genRow<F>(p);
+    const double x = search::bilinearQualityInRow(r, p, T, row);
+    const pxProperties state = Stage_pT<F>::reported(p, x, err);
+    const int stageErr = err;
+    return {state, stageErr, evaluateInRow(r, state, row, out, err)};
+}
+
+// The pair's stage and its record at the stage's state: on one row lookup
+// where bilinearPhRecord / bilinearPTRecord apply, else Stage::gen or
+// Stage::sat (where a pair's stage ends) and evaluate.
 template <class Stage, class F, class Record>
-void record(const M<F>& r, double a, double b, Record* out, int& err) {
+R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double b, Record* out,
+                                                 int& err) {
+    constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
     if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
         if (r.bilinear) return bilinearPhRecord(r, a, b, out, err);
     }
-    if constexpr (std::is_same_v<Stage, Stage_pT<F>> &&
-                  std::is_same_v<Record, GenRefPropertiesAll>) {
+    if constexpr (std::is_same_v<Stage, Stage_pT<F>> && general) {
         if (r.bilinear) return bilinearPTRecord(r, a, b, out, err);
     }
-    if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
-        evaluate(r, Stage::gen(r, a, b, err), out, err);
+    pxProperties state{};
+    if constexpr (general)
+        state = Stage::gen(r, a, b, err);
     else
-        evaluate(r, Stage::sat(r, a, b, err), out, err);
+        state = Stage::sat(r, a, b, err);
+    const int stageErr = err;
+    return {state, stageErr, evaluate(r, state, out, err)};
+}
+
+// The saturation stages of (p, h), (p, T) and (p, v) answer with a state of
+// their own design (the quality at PSEUDO above it, a classification of the
+// isobar), which only a failure code sends on to the robust stage.
+template <class Stage, class F>
+constexpr bool hasOwnSaturationState =
+    std::is_same_v<Stage, Stage_ph<F>> || std::is_same_v<Stage, Stage_pT<F>> ||
+    std::is_same_v<Stage, Stage_pv<F>>;
+
+// The pair's own stage first and its record; where the stage fails or its
+// state misses the inputs, the robust stage and the record at its state.
+// The general record tells from its own values whether the state gives back
+// the inputs; the saturation record has no such values and looks them up.
+template <class Stage, robust::PairQuantities Q, class F, class Record>
+void record(const M<F>& r, double a, double b, Record* out, int& err) {
+    constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
+    const StagedRecord staged = stageAndEvaluate<Stage>(r, a, b, out, err);
+    pxProperties state = staged.state;
+    const int stageErr = staged.stageErr;
+    const int evalErr = staged.evalErr;
+    const auto solves = [&] {
+        if constexpr (general)
+            return (evalErr == 0 || evalErr == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition) &&
+                   robust::recordReproduces(Q, a, b, *out);
+        else
+            return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
+    };
+    if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
+    err = stageErr;
+    robust::mend<F>(Q, a, b, state, err, r.bilinear);
+    evaluate(r, state, out, err);
 }
 
 // ---- (Ts, dTsh) ----
@@ -271,10 +324,10 @@ void reducedRecord(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
     if (Ts > Tv) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
-        record<Stage_TTs<F>>(r, Tv + dTsh, Tv, out, scratch);
+        record<Stage_TTs<F>, robust::pairs::TTs>(r, Tv + dTsh, Tv, out, scratch);
         err = iteration::GetErrorCode(err, scratch);
     } else {
-        record<Stage_TTs<F>>(r, Ts + dTsh, Ts, out, err);
+        record<Stage_TTs<F>, robust::pairs::TTs>(r, Ts + dTsh, Ts, out, err);
     }
 }
 
@@ -282,7 +335,7 @@ void reducedRecord(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
 
 // ---- The record of every pair, from the table ----
 
-#define R717_RECORD_OF_PAIR_SOLVER(pair) record<Stage_##pair<F>>(r, a, b, out, err)
+#define R717_RECORD_OF_PAIR_SOLVER(pair) record<Stage_##pair<F>, robust::pairs::pair>(r, a, b, out, err)
 #define R717_RECORD_OF_PAIR_QUALITY R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_CORES R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_OWN R717_RECORD_OF_PAIR_SOLVER

@@ -137,6 +137,7 @@ TEST_F(States, BicubicIsobarNearPseudoFindsTheVapourTemperature) {
     EXPECT_EQ(err, 0);
     EXPECT_EQ(g.p, p);
     EXPECT_EQ(g.x, x);
+    EXPECT_NEAR(g.T, T, 1e-3);
     Use_bilinear = saved;
 }
 

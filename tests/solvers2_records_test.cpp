@@ -152,6 +152,8 @@ TEST(TwoInputRecords, SolverFailureCodeWins) {
 // A valid but out-of-range superheated state (x above the quality range of
 // its pressure) that every pair solves without a code of its own: the
 // general record reports the evaluation's 303, the saturation record 0.
+// Not (T, h): on that nearly ideal-gas isotherm the enthalpy comes back
+// at 4.5 MPa inside the valid region, and the record answers that state.
 TEST(TwoInputRecords, EvaluationCodeReachesTheCallerWhenTheSolverSucceeds) {
     Obj r;
     const double p = 3e5, x = 2.0;
@@ -159,6 +161,13 @@ TEST(TwoInputRecords, EvaluationCodeReachesTheCallerWhenTheSolverSucceeds) {
     const Inputs in = inputsOf(r, p, x);
     for (const Pair& pr : pairs()) {
         const Result res = run(r, pr, in.*pr.a, in.*pr.b);
+        if (std::string(pr.name) == "Th") {
+            EXPECT_EQ(res.genErr, 0);
+            EXPECT_EQ(evaluationCode(r, res.gen.p, res.gen.x), 0);
+            EXPECT_NEAR(res.gen.T, in.T, 1e-3);
+            EXPECT_NEAR(res.gen.h, in.h, 1e-5 * std::fabs(in.h));
+            continue;
+        }
         EXPECT_EQ(res.genErr, k303) << pr.name;
         EXPECT_EQ(res.satErr, 0) << pr.name;
         EXPECT_NEAR(res.gen.p, p, 1e-4 * p) << pr.name;

@@ -4,6 +4,8 @@
 // the isobar, then the (p, x) record at that x, with the record's codes
 // merged as for every pair. Pressures on both sides of row boundaries and
 // of the grids' ends are where a shared row could differ from a fresh one.
+// Where the evaluation reports a range code the robust stage may answer
+// with another state; those inputs are left to the robust stage's tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +56,12 @@ int mergedCode(int evalErr, double p, double x) {
     return evalErr;
 }
 
+// Codes of a state inside the tables: valid, or two-phase where the record
+// is not defined.
+bool inRange(int code) {
+    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
 template <class T>
 bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -78,6 +86,7 @@ TEST_F(PhBilinear, RecordsEqualTheQualityThenThePxRecord) {
             GenRefPropertiesAll gen{};
             int genErr = r717_test::kUntouchedCode;
             r.computeGenValues_ph(p, h, &gen, genErr);
+            if (!inRange(pxErr)) continue;
             EXPECT_TRUE(sameBits(gen.p, p) && sameBits(gen.x, x)) << p << ' ' << h;
             EXPECT_EQ(std::memcmp(&gen.T, &px, sizeof px), 0) << p << ' ' << h;
             EXPECT_EQ(genErr, mergedCode(pxErr, p, x)) << p << ' ' << h;
@@ -88,6 +97,7 @@ TEST_F(PhBilinear, RecordsEqualTheQualityThenThePxRecord) {
             int satPxErr = 0, satErr = r717_test::kUntouchedCode;
             r.computeSatValues_px(ps, xs, &satPx, satPxErr);
             r.computeSatValues_ph(p, h, &sat, satErr);
+            if (!inRange(satPxErr)) continue;
             EXPECT_TRUE(sameBits(sat, satPx)) << p << ' ' << h;
             EXPECT_EQ(satErr, mergedCode(satPxErr, ps, xs)) << p << ' ' << h;
         }
