@@ -196,6 +196,33 @@ void registerExactModel() {
     registerBoth("computeGenValues_ph.bicubic", recordPh, Method::bicubic);
 }
 
+// ---- The (p, h) and (p, T) records and the (p, T) quality, both modes ----
+
+#define R717_BENCH_TWO_INPUT_AS(label, op, Record, second, method) \
+    registerBoth(label, [](const State& s) {                       \
+        Record rec;                                                \
+        int err = 0;                                               \
+        g_ref->op(s.p, s.second, &rec, err);                       \
+        benchmark::DoNotOptimize(rec);                             \
+        benchmark::DoNotOptimize(err);                             \
+    }, method)
+
+void registerTwoInputRecords() {
+    using RefrigerantProperties::GenRefPropertiesAll;
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_ph.bicubic", computeGenValues_ph,
+                            GenRefPropertiesAll, h, Method::bicubic);
+    R717_BENCH_TWO_INPUT_AS("computeSatValues_ph", computeSatValues_ph, SatRefProperties, h,
+                            Method::bilinear);
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_pT", computeGenValues_pT, GenRefPropertiesAll, T,
+                            Method::bilinear);
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_pT.bicubic", computeGenValues_pT,
+                            GenRefPropertiesAll, T, Method::bicubic);
+    registerBoth("x_pT", [](const State& s) { benchmark::DoNotOptimize(g_ref->x_pT(s.p, s.T)); });
+    registerBoth(
+        "x_pT.bicubic", [](const State& s) { benchmark::DoNotOptimize(g_ref->x_pT(s.p, s.T)); },
+        Method::bicubic);
+}
+
 #ifdef R717_BENCH_C_API
 // The C entry points act on the global instance and take every argument by
 // address; each is timed next to the object operation it forwards to.
@@ -251,6 +278,7 @@ int main(int argc, char** argv) {
     registerChanges();
     registerEnthalpyInputs();
     registerExactModel();
+    registerTwoInputRecords();
 #ifdef R717_BENCH_C_API
     registerCEntryPoints();
 #endif

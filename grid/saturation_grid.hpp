@@ -20,14 +20,20 @@ namespace RefrigerantProperties {
 namespace gridcore {
 
 // Row of the saturation cell holding p, 0 .. NPSAT - 2; NaN gives 0.
-template <class Fluid>
-inline int satRow(double p) {
+// logOfP() gives log(p); it is called at most once, and only for p in range.
+template <class Fluid, class LogOfP>
+inline int satRowWith(double p, LogOfP logOfP) {
     using F = Fluid;
     constexpr int kLastCell = F::NPSAT - 2;
     if (!(p >= F::PLSAT)) return 0;
     if (F::PINCSAT * p >= F::PUSAT) return kLastCell;
-    const int r = static_cast<int>((std::log(p) - F::logPLSAT) * F::logPsat_RE);
+    const int r = static_cast<int>((logOfP() - F::logPLSAT) * F::logPsat_RE);
     return r < kLastCell ? r : kLastCell;
+}
+
+template <class Fluid>
+inline int satRow(double p) {
+    return satRowWith<Fluid>(p, [p] { return std::log(p); });
 }
 
 // Column of the saturation cell holding x, 0 .. NXSAT - 2; NaN gives 0.
@@ -57,12 +63,18 @@ inline void fillRowBuffer(const Table& table, int k, int r, double* buf) {
     fillCornerCoordinates(table, r, 0, buf);
 }
 
+// Bilinear SAT property k at pe (limited to PSEUDO) in saturation row r.
 template <class Fluid>
-inline double satBilinearValue(int k, double pe) {
+inline double satBilinearValueInRow(int k, double pe, int r) {
     double buf[7];
-    fillRowBuffer(Fluid::SAT, k, satRow<Fluid>(pe), buf);
+    fillRowBuffer(Fluid::SAT, k, r, buf);
     const double d = (pe - buf[4]) / (buf[6] - buf[4]);
     return buf[2] * d + buf[0] * (1 - d);
+}
+
+template <class Fluid>
+inline double satBilinearValue(int k, double pe) {
+    return satBilinearValueInRow<Fluid>(k, pe, satRow<Fluid>(pe));
 }
 
 // Bicubic value or derivative of SAT property k at (pe, x), pe already

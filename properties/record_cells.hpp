@@ -81,9 +81,13 @@ class GenBilinearCell {
 
 public:
     R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x)
-        : r_(refrigerant), p_(p), x_(x) {
+        : GenBilinearCell(refrigerant, p, x, gridcore::genRow<Fluid>(p)) {}
+
+    // With the row of p already known (gridcore::genRow).
+    R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x, int row)
+        : r_(refrigerant), p_(p), x_(x), ip_(row) {
         double xre;
-        R::computeGenIndex(p, x, ip_, ix_, xre);
+        ix_ = gridcore::genColumn<Fluid>(x, xre);
         r_.getGenSWCornerPXValue(ip_, ix_, buf_);
         r_.computeGenFrac(buf_, p, x, xre, fx_, fp_);
     }
@@ -228,8 +232,11 @@ class SatBilinearCell {
 public:
     // p is already limited to PSEUDO.
     R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x)
-        : r_(refrigerant), p_(p), x_(x) {
-        R::computeSatIndex(p, x, row_, col_);
+        : SatBilinearCell(refrigerant, p, x, gridcore::satRow<Fluid>(p)) {}
+
+    // With the row of p already known (gridcore::satRow).
+    R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x, int row)
+        : r_(refrigerant), p_(p), x_(x), row_(row), col_(gridcore::satColumn<Fluid>(x)) {
         r_.getSatSWCornerPXValue(row_, col_, buf_);
         r_.computeSatFrac(buf_, p, x, fx_, fp_);
     }

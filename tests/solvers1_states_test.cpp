@@ -120,18 +120,18 @@ TEST_F(States, QualityFromTemperatureAbovePseudoCrossesTheBand) {
     }
 }
 
-TEST_F(States, BicubicIsobarIsSolvedFarAboveItsSaturationTemperature) {
-    // In bicubic mode the 9.65 MPa isobar rises steadily up to 540 K, far
-    // above its saturation temperature (no flat part carried over from the
-    // saturation lines): x_pT finds the state and the (p, T) record reports
-    // it as a solution.
+TEST_F(States, BicubicIsobarNearPseudoFindsTheVapourTemperature) {
+    // In bicubic mode a Newton step from the vapour side on the 9.65 MPa
+    // isobar used to meet a flat slope for 540 K, far above its saturation
+    // temperature, and the record reported 407 at x = 10. Started from the
+    // root of the bilinear isobar it reaches the state.
     const bool saved = Use_bilinear;
     Use_bilinear = false;
     const double p = 9649171.64, T = 540.0;
     const double x = r.x_pT(p, T);
     EXPECT_GT(x, 1.0);
     EXPECT_LT(x, R717::XUGEN_EXTEND);
-    EXPECT_NEAR(r.T_px(p, x), T, 1e-4);
+    EXPECT_NEAR(r.T_px(p, x), T, 1e-6);
     GenRefPropertiesAll g{};
     int err = 0;
     r.computeGenValues_pT(p, T, &g, err);
