@@ -296,13 +296,21 @@ constexpr bool hasOwnSaturationState =
 template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err) {
     constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
+    // With the pressure and h, T, v or s given, the isobar holds at most one
+    // state: one that gives back the inputs outside the valid region is the
+    // answer (with its range code), for no state inside the region has those
+    // inputs. (The superheat is left to the check: it is flat in two-phase.)
+    constexpr bool pressureGiven = Q.a == robust::Quantity::p && Q.b != robust::Quantity::dTsh;
+    const auto claimsRegion = [](int code) {
+        return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    };
     const StagedRecord staged = stageAndEvaluate<Stage>(r, a, b, out, err);
     pxProperties state = staged.state;
     const int stageErr = staged.stageErr;
     const int evalErr = staged.evalErr;
     const auto solves = [&] {
         if constexpr (general)
-            return (evalErr == 0 || evalErr == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition) &&
+            return (claimsRegion(evalErr) || (pressureGiven && robust::isRangeCode(evalErr))) &&
                    robust::recordReproduces(Q, a, b, *out);
         else
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
