@@ -15,6 +15,8 @@ using RefrigerantProperties::SatTransportPro;
 
 namespace {
 
+using r717_capi::put;
+
 // Where a list carries the specific volume v: written as the density 1 / v,
 // or v itself (the v-form lists, where v is also an input).
 enum class Volume { density, specific };
@@ -43,10 +45,6 @@ struct SaturationOut {
     double *rhosl, *rhosv;
     R717_C_SAT_AFTER_DENSITIES(R717_C_PLACE)
 };
-
-void put(double* to, double value) {
-    if (to != nullptr) *to = value;
-}
 
 // The change of density 1 / v that belongs to the change dv of specific
 // volume: -dv / v^2, from v itself or from the density 1 / v of the state.
@@ -197,12 +195,12 @@ void computeGenValues2_px(const double* p, const double* x, double* T, double* T
             int dropped = 0;  // this list has no error place
             const auto record = recordOf<GenRefProperties>(
                 r, &RefrigerantInterface::computeGenValues2_px, &dropped, pv, xv);
-            *T = record.T;
-            *Ts = record.Ts;
-            *h = record.h;
-            *v = record.v;
-            *dTsh = record.T - record.Ts;
-            *s = record.s;
+            put(T, record.T);
+            put(Ts, record.Ts);
+            put(h, record.h);
+            put(v, record.v);
+            put(dTsh, record.T - record.Ts);
+            put(s, record.s);
         },
         p, x);
 }
@@ -233,8 +231,8 @@ void computeConcentration_px(const double* p, const double* x, double* cliq, dou
         [&](RefrigerantInterface& r, double pv, double xv) {
             Concentration record{};
             r.computeConcentration_px(pv, xv, &record);
-            *cliq = record.cliq[0];
-            *cvap = record.cvap[0];
+            put(cliq, record.cliq[0]);
+            put(cvap, record.cvap[0]);
         },
         p, x);
 }
