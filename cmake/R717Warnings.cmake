@@ -12,5 +12,8 @@ function(r717_sanitize target)
     target_compile_options(${target} PRIVATE
       $<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # The library's checks of dynamic types call the C++ part of the UBSan
+    # runtime, which clang links into a C program only through the C++ driver.
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   endif()
 endfunction()

@@ -82,7 +82,7 @@ kvo::unitInterface* createUnit() { return new (std::nothrow) kvo::Constant(); }
 void deleteUnit(kvo::unitInterface* p) {
     if (p == nullptr || p == &sharedUnits) return;
     auto* object = static_cast<kvo::Constant*>(p);
-    object->~Constant();
+    object->Constant::~Constant();
     ::operator delete(object);
 }
 
