@@ -1,13 +1,18 @@
 // One object used from eight threads at once answers bit for bit what serial
-// calls answer, for every operation at (p, x), in both interpolation modes.
+// calls answer, for every operation at (p, x), in both interpolation modes;
+// and while another thread flips the interpolation switch, every call, C++
+// or C, answers what it answers in one of the two modes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <r717/r717.h>
 #include <r717/r717.hpp>
 
 #include "tests/interface_px_slots.hpp"
@@ -125,5 +130,132 @@ TEST_P(Threads, ConcurrentCallsMatchSerialCalls) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Threads, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "bilinear" : "bicubic"; });
+
+// ---- The switch flipped while threads call ----
+
+// The plain C functions at (p, x) on the global instance (the object
+// argument is not used), by list: values, records of each list, pipe
+// records and a first-order change record.
+#define SOAK_C_VALUE(name) \
+    [](I&, double p, double x, std::vector<double>& out) { out.push_back(name(&p, &x)); }
+#define SOAK_C_RECORD(name, N)                                                              \
+    [](I&, double p, double x, std::vector<double>& out) {                                 \
+        double f[N]{};                                                                      \
+        int e = 0;                                                                          \
+        soakCall(name, p, x, f, std::make_index_sequence<N>{}, &e);                         \
+        out.insert(out.end(), f, f + N);                                                    \
+        out.push_back(e);                                                                   \
+    }
+
+template <class F, std::size_t... K>
+void soakCall(F f, double p, double x, double* out, std::index_sequence<K...>, int* e) {
+    f(&p, &x, &out[K]..., e);
+}
+
+void pipeStepCall(double p, double x, std::vector<double>& out) {
+    const double dp = 0.01 * p, dx = 0.003;
+    double f[6];
+    int e = 0;
+    ComputeDFGenValuesPipev2_px(&p, &x, &dp, &dx, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &e);
+    out.insert(out.end(), f, f + 6);
+    out.push_back(e);
+}
+
+std::vector<Call> cCalls() {
+    return {
+        SOAK_C_VALUE(T_px),
+        SOAK_C_VALUE(drhodp_px),
+        SOAK_C_VALUE(dhsvdp_px),
+        SOAK_C_VALUE(csl_px),
+        SOAK_C_RECORD(computeGenValues_px, 12),
+        SOAK_C_RECORD(computeSatValues_px, 15),
+        SOAK_C_RECORD(computeGenThermalValues_px, 6),
+        SOAK_C_RECORD(computeGenTransportValues_px, 7),
+        SOAK_C_RECORD(computeSatThermalValues_px, 6),
+        SOAK_C_RECORD(computeSatTransportValues_px, 15),
+        SOAK_C_RECORD(computeGenValuesPipev2_px, 6),
+        SOAK_C_RECORD(computeSatValuesPipe_px, 11),
+        [](I&, double p, double x, std::vector<double>& out) { pipeStepCall(p, x, out); },
+    };
+}
+
+// One result per call and state, in a fixed order.
+using Results = std::vector<std::vector<double>>;
+
+Results evaluateEach(I& object, const std::vector<Call>& ops, const std::vector<State>& sts) {
+    Results out;
+    for (const State& s : sts)
+        for (const Call& c : ops) {
+            out.emplace_back();
+            c(object, s.p, s.x, out.back());
+        }
+    return out;
+}
+
+// What the soak found: calls whose result matches neither mode.
+struct Mismatches {
+    long count = 0;
+    std::string first;
+};
+
+TEST(SwitchFlipped, EveryResultIsThatOfOneMode) {
+    constexpr int kWorkers = 8;
+    constexpr int kSoakRounds = 8;
+    constexpr auto kFlipPeriod = std::chrono::microseconds(200);
+    const bool saved = Use_bilinear;
+    InitialDll();
+    I* object = createRefrigerant();
+    std::vector<Call> ops = calls();
+    const std::vector<Call> cOps = cCalls();
+    ops.insert(ops.end(), cOps.begin(), cOps.end());
+    const std::vector<State> sts = states();
+
+    Use_bilinear = true;
+    const Results bilinear = evaluateEach(*object, ops, sts);
+    Use_bilinear = false;
+    const Results bicubic = evaluateEach(*object, ops, sts);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < bilinear.size(); ++i) differ += !bitIdentical(bilinear[i], bicubic[i]);
+    ASSERT_GT(differ, bilinear.size() / 2) << "the two modes must differ to show a mix";
+
+    std::atomic<bool> done{false};
+    std::atomic<long> flips{0};
+    std::thread flipper([&] {
+        bool mode = true;
+        while (!done.load()) {
+            std::atomic_ref(Use_bilinear).store(mode = !mode, std::memory_order_relaxed);
+            flips.fetch_add(1);
+            std::this_thread::sleep_for(kFlipPeriod);
+        }
+    });
+    std::vector<Mismatches> found(kWorkers);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kWorkers; ++t)
+        workers.emplace_back([&, t] {
+            std::size_t i = 0;
+            std::vector<double> r;
+            for (int round = 0; round < kSoakRounds; ++round)
+                for (const State& s : sts)
+                    for (const Call& c : ops) {
+                        r.clear();
+                        c(*object, s.p, s.x, r);
+                        if (!bitIdentical(r, bilinear[i]) && !bitIdentical(r, bicubic[i]) &&
+                            found[t].count++ == 0)
+                            found[t].first = "call " + std::to_string(i % ops.size()) + " at (" +
+                                             std::to_string(s.p) + ", " + std::to_string(s.x) + ")";
+                        i = (i + 1) % bilinear.size();
+                    }
+        });
+    for (std::thread& w : workers) w.join();
+    done.store(true);
+    flipper.join();
+
+    EXPECT_GT(flips.load(), 2) << "the switch must change during the run";
+    for (int t = 0; t < kWorkers; ++t)
+        EXPECT_EQ(found[t].count, 0) << "thread " << t << ", first: " << found[t].first;
+    destroyRefrigerant(object);
+    ReleaseDll();
+    Use_bilinear = saved;
+}
 
 }  // namespace
