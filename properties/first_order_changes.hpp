@@ -2,10 +2,12 @@
 // small step (da, db) of the state, from the partial derivatives at that
 // state. States given as (p, h), (p, s), (p, T) or (T, x) are turned into
 // (p, x) and the derivatives converted through the generalised quality.
+// Each operation reads the interpolation switch once and works in that mode.
 #pragma once
 
 #include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 
 // Changes read from the grid engine's difference quotients: name, GEN
 // property (genIndex).
@@ -39,7 +41,7 @@ struct QualityChain {
 };
 
 template <class F>
-QualityChain qualityChain(const Refrigerant<F>& r, double p, double h) {
+QualityChain qualityChain(const InMode<F>& r, double p, double h) {
     const double x = r.x_ph(p, h);
     const double xh = 1.0 / (r.hsv_px(p, x) - r.hsl_px(p, x));
     const double xp = -r.dhdp_px(p, x) / r.dhdx_px(p, x);
@@ -56,7 +58,7 @@ inline double changeAtConstantEnthalpy(const QualityChain& c, double Yx, double 
 
 // Density derivatives from those of the specific volume: -rho^2 * dv.
 template <class F>
-void densityDerivatives(const Refrigerant<F>& r, double p, double x, double& dx, double& dp) {
+void densityDerivatives(const InMode<F>& r, double p, double x, double& dx, double& dp) {
     const double rho = r.rho_px(p, x);
     dx = r.vx_px(p, x) * (rho * (-rho));
     dp = r.vp_px(p, x) * (rho * (-rho));
@@ -66,7 +68,7 @@ void densityDerivatives(const Refrigerant<F>& r, double p, double x, double& dx,
 // derivatives Yp, Yx at (p, x): x moves with Y at constant p and with p at
 // constant Y.
 template <class F>
-double enthalpyChangeAlong(const Refrigerant<F>& r, double p, double x, double Yp, double Yx,
+double enthalpyChangeAlong(const InMode<F>& r, double p, double x, double Yp, double Yx,
                            double dp, double dY) {
     const double hx = r.dhdx_px(p, x);
     const double hp = r.dhdp_px(p, x);
@@ -78,7 +80,7 @@ double enthalpyChangeAlong(const Refrigerant<F>& r, double p, double x, double Y
 #define R717_DEFINE_GRID_CHANGE(name, index)                                          \
     template <class F>                                                               \
     double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
-        return this->DFGenPro_PX(genIndex::index, p, x, dp, dx);                     \
+        return DFGenPro_PX(genIndex::index, p, x, dp, dx, bilinearSwitch());         \
     }
 R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
 #undef R717_DEFINE_GRID_CHANGE
@@ -86,7 +88,8 @@ R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
 #define R717_DEFINE_PX_CHANGE(name, ddx, ddp)                                         \
     template <class F>                                                               \
     double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
-        return this->ddx(p, x) * dx + this->ddp(p, x) * dp;                          \
+        const InMode<F> m = inSwitchedMode(*this);                                   \
+        return m.ddx(p, x) * dx + m.ddp(p, x) * dp;                                  \
     }
 R717_PX_CHANGES(R717_DEFINE_PX_CHANGE)
 #undef R717_DEFINE_PX_CHANGE
@@ -94,8 +97,9 @@ R717_PX_CHANGES(R717_DEFINE_PX_CHANGE)
 #define R717_DEFINE_PH_CHANGE(name, ddx, ddp)                                         \
     template <class F>                                                               \
     double Refrigerant<F>::name(double p, double h, double dp, double dh) const {     \
-        const changes::QualityChain c = changes::qualityChain(*this, p, h);           \
-        return changes::changeAtConstantEnthalpy(c, this->ddx(p, c.x), this->ddp(p, c.x), \
+        const InMode<F> m = inSwitchedMode(*this);                                   \
+        const changes::QualityChain c = changes::qualityChain(m, p, h);               \
+        return changes::changeAtConstantEnthalpy(c, m.ddx(p, c.x), m.ddp(p, c.x),     \
                                                  dp, dh);                            \
     }
 R717_PH_CHANGES(R717_DEFINE_PH_CHANGE)
@@ -104,45 +108,47 @@ R717_PH_CHANGES(R717_DEFINE_PH_CHANGE)
 template <class F>
 double Refrigerant<F>::drho_px(double p, double x, double dp, double dx) const {
     double rx, rp;
-    changes::densityDerivatives(*this, p, x, rx, rp);
+    changes::densityDerivatives(inSwitchedMode(*this), p, x, rx, rp);
     return rx * dx + rp * dp;
 }
 
 template <class F>
 double Refrigerant<F>::dx_ph(double p, double h, double dp, double dh) const {
-    const changes::QualityChain c = changes::qualityChain(*this, p, h);
+    const changes::QualityChain c = changes::qualityChain(inSwitchedMode(*this), p, h);
     return dp * c.xp + dh * c.xh;
 }
 
 template <class F>
 double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const {
-    const changes::QualityChain c = changes::qualityChain(*this, p, h);
+    const InMode<F> m = inSwitchedMode(*this);
+    const changes::QualityChain c = changes::qualityChain(m, p, h);
     double rx, rp;
-    changes::densityDerivatives(*this, p, c.x, rx, rp);
+    changes::densityDerivatives(m, p, c.x, rx, rp);
     return changes::changeAtConstantEnthalpy(c, rx, rp, dp, dh);
 }
 
 template <class F>
 double Refrigerant<F>::dh_ps(double p, double s, double dp, double ds) const {
-    const double x = this->x_ph(p, this->h_ps(p, s));
-    return changes::enthalpyChangeAlong(*this, p, x, this->dsdp_px(p, x), this->dsdx_px(p, x), dp,
-                                        ds);
+    const InMode<F> m = inSwitchedMode(*this);
+    const double x = m.x_ph(p, m.h_ps(p, s));
+    return changes::enthalpyChangeAlong(m, p, x, m.dsdp_px(p, x), m.dsdx_px(p, x), dp, ds);
 }
 
 template <class F>
 double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const {
-    const double x = this->x_ph(p, this->h_pT(p, T));
-    return changes::enthalpyChangeAlong(*this, p, x, this->dTdp_px(p, x), this->dTdx_px(p, x), dp,
-                                        dT);
+    const InMode<F> m = inSwitchedMode(*this);
+    const double x = m.x_ph(p, m.h_pT(p, T));
+    return changes::enthalpyChangeAlong(m, p, x, m.dTdp_px(p, x), m.dTdx_px(p, x), dp, dT);
 }
 
 // The pressure change that, with the quality change dx, gives the
 // temperature change dT.
 template <class F>
 double Refrigerant<F>::dp_Tx(double T, double x, double dT, double dx) const {
-    const double p = this->p_Tx(T, x);
-    const double Tp = this->dTdp_px(p, x);
-    const double Tx = this->dTdx_px(p, x);
+    const InMode<F> m = inSwitchedMode(*this);
+    const double p = m.p_Tx(T, x);
+    const double Tp = m.dTdp_px(p, x);
+    const double Tx = m.dTdx_px(p, x);
     return dT / Tp - (Tx * dx) / Tp;
 }
 

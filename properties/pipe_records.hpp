@@ -10,11 +10,11 @@
 // computeGenValuesPipePH_px adds its density derivatives to it.
 #define R717_PIPE_VALUE_RECORDS(X)                                                         \
     X(computeGenValuesPipePX_px, GenRefPropertiesPipepx, genRecord, Value, kPipePXIndices, \
-      kPipePXFields, bilinearSwitch())                                                     \
+      kPipePXFields, bilinear)                                                     \
     X(computeGenValuesPipev2_px, GenRefPropertiesPipev2, genRecord, Value, kPipev2Indices, \
-      kPipev2Fields, bilinearSwitch())                                                     \
+      kPipev2Fields, bilinear)                                                     \
     X(computeSatValuesPipe_px, SatRefPropertiesPipe, satRecord, Value, kSatPipeIndices,    \
-      kSatPipeFields, bilinearSwitch())
+      kSatPipeFields, bilinear)
 
 // The operations defined here besides those.
 #define R717_PIPE_OTHER_OPERATIONS(X)                                          \
@@ -164,9 +164,8 @@ R717_PIPE_VALUE_RECORDS(R717_DEFINE_RECORD)
 
 template <class Fluid>
 R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
-    double p, double x, GenRefPropertiesPipeph* record, int& error) {
+    double p, double x, GenRefPropertiesPipeph* record, int& error, bool mode) const {
     using namespace recordcore;
-    const bool mode = bilinearSwitch();
     withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
         double values[kMaxIndex]{};
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
@@ -181,9 +180,8 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
-                                                     GenRefPropertiesPipev2* record,
-                                                     int& error) {
-    const bool mode = bilinearSwitch();
+                                                     GenRefPropertiesPipev2* record, int& error,
+                                                     bool mode) const {
     recordcore::genPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DpFGenPro_PX(k, p, x, mode); }, record, error);
 }
@@ -192,9 +190,8 @@ void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
 // slope, or a difference quotient next to the saturation lines).
 template <class Fluid>
 void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
-                                                     GenRefPropertiesPipev2* record,
-                                                     int& error) {
-    const bool mode = bilinearSwitch();
+                                                     GenRefPropertiesPipev2* record, int& error,
+                                                     bool mode) const {
     auto change = [&](int k) {
         if (mode && k == genIndex::v) return vx_px2(p, x, kBilinear);
         return DxFGenPro_PX(k, p, x, mode);
@@ -205,9 +202,8 @@ void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
 // Bilinear mode takes the change of v from its slopes: vx * dx + vp * dp.
 template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
-                                                     GenRefPropertiesPipev2* record,
-                                                     int& error) {
-    const bool mode = bilinearSwitch();
+                                                     GenRefPropertiesPipev2* record, int& error,
+                                                     bool mode) const {
     auto change = [&](int k) {
         if (mode && k == genIndex::v)
             return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
@@ -218,26 +214,36 @@ void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double 
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
-                                                   SatRefPropertiesPipe* record, int&) {
-    const bool mode = bilinearSwitch();
+                                                   SatRefPropertiesPipe* record, int&,
+                                                   bool mode) const {
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DpFSatPro_PX(k, p, x, mode); }, record);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
-                                                   SatRefPropertiesPipe* record, int&) {
-    const bool mode = bilinearSwitch();
+                                                   SatRefPropertiesPipe* record, int&,
+                                                   bool mode) const {
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DxFSatPro_PX(k, p, x, mode); }, record);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
-                                                   SatRefPropertiesPipe* record, int&) {
-    const bool mode = bilinearSwitch();
+                                                   SatRefPropertiesPipe* record, int&,
+                                                   bool mode) const {
     recordcore::satPipeChanges<Fluid>(
         p, x, mode, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); }, record);
 }
+
+// The interface forms, each reading the switch once.
+R717_RECORD_IN_SWITCHED_MODE(computeGenValuesPipePH_px, GenRefPropertiesPipeph,
+                             R717_RECORD_ATTRIBUTES_Value)
+R717_RECORD_IN_SWITCHED_MODE(computeDpGenValuesPipev2_px, GenRefPropertiesPipev2, )
+R717_RECORD_IN_SWITCHED_MODE(computeDxGenValuesPipev2_px, GenRefPropertiesPipev2, )
+R717_RECORD_IN_SWITCHED_MODE(computeDpSatValuesPipe_px, SatRefPropertiesPipe, )
+R717_RECORD_IN_SWITCHED_MODE(computeDxSatValuesPipe_px, SatRefPropertiesPipe, )
+R717_STEP_RECORD_IN_SWITCHED_MODE(ComputeDFGenValuesPipev2_px, GenRefPropertiesPipev2)
+R717_STEP_RECORD_IN_SWITCHED_MODE(ComputeDFSatValuesPipe_px, SatRefPropertiesPipe)
 
 }  // namespace RefrigerantProperties

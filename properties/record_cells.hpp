@@ -359,15 +359,35 @@ consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF
 
 // Defines a record operation from its row of a record table:
 // X(operation, record, scheme (genRecord or satRecord), quantity, property
-// indices, fields, interpolation mode). Used inside the library's namespace.
+// indices, fields, interpolation mode), in its form with the mode given
+// (bilinear) and as the interface operation, which reads the switch. Used
+// inside the library's namespace.
 #define R717_DEFINE_RECORD(name, Record, scheme, Q, indices, fields, mode)                \
     template <class Fluid>                                                                 \
-    R717_RECORD_ATTRIBUTES_##Q void Refrigerant<Fluid>::name(double p, double x,           \
-                                                             Record* record, int& error) { \
+    R717_RECORD_ATTRIBUTES_##Q void Refrigerant<Fluid>::name(                              \
+        double p, double x, Record* record, int& error,                                    \
+        [[maybe_unused]] bool bilinear) const {                                            \
         using namespace recordcore;                                                        \
         scheme<Quantity::Q, indices, fields>(*this, p, x, mode, record, error);            \
+    }                                                                                      \
+    R717_RECORD_IN_SWITCHED_MODE(name, Record, R717_RECORD_ATTRIBUTES_##Q)
+
+// The interface form of a record operation: its mode-explicit form with the
+// switch read once.
+#define R717_RECORD_IN_SWITCHED_MODE(name, Record, attributes)                            \
+    template <class Fluid>                                                                 \
+    attributes void Refrigerant<Fluid>::name(double p, double x, Record* record,           \
+                                             int& error) {                                 \
+        name(p, x, record, error, bilinearSwitch());                                       \
+    }
+#define R717_STEP_RECORD_IN_SWITCHED_MODE(name, Record)                                    \
+    template <class Fluid>                                                                 \
+    void Refrigerant<Fluid>::name(double p, double x, double dp, double dx, Record* record, \
+                                  int& error) {                                            \
+        name(p, x, dp, dx, record, error, bilinearSwitch());                               \
     }
 
 // Its explicit instantiation for R717, at global scope.
-#define R717_INSTANTIATE_RECORD(name, Record, ...) \
-    R717_INSTANTIATE_OPERATION(name, RECORD, Record)
+#define R717_INSTANTIATE_RECORD(name, Record, ...)   \
+    R717_INSTANTIATE_OPERATION(name, RECORD, Record) \
+    R717_INSTANTIATE_RECORD_IN_MODE(name, RECORD, Record)

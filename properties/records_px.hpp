@@ -8,30 +8,30 @@
 
 // The records: operation, record, scheme, quantity, property indices,
 // fields, interpolation mode. The reduced state record is bilinear whatever
-// the switch says; every other record reads the switch once.
+// the mode; every other record takes the mode it is given.
 #define R717_RECORDS_PX(X)                                                                   \
     X(computeGenValues_px, GenRefProperties, genRecord, Value, kGenIndices, kGenFields,      \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeGenValues2_px, GenRefProperties, genRecord, Value, kGenStateIndices,            \
       kGenStateFields, kBilinear)                                                            \
     X(computeSatValues_px, SatRefProperties, satRecord, Value, kSatIndices, kSatFields,      \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeGenDxValues_px, GenRefProperties, genRecord, Dx, kGenIndices, kGenFields,       \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeSatDxValues_px, SatRefProperties, satRecord, Dx, kSatIndices, kSatFields,       \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeGenDpValues_px, GenRefProperties, genRecord, Dp, kGenIndices, kGenFields,       \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeSatDpValues_px, SatRefProperties, satRecord, Dp, kSatIndices, kSatFields,       \
-      bilinearSwitch())                                                                      \
+      bilinear)                                                                      \
     X(computeGenThermalValues_px, GenThermalPro, genRecord, Value, kGenStateIndices,         \
-      kGenThermalFields, bilinearSwitch())                                                   \
+      kGenThermalFields, bilinear)                                                   \
     X(computeGenTransportValues_px, GenTransportPro, genRecord, Value, kGenTransportIndices, \
-      kGenTransportFields, bilinearSwitch())                                                 \
+      kGenTransportFields, bilinear)                                                 \
     X(computeSatThermalValues_px, SatThermalPro, satRecord, Value, kSatThermalIndices,       \
-      kSatThermalFields, bilinearSwitch())                                                   \
+      kSatThermalFields, bilinear)                                                   \
     X(computeSatTransportValues_px, SatTransportPro, satRecord, Value, kSatTransportIndices, \
-      kSatTransportFields, bilinearSwitch())
+      kSatTransportFields, bilinear)
 
 namespace RefrigerantProperties::recordcore {
 

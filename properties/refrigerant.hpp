@@ -46,6 +46,49 @@ namespace RefrigerantProperties {
     static result name parameters;                                      \
     static result name(R717_GRID_UNPAREN parameters, bool bilinearMode);
 
+// The (p, x) record operations: operation, signature form, record. Each
+// also comes with the mode given, as a const member of the same name with a
+// trailing bool bilinear; the interface operation reads the switch and
+// calls it.
+#define R717_RECORDS_IN_MODE(X)                                                \
+    X(computeGenValues_px, RECORD, GenRefProperties)                           \
+    X(computeGenValues2_px, RECORD, GenRefProperties)                          \
+    X(computeSatValues_px, RECORD, SatRefProperties)                           \
+    X(computeGenDxValues_px, RECORD, GenRefProperties)                         \
+    X(computeSatDxValues_px, RECORD, SatRefProperties)                         \
+    X(computeGenDpValues_px, RECORD, GenRefProperties)                         \
+    X(computeSatDpValues_px, RECORD, SatRefProperties)                         \
+    X(computeGenThermalValues_px, RECORD, GenThermalPro)                       \
+    X(computeGenTransportValues_px, RECORD, GenTransportPro)                   \
+    X(computeSatThermalValues_px, RECORD, SatThermalPro)                       \
+    X(computeSatTransportValues_px, RECORD, SatTransportPro)                   \
+    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)               \
+    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)               \
+    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                   \
+    X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)               \
+    X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)             \
+    X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)             \
+    X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                 \
+    X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                 \
+    X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2)        \
+    X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)
+
+#define R717_SIGNATURE_IN_MODE_RECORD(name, R) \
+    void name(double p, double x, R* record, int& error, bool bilinear) const;
+#define R717_SIGNATURE_IN_MODE_STEP_RECORD(name, R)                                    \
+    void name(double p, double x, double dp, double dx, R* record, int& error,         \
+              bool bilinear) const;
+#define R717_DECLARE_RECORD_IN_MODE(name, FORM, R) R717_SIGNATURE_IN_MODE_##FORM(name, R)
+
+// Explicit instantiation of a mode-explicit record for R717, at global scope.
+#define R717_INSTANTIATE_IN_MODE_RECORD(name, R)                                        \
+    template void ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name( \
+        double, double, ::RefrigerantProperties::R*, int&, bool) const;
+#define R717_INSTANTIATE_IN_MODE_STEP_RECORD(name, R)                                   \
+    template void ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name( \
+        double, double, double, double, ::RefrigerantProperties::R*, int&, bool) const;
+#define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) R717_INSTANTIATE_IN_MODE_##FORM(name, R)
+
 // Empty tag type that selects an overload by a compile-time integer.
 template <int v>
 struct Int2Type {
@@ -58,6 +101,9 @@ public:
     Refrigerant() = default;
 
     R717_INTERFACE_OPERATIONS(R717_DECLARE_OVERRIDE)
+
+    // ---- (p, x) records in a given interpolation mode ----
+    R717_RECORDS_IN_MODE(R717_DECLARE_RECORD_IN_MODE)
 
     // ---- Solver pieces that are members but not interface operations ----
     // x from (p, h) against the saturation enthalpies; x_ph(p, h) forwards here.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -82,10 +83,10 @@ ChordEnd runChordSearch(ChordSearch& s, int passLimit, FirstCurve xc, SecondCurv
 // Two-target test: Q1 = first(p, x) against y1, the general-grid volume
 // against v.
 template <class Fluid, class FirstProperty>
-auto chordTargets(FirstProperty first, double y1, double v) {
-    return [first, y1, v](const pxProperties& pt) {
+auto chordTargets(const InMode<Fluid>& m, FirstProperty first, double y1, double v) {
+    return [m, first, y1, v](const pxProperties& pt) {
         return withinRelativeOrOn(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
-               withinRelativeOrOn(Refrigerant<Fluid>::FGenPro_PX(genIndex::v, pt.p, pt.x), v,
+               withinRelativeOrOn(m.FGenPro_PX(genIndex::v, pt.p, pt.x), v,
                                   kChordTargetTolerance);
     };
 }
@@ -121,11 +122,11 @@ void chordState(ChordSearch s, Accepts accepts, X1 x1, P1 p1, X2 x2, P2 p2, bool
 // p = p_vx(v, x); the exchanged one the isochore x = x_pv(p, v) and the
 // curve of y, p = exchangedCurve(x). property(p, x) is the one compared with y.
 template <class Fluid, class Property, class FirstCurve, class ExchangedCurve>
-void volumeChordState(Refrigerant<Fluid>& self, ChordSearch start, double v, double y,
+void volumeChordState(const InMode<Fluid>& self, ChordSearch start, double v, double y,
                       Property property, FirstCurve firstCurve, ExchangedCurve exchangedCurve,
                       bool liquidTest, pxProperties* out, int& err) {
     chordState<Fluid>(
-        start, chordTargets<Fluid>(property, y, v), firstCurve,
+        start, chordTargets(self, property, y, v), firstCurve,
         [&self, v](double x) { return self.p_vx(v, x); },
         [&self, v, &err](double p) { return self.x_pv(p, v, err); }, exchangedCurve, liquidTest,
         out, err);
@@ -139,7 +140,7 @@ inline constexpr ChordSearch kChordFromBottom{{Fluid::PLGEN, 0.0}, {kChordStartB
 }  // namespace state_solvers
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* out, int& err) {
+void InMode<Fluid>::px_vs(double v, double s, pxProperties* out, int& err) const {
     err = 0;
     state_solvers::volumeChordState(
         *this, state_solvers::kChordFromBottom<Fluid>, v, s,
@@ -149,7 +150,7 @@ void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* out, int& err) 
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* out, int& err) {
+void InMode<Fluid>::px_hv(double h, double v, pxProperties* out, int& err) const {
     err = 0;
     state_solvers::volumeChordState(
         *this, state_solvers::kChordFromBottom<Fluid>, v, h,
@@ -159,7 +160,7 @@ void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* out, int& err) 
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int& err) {
+void InMode<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int& err) const {
     using namespace state_solvers;
     // No solution where the volume cannot have the sign of the superheat at
     // the top of the saturation line; zero superheat fixes no state.
@@ -188,5 +189,9 @@ void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int&
         [this, dTsh, &err](double p) { return this->x_pdTsh(p, dTsh, err); },
         [this, dTsh](double x) { return this->p_dTshx(dTsh, x); }, false, out, err);
 }
+
+R717_IN_SWITCHED_MODE(px_vs, SOLVER_MUTABLE)
+R717_IN_SWITCHED_MODE(px_hv, SOLVER_MUTABLE)
+R717_IN_SWITCHED_MODE(px_vdTsh, SOLVER_MUTABLE)
 
 }  // namespace RefrigerantProperties

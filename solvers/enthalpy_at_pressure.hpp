@@ -5,17 +5,18 @@
 #pragma once
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 
 namespace RefrigerantProperties {
 
 // The special results of x_pT are read like any quality.
 template <class F>
-double Refrigerant<F>::h_pT(double p, double T) const {
+double InMode<F>::h_pT(double p, double T) const {
     return this->h_px(p, this->x_pT(p, T));
 }
 
 template <class F>
-double Refrigerant<F>::h_ps(double p, double s) const {
+double InMode<F>::h_ps(double p, double s) const {
     constexpr double xu = F::XUGEN_EXTEND;
     constexpr double xl = F::XLGEN_EXTEND;
     const double su = this->s_px(p, xu);
@@ -35,5 +36,8 @@ double Refrigerant<F>::h_ps(double p, double s) const {
     // Below the range, and NaN, which stays NaN.
     return extend(xl, sl, xl + F::XINCGEN_EXTENDSUB);
 }
+
+R717_IN_SWITCHED_MODE(h_pT, VALUE2)
+R717_IN_SWITCHED_MODE(h_ps, VALUE2)
 
 }  // namespace RefrigerantProperties

@@ -10,6 +10,7 @@
 
 #include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties {
@@ -46,7 +47,7 @@ constexpr PressureSearch atQuality(double start, double step, int passLimit) {
 // ---- (h, x) ----
 
 template <class F>
-Candidates hxSearches(const Refrigerant<F>& r, double h, double x) {
+Candidates hxSearches(const InMode<F>& r, double h, double x) {
     constexpr double upperStart =
         F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
     return searchTwice(
@@ -57,7 +58,7 @@ Candidates hxSearches(const Refrigerant<F>& r, double h, double x) {
 }
 
 template <class F>
-bool hxAtPseudo(const Refrigerant<F>& r, double h, double x) {
+bool hxAtPseudo(const InMode<F>& r, double h, double x) {
     const double yP = r.h_px(F::PSEUDO, x);
     return std::fabs(h - yP) < std::fabs(yP * kHxPseudoRel);
 }
@@ -65,7 +66,7 @@ bool hxAtPseudo(const Refrigerant<F>& r, double h, double x) {
 // ---- (v, x) ----
 
 template <class F>
-Candidates vxSearches(const Refrigerant<F>& r, double v, double x, int passLimit) {
+Candidates vxSearches(const InMode<F>& r, double v, double x, int passLimit) {
     const auto volume = [&](double p) { return r.FGenPro_PX(genIndex::v, p, x); };
     constexpr bool above = F::PUGEN > F::PSEUDO;
     constexpr double lowerStart = above ? F::PSEUDO - F::DELTAP : F::PLGEN;
@@ -78,7 +79,7 @@ Candidates vxSearches(const Refrigerant<F>& r, double v, double x, int passLimit
 }
 
 template <class F>
-bool vxAtPseudo(const Refrigerant<F>& r, double v, double x) {
+bool vxAtPseudo(const InMode<F>& r, double v, double x) {
     const double yP = 1.0 / r.rho_px(F::PSEUDO, x);
     return std::fabs(v - yP) < std::fabs(yP * kVxRel);
 }
@@ -92,14 +93,14 @@ struct SuperheatStage {
 };
 
 template <class F>
-double superheatAt(const Refrigerant<F>& r, double p, double x) {
+double superheatAt(const InMode<F>& r, double p, double x) {
     return r.T_px(p, x) - r.Ts_px(p, x);
 }
 
 // Zero superheat inside the two-phase band holds at every pressure; a
 // superheat and a quality of opposite sign never meet.
 template <class F>
-SuperheatStage dTshxSearch(const Refrigerant<F>& r, double dTsh, double x) {
+SuperheatStage dTshxSearch(const InMode<F>& r, double dTsh, double x) {
     using namespace ErrorFlagNum::NonConvergence;
     if (dTsh * x <= 0.0) {
         if (std::fabs(dTsh) <= kZeroSuperheat && 0.0 <= x && x <= 1.0)
@@ -147,7 +148,7 @@ struct EntropyPick {
 };
 
 template <class F>
-EntropyPick sxSearch(const Refrigerant<F>& r, double s, double x, const EntropySearches& rules) {
+EntropyPick sxSearch(const InMode<F>& r, double s, double x, const EntropySearches& rules) {
     const auto entropy = [&](double p) { return r.s_px(p, x); };
     const auto accepted = [&](double p) {
         return isPressure(p) && withinRelative(entropy(p), s, kSxAcceptRel, kSxAcceptFloor);
@@ -188,25 +189,25 @@ EntropyPick sxSearch(const Refrigerant<F>& r, double s, double x, const EntropyS
 }  // namespace search
 
 template <class F>
-double Refrigerant<F>::p_hx(double h, double x) const {
+double InMode<F>::p_hx(double h, double x) const {
     if (search::hxAtPseudo(*this, h, x)) return F::PSEUDO;
     return search::chosenPressure(search::hxSearches(*this, h, x));
 }
 
 template <class F>
-double Refrigerant<F>::p_vx(double v, double x) const {
+double InMode<F>::p_vx(double v, double x) const {
     // The PSEUDO test overrides the searches, so they need not run.
     if (search::vxAtPseudo(*this, v, x)) return F::PSEUDO;
     return search::chosenPressure(search::vxSearches(*this, v, x, search::kVxPassesValue));
 }
 
 template <class F>
-double Refrigerant<F>::p_dTshx(double dTsh, double x) const {
+double InMode<F>::p_dTshx(double dTsh, double x) const {
     return search::dTshxSearch(*this, dTsh, x).p;
 }
 
 template <class F>
-double Refrigerant<F>::p_sx(double s, double x) const {
+double InMode<F>::p_sx(double s, double x) const {
     const search::EntropyPick e =
         search::sxSearch(*this, s, x, search::sxSearchesFor<F>(search::kSxLowStepValue, false));
     if (!e.found) return search::kNoSolution;
@@ -219,7 +220,7 @@ namespace solver_cores {
 // searching; 406 with 777777777.0 when neither search lands on h; for x > 0
 // two different accepted pressures give 402 (x < 1) or 403 (x >= 1).
 template <class F>
-pxProperties hx(const Refrigerant<F>& r, double h, double x, int& err) {
+pxProperties hx(const InMode<F>& r, double h, double x, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
     if (search::hxAtPseudo(r, h, x)) {
@@ -236,7 +237,7 @@ pxProperties hx(const Refrigerant<F>& r, double h, double x, int& err) {
 // 0 < x <= 0.2); then the PSEUDO test, which sets p = PSEUDO and clears a
 // 406 (that is a solution) but keeps 401 / 402. Clears err.
 template <class F>
-pxProperties vx(const Refrigerant<F>& r, double v, double x, int passLimit, int& err) {
+pxProperties vx(const InMode<F>& r, double v, double x, int passLimit, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
     const search::Pick pick = search::chooseWithCodes(search::vxSearches(r, v, x, passLimit),
@@ -251,12 +252,12 @@ pxProperties vx(const Refrigerant<F>& r, double v, double x, int passLimit, int&
 }
 
 template <class F>
-pxProperties vxGen(const Refrigerant<F>& r, double v, double x, int& err) {
+pxProperties vxGen(const InMode<F>& r, double v, double x, int& err) {
     return vx(r, v, x, search::kVxPassesGen, err);
 }
 
 template <class F>
-pxProperties vxSat(const Refrigerant<F>& r, double v, double x, int& err) {
+pxProperties vxSat(const InMode<F>& r, double v, double x, int& err) {
     return vx(r, v, x, search::kVxPassesSat, err);
 }
 
@@ -265,7 +266,7 @@ pxProperties vxSat(const Refrigerant<F>& r, double v, double x, int& err) {
 // two-phase band, 407 with 88888888.0 for opposite signs, 406 when the
 // search ends away from dTsh or at no positive pressure.
 template <class F>
-pxProperties dTshx(const Refrigerant<F>& r, double dTsh, double x, int& err) {
+pxProperties dTshx(const InMode<F>& r, double dTsh, double x, int& err) {
     const search::SuperheatStage st = search::dTshxSearch(r, dTsh, x);
     if (st.code != 0) err = st.code;
     if (st.searched &&
@@ -279,7 +280,7 @@ pxProperties dTshx(const Refrigerant<F>& r, double dTsh, double x, int& err) {
 // disagree (the first in search order is kept), 406 with 777777777.0 when
 // none is accepted; err is otherwise left as it is.
 template <class F>
-pxProperties sx(const Refrigerant<F>& r, double s, double x, const search::EntropySearches& rules,
+pxProperties sx(const InMode<F>& r, double s, double x, const search::EntropySearches& rules,
                 int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     const search::EntropyPick e = search::sxSearch(r, s, x, rules);
@@ -293,16 +294,21 @@ pxProperties sx(const Refrigerant<F>& r, double s, double x, const search::Entro
 
 // computeGenValues_sx clears err and searches above PSEUDO as well.
 template <class F>
-pxProperties sxGen(const Refrigerant<F>& r, double s, double x, int& err) {
+pxProperties sxGen(const InMode<F>& r, double s, double x, int& err) {
     err = 0;
     return sx(r, s, x, search::sxSearchesFor<F>(search::kSxLowStepRecords, true), err);
 }
 
 // computeSatValues_sx keeps the caller's err.
 template <class F>
-pxProperties sxSat(const Refrigerant<F>& r, double s, double x, int& err) {
+pxProperties sxSat(const InMode<F>& r, double s, double x, int& err) {
     return sx(r, s, x, search::sxSearchesFor<F>(search::kSxLowStepRecords, false), err);
 }
 
 }  // namespace solver_cores
+R717_IN_SWITCHED_MODE(p_hx, VALUE2)
+R717_IN_SWITCHED_MODE(p_vx, VALUE2)
+R717_IN_SWITCHED_MODE(p_dTshx, VALUE2)
+R717_IN_SWITCHED_MODE(p_sx, VALUE2)
+
 }  // namespace RefrigerantProperties

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties {
@@ -52,14 +53,14 @@ constexpr PressureSearch txUpperSearch() {
 // A saturation temperature below the lowest one of the grid by more than the
 // searches' acceptance, or one that is not a number: no pressure has it.
 template <class F>
-bool belowSaturationRange(const Refrigerant<F>& r, double Ts) {
+bool belowSaturationRange(const InMode<F>& r, double Ts) {
     return !(Ts >= r.T_px(F::PLGEN, 0.0) - kTxTemperatureAccept);
 }
 
 // Both searches, each limited to the grid's pressure range and accepted by
 // the temperature at the pressure it returns.
 template <class F>
-Candidates txSearches(const Refrigerant<F>& r, double T, double x) {
+Candidates txSearches(const InMode<F>& r, double T, double x) {
     return searchTwice(
         txLowerSearch<F>(), txUpperSearch<F>(), T, [&](double p) { return r.T_px(p, x); },
         [](double p) { return limit(p, F::PLGEN, F::PUGEN); },
@@ -69,7 +70,7 @@ Candidates txSearches(const Refrigerant<F>& r, double T, double x) {
 }  // namespace search
 
 template <class F>
-double Refrigerant<F>::p_Tx(double T, double x) const {
+double InMode<F>::p_Tx(double T, double x) const {
     // The PSEUDO test decides alone, so it runs before the searches.
     const double xref = this->x_pT(F::PSEUDO, T);
     if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
@@ -79,7 +80,7 @@ double Refrigerant<F>::p_Tx(double T, double x) const {
 // The saturation temperature is the temperature on the saturation boundary,
 // so the pressure is searched there.
 template <class F>
-double Refrigerant<F>::p_Tsx(double Ts, double x) const {
+double InMode<F>::p_Tsx(double Ts, double x) const {
     return this->p_Tx(Ts, limit(x, 0.0, 1.0));
 }
 
@@ -89,7 +90,7 @@ namespace solver_cores {
 // for two different single-phase pressures, 406 with 777777777.0 when no
 // search lands on T. Returns (p, the given x).
 template <class F>
-pxProperties Tx(const Refrigerant<F>& r, double T, double x, int& err) {
+pxProperties Tx(const InMode<F>& r, double T, double x, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
     const double xref = r.x_pT(F::PSEUDO, T);
@@ -108,7 +109,7 @@ pxProperties Tx(const Refrigerant<F>& r, double T, double x, int& err) {
 // from PLGEN when p0 is below PSEUDO and from just above PSEUDO otherwise.
 // Gives 0 when the very first slope is flat.
 template <class F>
-double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
+double InMode<F>::p_Tx_InitialV(double p0, double T, double x) const {
     const search::PressureSearch s{.start = p0 < F::PSEUDO ? F::PLGEN : F::PSEUDO + F::DELTAP,
                                    .step = F::DELTAP,
                                    .passLimit = iterationTol::iterNumber,
@@ -116,5 +117,13 @@ double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
                                    .slopeByReciprocal = true};
     return search::newtonPressure(s, T, [&](double p) { return this->T_px(p, x); });
 }
+
+template <class F>
+double Refrigerant<F>::p_Tx_InitialV(double p0, double T, double x) const {
+    return inSwitchedMode(*this).p_Tx_InitialV(p0, T, x);
+}
+
+R717_IN_SWITCHED_MODE(p_Tx, VALUE2)
+R717_IN_SWITCHED_MODE(p_Tsx, VALUE2)
 
 }  // namespace RefrigerantProperties

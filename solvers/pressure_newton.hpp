@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -52,7 +53,7 @@ double upwardPressureNewton(Curve S, double target, UpwardNewtonTolerances tol) 
 // replaces the state by the marker with 406 when it fails (for both members:
 // the marker never comes with a warning code).
 template <class Fluid, class Curve, class Quality, class LiquidAbove, class Accepted>
-void entropyPressureState(const Refrigerant<Fluid>& self, Curve S, Quality X,
+void entropyPressureState(const InMode<Fluid>& self, Curve S, Quality X,
                           LiquidAbove liquidAbove, Accepted accepted, double s,
                           UpwardNewtonTolerances tol, pxProperties* out, int& err) {
     err = 0;
@@ -71,7 +72,7 @@ void entropyPressureState(const Refrigerant<Fluid>& self, Curve S, Quality X,
 }  // namespace state_solvers
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties* out, int& err) const {
+void InMode<Fluid>::px_Ts(double T, double s, pxProperties* out, int& err) const {
     using namespace state_solvers;
     const auto quality = [this, T](double p) { return this->x_pT(p, T); };
     const auto entropy = [this, &quality](double p) { return this->s_px(p, quality(p)); };
@@ -82,7 +83,7 @@ void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties* out, int& err) 
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties* out, int& err) const {
+void InMode<Fluid>::px_hs(double h, double s, pxProperties* out, int& err) const {
     using namespace state_solvers;
     const auto quality = [this, h](double p) { return this->x_ph(p, h); };
     const auto entropy = [this, h](double p) { return this->s_ph(p, h); };
@@ -94,5 +95,8 @@ void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties* out, int& err) 
     entropyPressureState<Fluid>(*this, entropy, quality, liquidAbove, accepted, s, kHsTolerances,
                                 out, err);
 }
+
+R717_IN_SWITCHED_MODE(px_Ts, SOLVER)
+R717_IN_SWITCHED_MODE(px_hs, SOLVER)
 
 }  // namespace RefrigerantProperties

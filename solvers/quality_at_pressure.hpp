@@ -7,6 +7,7 @@
 
 #include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties {
@@ -40,7 +41,7 @@ inline bool onSaturationLine(double x0, double& x) {
 }  // namespace search
 
 template <class F>
-double Refrigerant<F>::x_ps(double p, double s, int& err) const {
+double InMode<F>::x_ps(double p, double s, int& err) const {
     err = 0;
     const double sl = this->s_px(p, 0.0);
     const double sv = this->s_px(p, 1.0);
@@ -55,10 +56,10 @@ double Refrigerant<F>::x_ps(double p, double s, int& err) const {
 // comes from the saturated volumes at PSEUDO and the trial may take any
 // quality in [-10, 10].
 template <class F>
-double Refrigerant<F>::x_pv(double p, double v, int& err) const {
+double InMode<F>::x_pv(double p, double v, int& err) const {
     using namespace search;
     err = 0;
-    const auto volume = [](double q, double x) { return Refrigerant<F>::FGenPro_PX(genIndex::v, q, x); };
+    const auto volume = [this](double q, double x) { return this->FGenPro_PX(genIndex::v, q, x); };
     const auto residual = [&](double x) { return volume(p, x) - v; };
     if (p > F::PSEUDO) {
         const double vl = volume(F::PSEUDO, 0.0);
@@ -77,7 +78,7 @@ double Refrigerant<F>::x_pv(double p, double v, int& err) const {
 // The residual reads the temperature at the given p against the dew or
 // bubble temperature of the reference pressure, which stops at PSEUDO.
 template <class F>
-double Refrigerant<F>::x_pdTsh(double p, double dTsh, int& err) const {
+double InMode<F>::x_pdTsh(double p, double dTsh, int& err) const {
     using namespace search;
     err = 0;
     double pr = p;
@@ -97,5 +98,9 @@ double Refrigerant<F>::x_pdTsh(double p, double dTsh, int& err) const {
                          subcooled ? kLiquidBracket : kVapourBracket, kXpdTshPasses, err,
                          [&](double x) { return (this->T_px(p, x) - Tref) - dTsh; });
 }
+
+R717_IN_SWITCHED_MODE(x_ps, QUALITY_SOLVER)
+R717_IN_SWITCHED_MODE(x_pv, QUALITY_SOLVER)
+R717_IN_SWITCHED_MODE(x_pdTsh, QUALITY_SOLVER)
 
 }  // namespace RefrigerantProperties

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties {
@@ -29,7 +30,7 @@ inline constexpr double kSatPTTemperatureAccept = 0.001;
 }  // namespace search
 
 template <class F>
-double Refrigerant<F>::x_pT(double p, double T) const {
+double InMode<F>::x_pT(double p, double T) const {
     using namespace search;
     const double Tl = this->T_px(p, 0.0);
     const double Tv = this->T_px(p, 1.0);
@@ -83,7 +84,7 @@ namespace solver_cores {
 // 406 when the state it ends at is 0.001 K or more away from T.
 // Returns (p', x).
 template <class F>
-pxProperties pTSat(const Refrigerant<F>& r, double p, double T, int& err) {
+pxProperties pTSat(const InMode<F>& r, double p, double T, int& err) {
     using namespace search;
     const double pp = cappedAtPseudo<F>(p);
     const double Tl = r.T_px(pp, 0.0);
@@ -114,4 +115,6 @@ pxProperties pTSat(const Refrigerant<F>& r, double p, double T, int& err) {
 }
 
 }  // namespace solver_cores
+R717_IN_SWITCHED_MODE(x_pT, VALUE2)
+
 }  // namespace RefrigerantProperties

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/pressure_from_temperature.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -22,7 +23,7 @@ inline constexpr double kFixedPointStartTrial = 1.0;  // fails the first test
 // X(p, err) is the member's quality at p reporting into err; Yv(p) its
 // saturated-vapour value; y the second input.
 template <class Fluid, class Quality, class VapourValue>
-void saturationTemperatureState(const Refrigerant<Fluid>& self, double Ts, double y, Quality X,
+void saturationTemperatureState(const InMode<Fluid>& self, double Ts, double y, Quality X,
                                 VapourValue Yv, pxProperties* out, int& err) {
     const double Tv = self.Ts_px(Fluid::PSEUDO, 1.0);
     const double Tl = self.Ts_px(Fluid::PSEUDO, 0.0);
@@ -67,7 +68,7 @@ void saturationTemperatureState(const Refrigerant<Fluid>& self, double Ts, doubl
 }  // namespace state_solvers
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxProperties* out, int& err) {
+void InMode<Fluid>::px_Tsh(double Ts, double h, pxProperties* out, int& err) const {
     using namespace state_solvers;
     err = 0;
     const auto X = [this, h](double p, int&) { return this->x_ph(p, h); };
@@ -76,15 +77,15 @@ void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxProperties* out, int& err
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties* out, int& err) {
+void InMode<Fluid>::px_Tsv(double Ts, double v, pxProperties* out, int& err) const {
     using namespace state_solvers;
     const auto X = [this, v](double p, int& e) { return this->x_pv(p, v, e); };
-    const auto Yv = [](double p) { return Refrigerant<Fluid>::FGenPro_PX(genIndex::v, p, 1.0); };
+    const auto Yv = [this](double p) { return this->FGenPro_PX(genIndex::v, p, 1.0); };
     saturationTemperatureState(*this, Ts, v, X, Yv, out, err);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxProperties* out, int& err) {
+void InMode<Fluid>::px_Tss(double Ts, double s, pxProperties* out, int& err) const {
     using namespace state_solvers;
     const auto X = [this, s](double p, int& e) { return this->x_ps(p, s, e); };
     const auto Yv = [this](double p) { return this->ssv_px(p, 1.0); };
@@ -92,10 +93,15 @@ void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxProperties* out, int& err
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_TdTsh(double T, double dTsh, pxProperties* out, int& err) const {
+void InMode<Fluid>::px_TdTsh(double T, double dTsh, pxProperties* out, int& err) const {
     pxProperties state{};
     this->px_TTs(T, T - dTsh, &state, err);
     *out = state;
 }
+
+R717_IN_SWITCHED_MODE(px_Tsh, SOLVER_MUTABLE)
+R717_IN_SWITCHED_MODE(px_Tsv, SOLVER_MUTABLE)
+R717_IN_SWITCHED_MODE(px_Tss, SOLVER_MUTABLE)
+R717_IN_SWITCHED_MODE(px_TdTsh, SOLVER)
 
 }  // namespace RefrigerantProperties

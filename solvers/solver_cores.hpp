@@ -14,16 +14,17 @@
 #include <r717/records.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 
 namespace RefrigerantProperties::solver_cores {
-template <class F> pxProperties Tx(const Refrigerant<F>&, double T, double x, int& err);
-template <class F> pxProperties hx(const Refrigerant<F>&, double h, double x, int& err);
-template <class F> pxProperties vxGen(const Refrigerant<F>&, double v, double x, int& err); // 50 passes
-template <class F> pxProperties vxSat(const Refrigerant<F>&, double v, double x, int& err); // 30 passes
-template <class F> pxProperties dTshx(const Refrigerant<F>&, double dTsh, double x, int& err);
-template <class F> pxProperties sxGen(const Refrigerant<F>&, double s, double x, int& err);
-template <class F> pxProperties sxSat(const Refrigerant<F>&, double s, double x, int& err);
-template <class F> pxProperties pTSat(const Refrigerant<F>&, double p, double T, int& err);
+template <class F> pxProperties Tx(const InMode<F>&, double T, double x, int& err);
+template <class F> pxProperties hx(const InMode<F>&, double h, double x, int& err);
+template <class F> pxProperties vxGen(const InMode<F>&, double v, double x, int& err); // 50 passes
+template <class F> pxProperties vxSat(const InMode<F>&, double v, double x, int& err); // 30 passes
+template <class F> pxProperties dTshx(const InMode<F>&, double dTsh, double x, int& err);
+template <class F> pxProperties sxGen(const InMode<F>&, double s, double x, int& err);
+template <class F> pxProperties sxSat(const InMode<F>&, double s, double x, int& err);
+template <class F> pxProperties pTSat(const InMode<F>&, double p, double T, int& err);
 }  // namespace RefrigerantProperties::solver_cores
 
 // Definitions:

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/pressure_newton.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -82,7 +83,7 @@ constexpr PressureSearch superheatSearchSetup(double start, double initialTrial,
 // and the restart pressures.
 template <class Fluid, class Superheat, class Property, class Quality, class UpRestart,
           class DownRestart>
-void twoSidedSuperheatState(const Refrigerant<Fluid>& self, double y, double dTsh, Superheat D,
+void twoSidedSuperheatState(const InMode<Fluid>& self, double y, double dTsh, Superheat D,
                             Property Y, Quality X, const PressureSearch& up,
                             const PressureSearch& down, UpRestart upRestart,
                             DownRestart downRestart, pxProperties* out, int& err) {
@@ -133,7 +134,7 @@ inline constexpr int kSdTshPasses = 50;
 }  // namespace state_solvers
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int& err) const {
+void InMode<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int& err) const {
     using namespace state_solvers;
     err = 0;
     const double phigh = superheatRangeTop<Fluid>();
@@ -157,7 +158,7 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int&
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int& err) const {
+void InMode<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int& err) const {
     using namespace state_solvers;
     // Every x_ps of the searches reports into err (and clears it first), so
     // err needs no clearing here.
@@ -177,5 +178,8 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* out, int&
         superheatSearchSetup<Fluid>(phigh - Fluid::DELTAP, kFarTrial, kSdTshPasses, false);
     twoSidedSuperheatState(*this, s, dTsh, D, Y, X, up, down, restart, restart, out, err);
 }
+
+R717_IN_SWITCHED_MODE(px_hdTsh, SOLVER)
+R717_IN_SWITCHED_MODE(px_sdTsh, SOLVER)
 
 }  // namespace RefrigerantProperties

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 #include "solvers/pressure_from_temperature.hpp"
 #include "solvers/state_solver_support.hpp"
@@ -38,7 +39,7 @@ constexpr PressureSearch thSearch(double start) {
 }  // namespace search
 
 template <class F>
-void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
+void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
     using namespace ErrorFlagNum::NonConvergence;
     const double tol = std::fabs(T * search::kTTsRelTol);
     const double Tmax = this->T_px(F::PSEUDO, 1.0);
@@ -76,7 +77,7 @@ void Refrigerant<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) co
 }
 
 template <class F>
-void Refrigerant<F>::px_Th(double T, double h, pxProperties* out, int& err) const {
+void InMode<F>::px_Th(double T, double h, pxProperties* out, int& err) const {
     using namespace ErrorFlagNum::NonConvergence;
     using search::kThRelTol;
     err = 0;
@@ -123,5 +124,8 @@ void Refrigerant<F>::px_Th(double T, double h, pxProperties* out, int& err) cons
     if (hU > hl && h - hU < std::fabs(hU * kThRelTol) && err != noSolution)
         err = multipleSolution_Sup;
 }
+
+R717_IN_SWITCHED_MODE(px_TTs, SOLVER)
+R717_IN_SWITCHED_MODE(px_Th, SOLVER)
 
 }  // namespace RefrigerantProperties

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
 #include "solvers/chord_intersection.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -21,7 +22,7 @@ inline constexpr double kTvQualityMove = 1e-3;
 }  // namespace state_solvers
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) {
+void InMode<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) const {
     using namespace state_solvers;
     err = 0;
     const double Tv = this->Ts_px(Fluid::PSEUDO, 1.0);
@@ -51,8 +52,8 @@ void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) 
     }
     double p0 = s.A.p;  // selects the start of the isotherm search
 
-    const auto accepts = chordTargets<Fluid>(
-        [this](double p, double x) { return this->T_px(p, x); }, T, v);
+    const auto accepts = chordTargets(
+        *this, [this](double p, double x) { return this->T_px(p, x); }, T, v);
     const auto vapourSearch = [&](int passes) {
         return runChordSearch(
             s, passes, [this, T](double p) { return this->x_pT(p, T); },
@@ -108,5 +109,7 @@ void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) 
     *out = s.A;
     settleFailureCode(*out, err);
 }
+
+R717_IN_SWITCHED_MODE(px_Tv, SOLVER_MUTABLE)
 
 }  // namespace RefrigerantProperties

@@ -6,3 +6,12 @@ R717_TWO_INPUT_PAIRS(R717_RECORDS_OF_PAIR)
 }  // namespace RefrigerantProperties
 
 R717_TWO_INPUT_PAIRS(R717_RECORD_ENTRIES_OF_PAIR)
+
+template void RefrigerantProperties::two_input::genValuesInMode(
+    const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&,
+    RefrigerantProperties::two_input::InputPair, double, double,
+    RefrigerantProperties::GenRefPropertiesAll*, int&, bool);
+template void RefrigerantProperties::two_input::satValuesInMode(
+    const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&,
+    RefrigerantProperties::two_input::InputPair, double, double,
+    RefrigerantProperties::SatRefProperties*, int&, bool);

@@ -1,15 +1,12 @@
 // The record operations of the 26 input pairs: computeGenValues_<pair> and
 // computeSatValues_<pair>. Every one finds the state (p, x) with its pair's
 // stage, evaluates the general or saturation record there and merges the
-// codes so that the stage's code wins over the evaluation's.
+// codes so that the stage's code wins over the evaluation's. The pairs and
+// the kind of stage of each are listed in solvers/input_pairs.hpp.
 //
-// The pairs, in interface order, with the kind of stage that finds their
-// state:
-//   SOLVER(px)        the pair's solver px(a, b, &state, err), both records
-//   QUALITY(xq)       the pressure is given: state (a, xq(a, b, err))
-//   CORES(gen, sat)   the searches of the (., x) and (p, T) records
-//   OWN               a stage of its own, written below
-//   REDUCED           (Ts, dTsh) is the (T, Ts) pair with T = Ts + dTsh
+// Everything runs on InMode<F>, the refrigerant in the one mode the record
+// was called in: the interface operations read the switch once, and
+// genValuesInMode / satValuesInMode take the mode from the caller.
 #pragma once
 
 #include <cmath>
@@ -19,84 +16,80 @@
 #include <r717/records.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/in_mode.hpp"
+#include "solvers/input_pairs.hpp"
+#include "solvers/records_in_mode.hpp"
 #include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
-
-#define R717_TWO_INPUT_PAIRS(X)            \
-    X(ph, OWN)                             \
-    X(pT, OWN)                             \
-    X(TTs, SOLVER, px_TTs)                 \
-    X(Th, SOLVER, px_Th)                   \
-    X(Tx, CORES, Tx, Tx)                   \
-    X(Tsx, OWN)                            \
-    X(hx, CORES, hx, hx)                   \
-    X(vx, CORES, vxGen, vxSat)             \
-    X(dTshx, CORES, dTshx, dTshx)          \
-    X(sx, CORES, sxGen, sxSat)             \
-    X(TdTsh, SOLVER, px_TdTsh)             \
-    X(Ts, SOLVER, px_Ts)                   \
-    X(hs, SOLVER, px_hs)                   \
-    X(hdTsh, SOLVER, px_hdTsh)             \
-    X(sdTsh, SOLVER, px_sdTsh)             \
-    X(Tv, SOLVER, px_Tv)                   \
-    X(pv, OWN)                             \
-    X(pdTsh, QUALITY, x_pdTsh)             \
-    X(ps, QUALITY, x_ps)                   \
-    X(Tsh, SOLVER, px_Tsh)                 \
-    X(Tsv, SOLVER, px_Tsv)                 \
-    X(TsdTsh, REDUCED)                     \
-    X(Tss, SOLVER, px_Tss)                 \
-    X(vdTsh, SOLVER, px_vdTsh)             \
-    X(vs, SOLVER, px_vs)                   \
-    X(hv, SOLVER, px_hv)
 
 // The twelve general properties, in the order of GenRefProperties (and of
 // GenRefPropertiesAll after p and x).
 #define R717_GENERAL_FIELDS(X) \
     X(T) X(Ts) X(v) X(h) X(s) X(Cp) X(mu) X(lambda) X(CpCv) X(n_is) X(c) X(dTglide)
 
+// ---- Stage of every pair, from the table ----
+
+#define R717_STAGE_SOLVER(pair, solver, ...) \
+    template <class F>                       \
+    using Stage_##pair = SolverStage<F, &InMode<F>::solver>;
+#define R717_STAGE_QUALITY(pair, quality, ...) \
+    template <class F>                         \
+    using Stage_##pair = QualityStage<F, &InMode<F>::quality>;
+#define R717_STAGE_CORES(pair, gen, sat, ...) \
+    template <class F>                        \
+    using Stage_##pair = CoreStage<F, &solver_cores::gen<F>, &solver_cores::sat<F>>;
+#define R717_STAGE_OWN(pair, ...)
+#define R717_STAGE_REDUCED(pair, ...)
+#define R717_STAGE_OF_PAIR(pair, KIND, ...) R717_STAGE_##KIND(pair, __VA_ARGS__)
+
 namespace RefrigerantProperties::two_input {
 
 template <class F>
-using R = Refrigerant<F>;
+using M = InMode<F>;
 
 // ---- Stage kinds ----
 
 template <class F, auto Solver>
 struct SolverStage {
-    static pxProperties gen(R<F>& r, double a, double b, int& err) {
+    static pxProperties gen(const M<F>& r, double a, double b, int& err) {
         pxProperties state{};
         (r.*Solver)(a, b, &state, err);
         return state;
     }
-    static pxProperties sat(R<F>& r, double a, double b, int& err) { return gen(r, a, b, err); }
+    static pxProperties sat(const M<F>& r, double a, double b, int& err) { return gen(r, a, b, err); }
 };
 
 template <class F, auto Quality>
 struct QualityStage {
-    static pxProperties gen(R<F>& r, double p, double y, int& err) {
+    static pxProperties gen(const M<F>& r, double p, double y, int& err) {
         return {p, (r.*Quality)(p, y, err)};
     }
-    static pxProperties sat(R<F>& r, double p, double y, int& err) { return gen(r, p, y, err); }
+    static pxProperties sat(const M<F>& r, double p, double y, int& err) { return gen(r, p, y, err); }
 };
 
 template <class F, auto Gen, auto Sat>
 struct CoreStage {
-    static pxProperties gen(R<F>& r, double a, double b, int& err) { return Gen(r, a, b, err); }
-    static pxProperties sat(R<F>& r, double a, double b, int& err) { return Sat(r, a, b, err); }
+    static pxProperties gen(const M<F>& r, double a, double b, int& err) { return Gen(r, a, b, err); }
+    static pxProperties sat(const M<F>& r, double a, double b, int& err) { return Sat(r, a, b, err); }
 };
+
+R717_TWO_INPUT_PAIRS(R717_STAGE_OF_PAIR)
+
+// The record of a pair from its stage; defined below.
+template <class Stage, class F, class Record>
+void record(const M<F>& r, double a, double b, Record* out, int& err);
 
 // ---- Stages of their own ----
 
 // (p, h): x needs no search and reports nothing; the evaluation sets err.
 template <class F>
 struct Stage_ph {
-    static pxProperties gen(R<F>& r, double p, double h, int& err) {
+    static pxProperties gen(const M<F>& r, double p, double h, int& err) {
         err = 0;
         return {p, r.x_ph(p, h)};
     }
     // The quality is taken at the pressure the saturation record uses.
-    static pxProperties sat(R<F>& r, double p, double h, int& err) {
+    static pxProperties sat(const M<F>& r, double p, double h, int& err) {
         return gen(r, search::cappedAtPseudo<F>(p), h, err);
     }
 };
@@ -109,7 +102,7 @@ inline constexpr double kQualityNoMatch = 10.0;           // x_pT: no temperatur
 // x = 10 but reports 407 instead of a clean evaluation.
 template <class F>
 struct Stage_pT {
-    static pxProperties gen(R<F>& r, double p, double T, int& err) {
+    static pxProperties gen(const M<F>& r, double p, double T, int& err) {
         double x = r.x_pT(p, T);
         if (x == kQualityIterationFailed) {
             x = 1.0;
@@ -119,7 +112,7 @@ struct Stage_pT {
         }
         return {p, x};
     }
-    static pxProperties sat(R<F>& r, double p, double T, int& err) {
+    static pxProperties sat(const M<F>& r, double p, double T, int& err) {
         return solver_cores::pTSat(r, p, T, err);
     }
 };
@@ -128,21 +121,21 @@ struct Stage_pT {
 // saturation band, with that record's code; evaluated at the given x.
 template <class F>
 struct Stage_Tsx {
-    static pxProperties gen(R<F>& r, double Ts, double x, int& err) {
+    static pxProperties gen(const M<F>& r, double Ts, double x, int& err) {
         const double xc = x < 0 ? 0.0 : (x > 1 ? 1.0 : x);
         GenRefPropertiesAll tmp{};
-        r.computeGenValues_Tx(Ts, xc, &tmp, err);
+        record<Stage_Tx<F>>(r, Ts, xc, &tmp, err);
         return {tmp.p, x};
     }
-    static pxProperties sat(R<F>& r, double Ts, double x, int& err) { return gen(r, Ts, x, err); }
+    static pxProperties sat(const M<F>& r, double Ts, double x, int& err) { return gen(r, Ts, x, err); }
 };
 
 // (p, v): above PSEUDO the saturation record's quality is solved at PSEUDO
 // and 302 tells, unless the quality iteration failed on its own.
 template <class F>
 struct Stage_pv {
-    static pxProperties gen(R<F>& r, double p, double v, int& err) { return {p, r.x_pv(p, v, err)}; }
-    static pxProperties sat(R<F>& r, double p, double v, int& err) {
+    static pxProperties gen(const M<F>& r, double p, double v, int& err) { return {p, r.x_pv(p, v, err)}; }
+    static pxProperties sat(const M<F>& r, double p, double v, int& err) {
         if (!(p > F::PSEUDO)) return gen(r, p, v, err);
         const double x = r.x_pv(F::PSEUDO, v, err);
         err = iteration::GetErrorCode(err, ErrorFlagNum::outRange::outUpper::pout);
@@ -160,7 +153,7 @@ inline void guardUndefinedState(const pxProperties& state, int& err) {
 }
 
 template <class F>
-void evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
+void evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
     GenRefProperties rec{};
     int evalErr = 0;
     r.computeGenValues_px(state.p, state.x, &rec, evalErr);
@@ -176,7 +169,7 @@ void evaluate(R<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int&
 // computeSatValues_px limits the pressure to PSEUDO itself; limiting here as
 // well gives the same record.
 template <class F>
-void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
+void evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
     r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
     err = iteration::GetErrorCode(err, evalErr);
@@ -184,7 +177,7 @@ void evaluate(R<F>& r, const pxProperties& state, SatRefProperties* out, int& er
 }
 
 template <class Stage, class F, class Record>
-void record(R<F>& r, double a, double b, Record* out, int& err) {
+void record(const M<F>& r, double a, double b, Record* out, int& err) {
     if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
         evaluate(r, Stage::gen(r, a, b, err), out, err);
     else
@@ -193,81 +186,76 @@ void record(R<F>& r, double a, double b, Record* out, int& err) {
 
 // ---- (Ts, dTsh) ----
 
-template <class F>
-void temperaturePairRecord(R<F>& r, double T, double Ts, GenRefPropertiesAll* out, int& err) {
-    r.computeGenValues_TTs(T, Ts, out, err);
-}
-template <class F>
-void temperaturePairRecord(R<F>& r, double T, double Ts, SatRefProperties* out, int& err) {
-    r.computeSatValues_TTs(T, Ts, out, err);
-}
-
 // A saturation temperature above the top of the saturation line is replaced
 // by that top and reported with 304 whatever the (T, Ts) record says.
 template <class F, class Record>
-void reducedRecord(R<F>& r, double Ts, double dTsh, Record* out, int& err) {
+void reducedRecord(const M<F>& r, double Ts, double dTsh, Record* out, int& err) {
     const double Tv = r.Ts_px(F::PSEUDO, 1.0);
     err = 0;
     if (Ts > Tv) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
-        temperaturePairRecord(r, Tv + dTsh, Tv, out, scratch);
+        record<Stage_TTs<F>>(r, Tv + dTsh, Tv, out, scratch);
         err = iteration::GetErrorCode(err, scratch);
     } else {
-        temperaturePairRecord(r, Ts + dTsh, Ts, out, err);
+        record<Stage_TTs<F>>(r, Ts + dTsh, Ts, out, err);
     }
 }
 
 }  // namespace RefrigerantProperties::two_input
 
-// ---- Stage of every pair, from the table ----
+// ---- The record of every pair, from the table ----
 
-#define R717_STAGE_SOLVER(pair, solver, ...) \
-    template <class F>                       \
-    using Stage_##pair = SolverStage<F, &Refrigerant<F>::solver>;
-#define R717_STAGE_QUALITY(pair, quality, ...) \
-    template <class F>                         \
-    using Stage_##pair = QualityStage<F, &Refrigerant<F>::quality>;
-#define R717_STAGE_CORES(pair, gen, sat, ...) \
-    template <class F>                        \
-    using Stage_##pair = CoreStage<F, &solver_cores::gen<F>, &solver_cores::sat<F>>;
-#define R717_STAGE_OWN(pair, ...)
-#define R717_STAGE_REDUCED(pair, ...)
-#define R717_STAGE_OF_PAIR(pair, KIND, ...) R717_STAGE_##KIND(pair, __VA_ARGS__)
+#define R717_RECORD_OF_PAIR_SOLVER(pair) record<Stage_##pair<F>>(r, a, b, out, err)
+#define R717_RECORD_OF_PAIR_QUALITY R717_RECORD_OF_PAIR_SOLVER
+#define R717_RECORD_OF_PAIR_CORES R717_RECORD_OF_PAIR_SOLVER
+#define R717_RECORD_OF_PAIR_OWN R717_RECORD_OF_PAIR_SOLVER
+#define R717_RECORD_OF_PAIR_REDUCED(pair) reducedRecord(r, a, b, out, err)
+#define R717_CASE_OF_PAIR(pair, KIND, ...) \
+    case InputPair::pair:                  \
+        R717_RECORD_OF_PAIR_##KIND(pair);  \
+        return;
 
-// ---- Record operations of every pair, from the table ----
+// ---- Record operations of every pair: the record in the switch's mode ----
 
-#define R717_RECORDS_STANDARD(pair, R)                                       \
-    template <class F>                                                       \
-    void Refrigerant<F>::computeGenValues_##pair(double a, double b,         \
-                                                 GenRefPropertiesAll* out, int& err) { \
-        two_input::record<two_input::Stage_##pair<F>>(*this, a, b, out, err); \
-    }                                                                        \
-    template <class F>                                                       \
-    void Refrigerant<F>::computeSatValues_##pair(double a, double b,         \
-                                                 SatRefProperties* out, int& err) { \
-        two_input::record<two_input::Stage_##pair<F>>(*this, a, b, out, err); \
+#define R717_RECORDS_OF_PAIR(pair, ...)                                                    \
+    template <class F>                                                                     \
+    void Refrigerant<F>::computeGenValues_##pair(double a, double b,                       \
+                                                 GenRefPropertiesAll* out, int& err) {     \
+        two_input::recordInMode(inSwitchedMode(*this), two_input::InputPair::pair, a, b,   \
+                                out, err);                                                 \
+    }                                                                                      \
+    template <class F>                                                                     \
+    void Refrigerant<F>::computeSatValues_##pair(double a, double b, SatRefProperties* out, \
+                                                 int& err) {                               \
+        two_input::recordInMode(inSwitchedMode(*this), two_input::InputPair::pair, a, b,   \
+                                out, err);                                                 \
     }
-#define R717_RECORDS_REDUCED(pair, R)                                        \
-    template <class F>                                                       \
-    void Refrigerant<F>::computeGenValues_##pair(double a, double b,         \
-                                                 GenRefPropertiesAll* out, int& err) { \
-        two_input::reducedRecord(*this, a, b, out, err);                     \
-    }                                                                        \
-    template <class F>                                                       \
-    void Refrigerant<F>::computeSatValues_##pair(double a, double b,         \
-                                                 SatRefProperties* out, int& err) { \
-        two_input::reducedRecord(*this, a, b, out, err);                     \
-    }
-#define R717_RECORDS_SOLVER R717_RECORDS_STANDARD
-#define R717_RECORDS_QUALITY R717_RECORDS_STANDARD
-#define R717_RECORDS_CORES R717_RECORDS_STANDARD
-#define R717_RECORDS_OWN R717_RECORDS_STANDARD
-#define R717_RECORDS_OF_PAIR(pair, KIND, ...) R717_RECORDS_##KIND(pair, _)
 
 // The two interface entries of a pair, for instantiation lists.
 #define R717_RECORD_ENTRIES_OF_PAIR(pair, ...) R717_RECORD_PAIR(R717_INSTANTIATE_OPERATION, pair)
 
 namespace RefrigerantProperties::two_input {
-R717_TWO_INPUT_PAIRS(R717_STAGE_OF_PAIR)
+
+// The record of a pair in the mode of r. A pair outside the list has no
+// state: 407, nothing written.
+template <class F, class Record>
+R717_ALWAYS_INLINE void recordInMode(const M<F>& r, InputPair pair, double a, double b,
+                                     Record* out, int& err) {
+    switch (pair) { R717_TWO_INPUT_PAIRS(R717_CASE_OF_PAIR) }
+    err = ErrorFlagNum::NonConvergence::noSolution;
+}
+
+template <class F>
+void genValuesInMode(const Refrigerant<F>& r, InputPair pair, double a, double b,
+                     GenRefPropertiesAll* out, int& err, bool bilinear) {
+    recordInMode(M<F>{r, bilinear}, pair, a, b, out, err);
+}
+
+template <class F>
+void satValuesInMode(const Refrigerant<F>& r, InputPair pair, double a, double b,
+                     SatRefProperties* out, int& err, bool bilinear) {
+    recordInMode(M<F>{r, bilinear}, pair, a, b, out, err);
+}
+
 }  // namespace RefrigerantProperties::two_input

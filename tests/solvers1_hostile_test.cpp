@@ -165,7 +165,7 @@ TEST_F(Hostile, StateSolversFailWithTheirCodes) {
     EXPECT_EQ(s.p, kFail);
 }
 
-using StageCase = Case<pxProperties (*)(const Engine&, double, double, int&)>;
+using StageCase = Case<pxProperties (*)(const InMode<R717>&, double, double, int&)>;
 
 TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
     const StageCase cases[] = {
@@ -177,21 +177,21 @@ TEST_F(Hostile, RecordStagesFailWithTheirCodes) {
     for (const StageCase& c : cases)
         forHostilePairs(c.a, c.b, [&](double a, double b) {
             int err = 0;
-            const pxProperties s = c.op(r, a, b, err);
+            const pxProperties s = c.op(inSwitchedMode(r), a, b, err);
             expectHonest(c.name, a, b, s, err);
         });
     // A target that is not a number: no solution, reported.
     for (const StageCase& c : cases) {
         if (c.op == &cores::pTSat<R717>) continue;
         int err = 0;
-        const pxProperties s = c.op(r, kNaN, kX.valid, err);
+        const pxProperties s = c.op(inSwitchedMode(r), kNaN, kX.valid, err);
         EXPECT_EQ(err, 406) << c.name;
         if (c.op != &cores::dTshx<R717>) {
             EXPECT_EQ(s.p, kFail) << c.name;
         }
     }
     int err = 0;
-    cores::pTSat(r, kP.valid, kNaN, err);
+    cores::pTSat(inSwitchedMode(r), kP.valid, kNaN, err);
     EXPECT_EQ(err, 406);
     forHostilePairs(kP, kT, [&](double p0, double T) {
         gSink = r.p_Tx_InitialV(p0, T, kX.valid);

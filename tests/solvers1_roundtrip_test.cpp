@@ -208,10 +208,11 @@ using Solve = std::function<Result(Engine&, const Sample&)>;
 using Quantity = double Sample::*;
 
 // A record stage on two quantities of the sample.
-Solve stage(pxProperties (*fn)(const Engine&, double, double, int&), Quantity a, Quantity b) {
+Solve stage(pxProperties (*fn)(const InMode<R717>&, double, double, int&), Quantity a,
+            Quantity b) {
     return [=](Engine& r, const Sample& s) {
         int e = 0;
-        const pxProperties st = fn(r, s.*a, s.*b, e);
+        const pxProperties st = fn(inSwitchedMode(r), s.*a, s.*b, e);
         return coded(st, e);
     };
 }

@@ -142,22 +142,22 @@ TEST_F(States, SaturationRecordStageOfPressureAndTemperature) {
     int err = -1;
     const double p = 1e6;
     const double Ts = r.T_px(p, 0.0);
-    pxProperties s = cores::pTSat(r, p, Ts, err);
+    pxProperties s = cores::pTSat(inSwitchedMode(r), p, Ts, err);
     EXPECT_EQ(err, 402);
     EXPECT_EQ(s.p, p);
     EXPECT_EQ(s.x, 1.0);
     // Above PSEUDO the stage works at PSEUDO.
-    s = cores::pTSat(r, 1.08e7, r.T_px(PSEUDO, 1.5), err);
+    s = cores::pTSat(inSwitchedMode(r), 1.08e7, r.T_px(PSEUDO, 1.5), err);
     EXPECT_EQ(s.p, PSEUDO);
     EXPECT_EQ(err, 0);
     EXPECT_NEAR(s.x, 1.5, 1e-4);
     for (double dT : {-20.0, 30.0}) {
-        s = cores::pTSat(r, p, Ts + dT, err);
+        s = cores::pTSat(inSwitchedMode(r), p, Ts + dT, err);
         EXPECT_EQ(err, 0) << dT;
         EXPECT_NEAR(r.T_px(p, s.x), Ts + dT, 1e-3) << dT;
     }
     // A temperature no quality of the isobar reaches.
-    s = cores::pTSat(r, p, 5000.0, err);
+    s = cores::pTSat(inSwitchedMode(r), p, 5000.0, err);
     EXPECT_NE(std::fabs(r.T_px(p, s.x) - 5000.0) < 1e-3, err == 406);
 }
 
@@ -167,7 +167,7 @@ TEST_F(States, PressureFromTemperatureInTheTwoPhaseBand) {
     const double T = Tsat(1e6);
     EXPECT_NEAR(r.p_Tx(T, 0.5), 1e6, 1e-6 * 1e6);
     int err = -1;
-    const pxProperties s = cores::Tx(r, T, 0.5, err);
+    const pxProperties s = cores::Tx(inSwitchedMode(r), T, 0.5, err);
     EXPECT_EQ(err, 0);
     EXPECT_NEAR(s.p, 1e6, 1.0);
     EXPECT_EQ(s.x, 0.5);
@@ -179,7 +179,7 @@ TEST_F(States, PressureFromTemperatureAtThePseudoQuality) {
         // The absolute test of p_Tx and the relative one of the records.
         EXPECT_EQ(r.p_Tx(T, xref + 0.0009), PSEUDO) << T;
         int err = 0;
-        const pxProperties s = cores::Tx(r, T, xref + 0.0009 * std::fabs(xref), err);
+        const pxProperties s = cores::Tx(inSwitchedMode(r), T, xref + 0.0009 * std::fabs(xref), err);
         EXPECT_EQ(s.p, PSEUDO) << T;
         EXPECT_EQ(err, 404) << T;
     }
@@ -188,12 +188,12 @@ TEST_F(States, PressureFromTemperatureAtThePseudoQuality) {
 TEST_F(States, PressureFromTemperatureWithTwoCrossings) {
     // Along x = 1.28 the temperature 408 K is met between the temperature
     // maximum and PSEUDO, and again above PSEUDO.
-    const search::Candidates c = search::txSearches(r, 408.0, 1.28);
+    const search::Candidates c = search::txSearches(inSwitchedMode(r), 408.0, 1.28);
     ASSERT_TRUE(c.ok1 && c.ok2);
     EXPECT_LT(c.p1, PSEUDO);
     EXPECT_GT(c.p2, PSEUDO);
     int err = 0;
-    const pxProperties s = cores::Tx(r, 408.0, 1.28, err);
+    const pxProperties s = cores::Tx(inSwitchedMode(r), 408.0, 1.28, err);
     EXPECT_EQ(err, 403);
     EXPECT_EQ(s.p, c.p1);
     EXPECT_EQ(r.p_Tx(408.0, 1.28), c.p1);
@@ -204,36 +204,36 @@ TEST_F(States, PressureFromTemperatureWithTwoCrossings) {
     };
     for (const Case k : {Case{1.28, 403}, Case{1.5, 403}}) {
         const double T = r.T_px(1.06e7, k.x);
-        const search::Candidates d = search::txSearches(r, T, k.x);
+        const search::Candidates d = search::txSearches(inSwitchedMode(r), T, k.x);
         if (!(d.ok1 && d.ok2)) continue;
-        cores::Tx(r, T, k.x, err);
+        cores::Tx(inSwitchedMode(r), T, k.x, err);
         EXPECT_EQ(err, k.code) << k.x;
     }
 }
 
 TEST_F(States, UpperSearchStaysAbovePseudoAndIsJudgedWhereItEnds) {
     // 416 K on x = 1.5 is met above PSEUDO (below 418.7 K at PUGEN).
-    search::Candidates c = search::txSearches(r, 416.0, 1.5);
+    search::Candidates c = search::txSearches(inSwitchedMode(r), 416.0, 1.5);
     ASSERT_TRUE(c.ok2);
     EXPECT_GT(c.p2, PSEUDO);
     EXPECT_NEAR(r.T_px(c.p2, 1.5), 416.0, 1e-3);
     // 420 K is beyond the top of the grid on that branch: the upper search
     // ends limited to PUGEN, where the temperature misses.
-    c = search::txSearches(r, 420.0, 1.5);
+    c = search::txSearches(inSwitchedMode(r), 420.0, 1.5);
     EXPECT_FALSE(c.ok2);
     EXPECT_EQ(c.p2, PUGEN);
 }
 
 TEST_F(States, PressureFromTemperatureWithoutSolution) {
     // 700 K is never reached in the two-phase band.
-    const search::Candidates c = search::txSearches(r, 700.0, 0.5);
+    const search::Candidates c = search::txSearches(inSwitchedMode(r), 700.0, 0.5);
     ASSERT_FALSE(c.ok1 || c.ok2);
     const double p = r.p_Tx(700.0, 0.5);
     EXPECT_EQ(p, c.p1);
     EXPECT_GE(p, PLGEN);
     EXPECT_LE(p, PUGEN);
     int err = 0;
-    const pxProperties s = cores::Tx(r, 700.0, 0.5, err);
+    const pxProperties s = cores::Tx(inSwitchedMode(r), 700.0, 0.5, err);
     EXPECT_EQ(s.p, kFail);
     EXPECT_EQ(s.x, 0.5);
     EXPECT_EQ(err, 406);
@@ -409,7 +409,7 @@ TEST_F(States, EnthalpyAtPseudoIsPseudo) {
         const double h = r.h_px(PSEUDO, x) * (1.0 + 0.0009);
         EXPECT_EQ(r.p_hx(h, x), PSEUDO);
         int err = 0;
-        const pxProperties s = cores::hx(r, h, x, err);
+        const pxProperties s = cores::hx(inSwitchedMode(r), h, x, err);
         EXPECT_EQ(s.p, PSEUDO);
         EXPECT_EQ(s.x, x);
         EXPECT_EQ(err, 404);
@@ -426,7 +426,7 @@ TEST_F(States, PressureFromEnthalpyAtQuality) {
                          Case{1e6, 1.28, 403}}) {
         const double h = r.h_px(c.p, c.x);
         int err = -1;
-        const pxProperties s = cores::hx(r, h, c.x, err);
+        const pxProperties s = cores::hx(inSwitchedMode(r), h, c.x, err);
         EXPECT_EQ(err, c.code) << c.p << " " << c.x;
         EXPECT_EQ(r.p_hx(h, c.x), s.p);
         EXPECT_NEAR(r.h_px(s.p, c.x), h, 1e-6 * std::fabs(h));
@@ -442,9 +442,9 @@ TEST_F(States, ZeroEnthalpyAndEntropyTargetsSolve) {
     EXPECT_NEAR(r.T_px(p, 0.0), 233.15, 0.02);
     EXPECT_NEAR(r.p_sx(0.0, 0.0), p, 1e-3 * p);
     int err = -1;
-    EXPECT_NEAR(cores::sxGen(r, 0.0, 0.0, err).p, p, 1e-3 * p);
+    EXPECT_NEAR(cores::sxGen(inSwitchedMode(r), 0.0, 0.0, err).p, p, 1e-3 * p);
     EXPECT_NE(err, 406);
-    EXPECT_NEAR(cores::hx(r, 0.0, 0.0, err).p, p, 1.0);
+    EXPECT_NEAR(cores::hx(inSwitchedMode(r), 0.0, 0.0, err).p, p, 1.0);
     EXPECT_EQ(err, 0);
 }
 
@@ -458,7 +458,7 @@ TEST_F(States, PressureFromVolumeAtQuality) {
         const double v = r.FGenPro_PX(4, c.p, c.x);
         for (auto stage : {&cores::vxGen<R717>, &cores::vxSat<R717>}) {
             int err = -1;
-            const pxProperties s = stage(r, v, c.x, err);
+            const pxProperties s = stage(inSwitchedMode(r), v, c.x, err);
             EXPECT_EQ(err, c.code) << c.p << " " << c.x;
             EXPECT_NEAR(s.p, c.p, 1e-5 * c.p);
         }
@@ -471,13 +471,13 @@ TEST_F(States, VolumeAtPseudoIsPseudoWithoutACode) {
         const double v = 1.0 / r.rho_px(PSEUDO, x);
         EXPECT_EQ(r.p_vx(v, x), PSEUDO);
         int err = -1;
-        const pxProperties s = cores::vxGen(r, v, x, err);
+        const pxProperties s = cores::vxGen(inSwitchedMode(r), v, x, err);
         EXPECT_EQ(s.p, PSEUDO);
         EXPECT_EQ(err, 0);
     }
     // Low qualities keep their several-solution warning.
     int err = 0;
-    cores::vxGen(r, 1.0 / r.rho_px(PSEUDO, 0.1), 0.1, err);
+    cores::vxGen(inSwitchedMode(r), 1.0 / r.rho_px(PSEUDO, 0.1), 0.1, err);
     EXPECT_EQ(err, 402);
 }
 
@@ -487,12 +487,12 @@ TEST_F(States, UnreachableTargetsAtQuality) {
     EXPECT_EQ(r.p_vx(1000.0, 0.5), kFail);
     EXPECT_EQ(r.p_hx(1e8, 0.5), kFail);
     int err = 0;
-    pxProperties s = cores::vxGen(r, 1000.0, 0.5, err);
+    pxProperties s = cores::vxGen(inSwitchedMode(r), 1000.0, 0.5, err);
     EXPECT_EQ(s.p, kFail);
     EXPECT_EQ(err, 406);
-    s = cores::vxGen(r, 1000.0, 0.1, err);  // 406 replaces 402
+    s = cores::vxGen(inSwitchedMode(r), 1000.0, 0.1, err);  // 406 replaces 402
     EXPECT_EQ(err, 406);
-    s = cores::hx(r, 1e8, 0.5, err);
+    s = cores::hx(inSwitchedMode(r), 1e8, 0.5, err);
     EXPECT_EQ(s.p, kFail);
     EXPECT_EQ(err, 406);
 }
@@ -512,7 +512,7 @@ TEST_F(States, SuperheatSignCases) {
     for (const Case& c : cases) {
         EXPECT_EQ(r.p_dTshx(c.dTsh, c.x), c.p) << c.dTsh << " " << c.x;
         int err = 0;
-        const pxProperties s = cores::dTshx(r, c.dTsh, c.x, err);
+        const pxProperties s = cores::dTshx(inSwitchedMode(r), c.dTsh, c.x, err);
         EXPECT_EQ(s.p, c.p);
         EXPECT_EQ(err, c.code);
     }
@@ -525,14 +525,14 @@ TEST_F(States, SuperheatAtQualitySearch) {
     for (const Case c : {Case{1e6, 1.3}, Case{5e5, 1.1}, Case{3e6, -0.2}}) {
         const double dTsh = r.dTsh_px(c.p, c.x);
         int err = 123;  // the stage keeps what it is given when it succeeds
-        const pxProperties s = cores::dTshx(r, dTsh, c.x, err);
+        const pxProperties s = cores::dTshx(inSwitchedMode(r), dTsh, c.x, err);
         EXPECT_EQ(err, 123);
         EXPECT_EQ(r.p_dTshx(dTsh, c.x), s.p);
         EXPECT_NEAR(r.T_px(s.p, c.x) - r.Ts_px(s.p, c.x), dTsh, 1e-6 * std::fabs(dTsh));
     }
     // Far beyond every superheat of the line.
     int err = 0;
-    cores::dTshx(r, 5000.0, 1.2, err);
+    cores::dTshx(inSwitchedMode(r), 5000.0, 1.2, err);
     EXPECT_EQ(err, 406);
 }
 
@@ -544,13 +544,13 @@ TEST_F(States, PressureFromEntropyAtQuality) {
         const double s = r.s_px(c.p, c.x);
         EXPECT_NEAR(r.p_sx(s, c.x), c.p, 1e-3 * c.p);
         int err = -1;
-        EXPECT_NEAR(cores::sxGen(r, s, c.x, err).p, c.p, 1e-3 * c.p);
+        EXPECT_NEAR(cores::sxGen(inSwitchedMode(r), s, c.x, err).p, c.p, 1e-3 * c.p);
         // The liquid entropy hardly depends on p: the search above PSEUDO
         // meets it again far beyond the grid, which counts as a second,
         // disagreeing pressure; the first in search order is kept.
         EXPECT_EQ(err, c.x < 0.0 ? 405 : 0);
         err = 55;  // the saturation stage keeps the caller's code
-        EXPECT_NEAR(cores::sxSat(r, s, c.x, err).p, c.p, 1e-3 * c.p);
+        EXPECT_NEAR(cores::sxSat(inSwitchedMode(r), s, c.x, err).p, c.p, 1e-3 * c.p);
         EXPECT_EQ(err, 55);
     }
 }
@@ -560,7 +560,7 @@ TEST_F(States, EntropyWithSeveralPressures) {
     // both sides of PSEUDO. Only the record stage searches above PSEUDO.
     const double s = 3269.0;
     int err = 0;
-    const pxProperties g = cores::sxGen(r, s, 0.5, err);
+    const pxProperties g = cores::sxGen(inSwitchedMode(r), s, 0.5, err);
     const double single = r.p_sx(s, 0.5);
     if (err == 405) {
         EXPECT_NE(single, g.p);
@@ -570,10 +570,10 @@ TEST_F(States, EntropyWithSeveralPressures) {
     EXPECT_NEAR(r.s_px(g.p, 0.5), s, 1e-3 * s);
     // No pressure of the line has this entropy.
     EXPECT_EQ(r.p_sx(20000.0, 0.5), kFail);
-    cores::sxGen(r, 20000.0, 0.5, err);
+    cores::sxGen(inSwitchedMode(r), 20000.0, 0.5, err);
     EXPECT_EQ(err, 406);
     err = 0;
-    cores::sxSat(r, 20000.0, 0.5, err);
+    cores::sxSat(inSwitchedMode(r), 20000.0, 0.5, err);
     EXPECT_EQ(err, 406);
 }
 

@@ -51,17 +51,11 @@ struct Pair {
 };
 
 // The 26 pairs in interface order, with their inputs.
-#define R717_TEST_PAIRS(X)                                                                  \
-    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x) X(hx, h, x)  \
-    X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s) X(hs, h, s)      \
-    X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v) X(pdTsh, p, dTsh) X(ps, p, s) \
-    X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh) X(Tss, Ts, s) X(vdTsh, v, dTsh)          \
-    X(vs, v, s) X(hv, h, v)
 #define R717_TEST_PAIR_ENTRY(pair, qa, qb) \
     {#pair, &Obj::computeGenValues_##pair, &Obj::computeSatValues_##pair, &Inputs::qa, &Inputs::qb},
 
 const std::vector<Pair>& pairs() {
-    static const std::vector<Pair> all = {R717_TEST_PAIRS(R717_TEST_PAIR_ENTRY)};
+    static const std::vector<Pair> all = {R717_PAIR_INPUTS(R717_TEST_PAIR_ENTRY)};
     return all;
 }
 
