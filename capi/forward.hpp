@@ -51,15 +51,21 @@ auto forward(Operation op, const In*... in) {
     return onInstance<object>([op](auto& r, auto... v) { return (r.*op)(v...); }, in...);
 }
 
-// A record of the instance: the operation at the inputs into a zeroed local
-// record, with the caller's error variable as its error argument. A null
-// error place is skipped: the operation sees a local code of 0.
-template <class Record, class Operation, class... V>
-Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
+// A record filled by evaluate(&record, error) into a zeroed local record,
+// with the caller's error variable as the error argument. A null error place
+// is skipped: the evaluation sees a local code of 0.
+template <class Record, class Evaluate>
+Record recordWith(int* err, Evaluate evaluate) {
     Record record{};
     int skipped = 0;
-    (r.*op)(v..., &record, err != nullptr ? *err : skipped);
+    evaluate(&record, err != nullptr ? *err : skipped);
     return record;
+}
+
+// A record of the instance: the operation at the inputs.
+template <class Record, class Operation, class... V>
+Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
+    return recordWith<Record>(err, [&](Record* record, int& e) { (r.*op)(v..., record, e); });
 }
 
 }  // namespace r717_capi

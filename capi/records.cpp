@@ -2,6 +2,7 @@
 // a record on its own stack from the global instance and writes the record's
 // fields through the caller's pointers, in the order of its argument list.
 #include "capi/forward.hpp"
+#include "properties/px_common.hpp"
 
 using RefrigerantProperties::Concentration;
 using RefrigerantProperties::GenRefProperties;
@@ -12,6 +13,7 @@ using RefrigerantProperties::RefrigerantInterface;
 using RefrigerantProperties::SatRefProperties;
 using RefrigerantProperties::SatThermalPro;
 using RefrigerantProperties::SatTransportPro;
+using Library = RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>;
 
 namespace {
 
@@ -104,33 +106,60 @@ void saturationRecord(SaturationOperation op, const double* in1, const double* i
 // What the density place of a record at (p, x) receives.
 enum class Density { value, derivative };
 
-void generalRecordAt(GeneralOperation op, Density kind, const double* p, const double* x,
-                     const GeneralOut& out, int* err) {
+using GeneralInMode = void (Library::*)(double, double, GenRefProperties*, int&, bool) const;
+using SaturationInMode = void (Library::*)(double, double, SatRefProperties*, int&, bool) const;
+
+// A derivative record holds dv (dvsl, dvsv); its density derivative needs v
+// (the saturated densities) as well, from the same interpolation mode. The
+// library's own objects are given the mode, read once; another object (a
+// stand-in) answers through its interface operations.
+void generalRecordAt(GeneralOperation op, GeneralInMode inMode, Density kind, const double* p,
+                     const double* x, const GeneralOut& out, int* err) {
     onInstance<pgRefrigerant>(
         [&](RefrigerantInterface& r, double pv, double xv) {
-            const auto record = recordOf<GenRefProperties>(r, op, err, pv, xv);
-            // A derivative record holds dv; the density derivative needs v as well.
-            const double rho = kind == Density::value
-                                   ? 1.0 / record.v
-                                   : densityChangeFromVolume(record.v, r.v_px(pv, xv));
+            GenRefProperties record;
+            double v;
+            if (const auto* own = dynamic_cast<const Library*>(&r)) {
+                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                record = r717_capi::recordWith<GenRefProperties>(
+                    err, [&](GenRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
+                v = Library::FGenPro_PX(RefrigerantProperties::genIndex::v, pv, xv, mode);
+            } else {
+                record = recordOf<GenRefProperties>(r, op, err, pv, xv);
+                v = kind == Density::value ? record.v : r.v_px(pv, xv);
+            }
+            const double rho = kind == Density::value ? 1.0 / record.v
+                                                      : densityChangeFromVolume(record.v, v);
             scatterProperties(record, out, rho);
         },
         p, x);
 }
 
-void saturationRecordAt(SaturationOperation op, Density kind, const double* p, const double* x,
-                        const SaturationOut& out, int* err) {
+void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density kind,
+                        const double* p, const double* x, const SaturationOut& out, int* err) {
+    using RefrigerantProperties::satIndex::vsl;
+    using RefrigerantProperties::satIndex::vsv;
     onInstance<pgRefrigerant>(
         [&](RefrigerantInterface& r, double pv, double xv) {
-            const auto record = recordOf<SatRefProperties>(r, op, err, pv, xv);
+            SatRefProperties record;
+            double rhosl, rhosv;  // used by the derivative records only
+            if (const auto* own = dynamic_cast<const Library*>(&r)) {
+                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                record = r717_capi::recordWith<SatRefProperties>(
+                    err, [&](SatRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
+                rhosl = 1.0 / Library::FSatPro_PX(vsl, pv, xv, mode);
+                rhosv = 1.0 / Library::FSatPro_PX(vsv, pv, xv, mode);
+            } else {
+                record = recordOf<SatRefProperties>(r, op, err, pv, xv);
+                rhosl = kind == Density::value ? 0.0 : r.rhosl_px(pv, xv);
+                rhosv = kind == Density::value ? 0.0 : r.rhosv_px(pv, xv);
+            }
             if (kind == Density::value) {
                 scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
                 return;
             }
-            // The saturation accessors give the densities, not the volumes.
-            scatterSaturation(record, out,
-                              densityChangeFromDensity(record.vsl, r.rhosl_px(pv, xv)),
-                              densityChangeFromDensity(record.vsv, r.rhosv_px(pv, xv)));
+            scatterSaturation(record, out, densityChangeFromDensity(record.vsl, rhosl),
+                              densityChangeFromDensity(record.vsv, rhosv));
         },
         p, x);
 }
@@ -178,11 +207,13 @@ R717_C_INPUT_PAIRS2(R717_C_DEFINE_PAIR2)
     X(computeSatDpValues_px, derivative)
 #define R717_C_DEFINE_GENERAL_AT(name, KIND)                                               \
     void name(R717_C_PARAMS_B) {                                                           \
-        generalRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_B, err); \
+        generalRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x,  \
+                        R717_C_OUT_B, err);                                                \
     }
 #define R717_C_DEFINE_SATURATION_AT(name, KIND)                                            \
     void name(R717_C_PARAMS_S(p, x)) {                                                     \
-        saturationRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_S, err); \
+        saturationRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x, \
+                           R717_C_OUT_S, err);                                               \
     }
 
 R717_C_GENERAL_AT(R717_C_DEFINE_GENERAL_AT)

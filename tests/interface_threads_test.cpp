@@ -15,6 +15,7 @@
 #include <r717/r717.h>
 #include <r717/r717.hpp>
 
+#include "properties/px_common.hpp"
 #include "tests/interface_px_slots.hpp"
 
 namespace {
@@ -168,6 +169,10 @@ std::vector<Call> cCalls() {
         SOAK_C_VALUE(dhsvdp_px),
         SOAK_C_VALUE(csl_px),
         SOAK_C_RECORD(computeGenValues_px, 12),
+        SOAK_C_RECORD(computeGenDxValues_px, 12),
+        SOAK_C_RECORD(computeGenDpValues_px, 12),
+        SOAK_C_RECORD(computeSatDxValues_px, 15),
+        SOAK_C_RECORD(computeSatDpValues_px, 15),
         SOAK_C_RECORD(computeSatValues_px, 15),
         SOAK_C_RECORD(computeGenThermalValues_px, 6),
         SOAK_C_RECORD(computeGenTransportValues_px, 7),
@@ -177,6 +182,93 @@ std::vector<Call> cCalls() {
         SOAK_C_RECORD(computeSatValuesPipe_px, 11),
         [](I&, double p, double x, std::vector<double>& out) { pipeStepCall(p, x, out); },
     };
+}
+
+// Every operation with two inputs, not only those at (p, x): the (p, h) and
+// (p, T) values, the first-order changes, the solvers and the records of the
+// 26 input pairs. Their inputs are the quantities of a state (p, x), taken
+// in one mode so that they are the same whatever the switch says.
+struct Quantities {
+    double p, x, T, Ts, h, v, s, dTsh;
+};
+
+Quantities quantitiesAt(double p, double x) {
+    using R = Refrigerant<R717>;
+    auto at = [&](int k) { return R::FGenPro_PX(k, p, x, true); };
+    const double T = at(genIndex::T), Ts = at(genIndex::Ts);
+    return {p, x, T, Ts, at(genIndex::h), at(genIndex::v), at(genIndex::s), T - Ts};
+}
+
+struct Inputs {
+    const char* suffix;
+    double Quantities::*a;
+    double Quantities::*b;
+};
+
+// The inputs by the suffix of an operation's name: "Th" for px_Th,
+// computeGenValues_Th and h_Th alike.
+#define SOAK_PAIR_INPUTS(pair, LIST, IN1, IN2) {#pair, &Quantities::IN1, &Quantities::IN2},
+const Inputs kInputs[] = {R717_C_INPUT_PAIRS(SOAK_PAIR_INPUTS){"px", &Quantities::p, &Quantities::x},
+                          {"p", &Quantities::p, &Quantities::x}};
+#undef SOAK_PAIR_INPUTS
+
+const Inputs* inputsOf(const std::string& name) {
+    const std::string suffix = name.substr(name.rfind('_') + 1);
+    for (const Inputs& in : kInputs)
+        if (suffix == in.suffix || suffix == std::string(in.suffix) + "2") return &in;
+    return nullptr;
+}
+
+// The call f(object, a, b, out) at the inputs of the named operation.
+Call atItsInputs(const char* name, Call f) {
+    if (!f) return f;
+    const Inputs* in = inputsOf(name);
+    if (in == nullptr) return Call();
+    return [f, in](I& o, double p, double x, std::vector<double>& out) {
+        const Quantities q = quantitiesAt(p, x);
+        f(o, q.*in->a, q.*in->b, out);
+    };
+}
+
+#define SOAK_VALUE4(name, R)                                                \
+    [](I& o, double a, double b, std::vector<double>& out) {                \
+        out.push_back(o.name(a, b, 1e-3 * a, 1e-3 * b));                    \
+    }
+#define SOAK_SOLVER(name, R)                                                \
+    [](I& o, double a, double b, std::vector<double>& out) {                \
+        pxProperties state{};                                               \
+        int e = 0;                                                          \
+        o.name(a, b, &state, e);                                            \
+        append(state, e, out);                                              \
+    }
+#define SOAK_QUALITY_SOLVER(name, R)                                        \
+    [](I& o, double a, double b, std::vector<double>& out) {                \
+        int e = 0;                                                          \
+        out.push_back(o.name(a, b, e));                                     \
+        out.push_back(e);                                                   \
+    }
+#define SOAK_FORM_VALUE4(name, R) SOAK_VALUE4(name, R)
+#define SOAK_FORM_SOLVER(name, R) SOAK_SOLVER(name, R)
+#define SOAK_FORM_SOLVER_MUTABLE(name, R) SOAK_SOLVER(name, R)
+#define SOAK_FORM_QUALITY_SOLVER(name, R) SOAK_QUALITY_SOLVER(name, R)
+#define SOAK_FORM_VALUE2(name, R) THREADS_VALUE2(name, R)
+#define SOAK_FORM_VALUE1(name, R) THREADS_VALUE1(name, R)
+#define SOAK_FORM_RECORD(name, R) THREADS_RECORD(name, R)
+#define SOAK_FORM_STEP_RECORD(name, R) THREADS_STEP_RECORD(name, R)
+#define SOAK_FORM_CONCENTRATION(name, R) THREADS_CONCENTRATION(name, R)
+#define SOAK_FORM_CONSTANT(name, R) THREADS_NONE(name, R)
+#define SOAK_FORM_COUNT(name, R) THREADS_NONE(name, R)
+#define SOAK_FORM_STRING(name, R) THREADS_NONE(name, R)
+#define SOAK_FORM_COMPOSITION(name, R) THREADS_NONE(name, R)
+#define SOAK_FORM_VERSION(name, R) THREADS_NONE(name, R)
+#define SOAK_ENTRY(name, FORM, R) atItsInputs(#name, Call(SOAK_FORM_##FORM(name, R))),
+
+// Every operation with inputs, each at the inputs of its name.
+std::vector<Call> allCalls() {
+    std::vector<Call> kept;
+    for (const Call& c : {R717_INTERFACE_OPERATIONS(SOAK_ENTRY)})
+        if (c) kept.push_back(c);
+    return kept;
 }
 
 // One result per call and state, in a fixed order.
@@ -200,15 +292,19 @@ struct Mismatches {
 
 TEST(SwitchFlipped, EveryResultIsThatOfOneMode) {
     constexpr int kWorkers = 8;
-    constexpr int kSoakRounds = 8;
+    constexpr int kSoakRounds = 3;
     constexpr auto kFlipPeriod = std::chrono::microseconds(200);
     const bool saved = Use_bilinear;
     InitialDll();
     I* object = createRefrigerant();
-    std::vector<Call> ops = calls();
+    std::vector<Call> ops = allCalls();
+    // All 270 but the 20 constants, the count and the six string operations.
+    ASSERT_EQ(ops.size(), 270u - 27u) << "an operation without inputs";
     const std::vector<Call> cOps = cCalls();
     ops.insert(ops.end(), cOps.begin(), cOps.end());
-    const std::vector<State> sts = states();
+    // Every third state: the solvers take far longer than the lookups.
+    std::vector<State> sts;
+    for (std::size_t i = 0; i < states().size(); i += 3) sts.push_back(states()[i]);
 
     Use_bilinear = true;
     const Results bilinear = evaluateEach(*object, ops, sts);
