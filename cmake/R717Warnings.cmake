@@ -16,6 +16,11 @@ function(r717_sanitize target)
     # The library's checks of dynamic types call the C++ part of the UBSan
     # runtime, which clang links into a C program only through the C++ driver.
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  elseif(R717_FUZZ)
+    # Coverage for libFuzzer, and the same checks as the sanitizer build.
+    target_compile_options(${target} PRIVATE
+      $<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all>)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(R717_TSAN)
     target_compile_options(${target} PRIVATE
       $<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=thread -fno-omit-frame-pointer>)
