@@ -27,8 +27,9 @@
  * Change it between calls, or, while other threads call, with an atomic store
  * (C: __atomic_store_n(&Use_bilinear, false, __ATOMIC_RELAXED); C++:
  * std::atomic_ref(Use_bilinear).store(false)); a plain assignment then is a
- * data race. The library reads it atomically. The functions at (p, x) read it
- * once per call and use one method throughout.
+ * data race. The library reads it atomically, once per call, and a call uses
+ * that one method throughout: a call that overlaps a change gives the result
+ * of either method, never a mix.
  *
  * All quantities are SI: Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K),
  * m/s, N/m; x is the generalised quality (x < 0 subcooled liquid, 0..1
