@@ -1,6 +1,8 @@
 // Plain C functions for the property records: each reads its inputs, fills
 // a record on its own stack from the global instance and writes the record's
 // fields through the caller's pointers, in the order of its argument list.
+#include <typeinfo>
+
 #include "capi/forward.hpp"
 #include "properties/px_common.hpp"
 
@@ -112,14 +114,21 @@ using SaturationInMode = void (Library::*)(double, double, SatRefProperties*, in
 // A derivative record holds dv (dvsl, dvsv); its density derivative needs v
 // (the saturated densities) as well, from the same interpolation mode. The
 // library's own objects are given the mode, read once; another object (a
-// stand-in) answers through its interface operations.
+// stand-in) answers through its interface operations, as do the value
+// records, which read the switch once themselves.
+const Library* libraryObject(const RefrigerantInterface& r, Density kind) {
+    // The class is final: comparing the dynamic type suffices.
+    if (kind == Density::value || typeid(r) != typeid(Library)) return nullptr;
+    return static_cast<const Library*>(&r);
+}
+
 void generalRecordAt(GeneralOperation op, GeneralInMode inMode, Density kind, const double* p,
                      const double* x, const GeneralOut& out, int* err) {
     onInstance<pgRefrigerant>(
         [&](RefrigerantInterface& r, double pv, double xv) {
             GenRefProperties record;
             double v;
-            if (const auto* own = dynamic_cast<const Library*>(&r)) {
+            if (const Library* own = libraryObject(r, kind)) {
                 const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
                 record = r717_capi::recordWith<GenRefProperties>(
                     err, [&](GenRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
@@ -143,7 +152,7 @@ void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density
         [&](RefrigerantInterface& r, double pv, double xv) {
             SatRefProperties record;
             double rhosl, rhosv;  // used by the derivative records only
-            if (const auto* own = dynamic_cast<const Library*>(&r)) {
+            if (const Library* own = libraryObject(r, kind)) {
                 const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
                 record = r717_capi::recordWith<SatRefProperties>(
                     err, [&](SatRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
