@@ -234,13 +234,8 @@ Call atItsInputs(const char* name, Call f) {
     [](I& o, double a, double b, std::vector<double>& out) {                \
         out.push_back(o.name(a, b, 1e-3 * a, 1e-3 * b));                    \
     }
-#define SOAK_SOLVER(name, R)                                                \
-    [](I& o, double a, double b, std::vector<double>& out) {                \
-        pxProperties state{};                                               \
-        int e = 0;                                                          \
-        o.name(a, b, &state, e);                                            \
-        append(state, e, out);                                              \
-    }
+// A solver fills its state (p, x) as a record operation fills its record.
+#define SOAK_SOLVER(name, R) THREADS_RECORD(name, pxProperties)
 #define SOAK_QUALITY_SOLVER(name, R)                                        \
     [](I& o, double a, double b, std::vector<double>& out) {                \
         int e = 0;                                                          \
