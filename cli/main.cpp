@@ -3,13 +3,16 @@
 //   r717 [options] state <pair> <a> <b>   general record of a state
 //   r717 [options] sat <p>                saturation record at a pressure
 //   r717 [options] units <op> <x> [M]     one unit conversion
+//   r717 [options] table sat --T a:b:step | --p a:b:step
+//   r717 [options] table isobar <p> --T a:b:step | --x a:b:step
 //   r717 --version                        identification strings
 //
 // Options: --si (the default and only unit system), --bicubic (bicubic
-// interpolation instead of bilinear), --json (machine-readable output).
-// A result is printed with exit status 0, whatever the record's error code
-// says (the code and its meaning are part of the output); bad arguments give
-// a one-line usage error on stderr and exit status 2.
+// interpolation instead of bilinear), --json (machine-readable output),
+// --csv (tables as CSV). A result is printed with exit status 0, whatever
+// the record's error code says (the code and its meaning are part of the
+// output; a code other than 0 and 501 adds a one-line warning on stderr);
+// bad arguments give a one-line usage error on stderr and exit status 2.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output.hpp"
+#include "table_command.hpp"
 #include "tables.hpp"
 
 namespace {
@@ -31,15 +36,18 @@ constexpr int kOk = 0;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "usage: r717 [--si] [--bicubic] [--json] state <pair> <a> <b> | sat <p> | "
-    "units <op> <value> [M] | --version | --help";
+    "usage: r717 [--si] [--bicubic] [--json] [--csv] state <pair> <a> <b> | sat <p> | "
+    "units <op> <value> [M] | table sat --T|--p a:b:step | "
+    "table isobar <p> --T|--x a:b:step | --version | --help";
 
 struct Options {
     bool si = false;  // the only unit system there is: accepted, changes nothing
     bool json = false;
+    bool csv = false;
     bool bicubic = false;
     bool version = false;
     bool help = false;
+    std::optional<std::string> T, p, x;  // table ranges
 };
 
 struct OptionFlag {
@@ -50,6 +58,19 @@ struct OptionFlag {
 const OptionFlag kOptions[] = {
     {"--si", &Options::si},           {"--json", &Options::json}, {"--bicubic", &Options::bicubic},
     {"--version", &Options::version}, {"--help", &Options::help}, {"-h", &Options::help},
+    {"--csv", &Options::csv},
+};
+
+// Options followed by a value.
+struct OptionValue {
+    const char* name;
+    std::optional<std::string> Options::*value;
+};
+
+const OptionValue kValueOptions[] = {
+    {"--T", &Options::T},
+    {"--p", &Options::p},
+    {"--x", &Options::x},
 };
 
 int usageError(const std::string& message) {
@@ -67,48 +88,6 @@ std::optional<double> parseNumber(const std::string& text) {
 }
 
 // ---- Output -----------------------------------------------------------------
-
-std::string number(double v, bool json) {
-    if (json && !std::isfinite(v)) return "null";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, json ? "%.17g" : "%.10g", v);
-    return buffer;
-}
-
-std::string quoted(const char* text) {
-    std::string out = "\"";
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == '"' || *c == '\\') {
-            out += '\\';
-            out += *c;
-        } else if (static_cast<unsigned char>(*c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(*c));
-            out += escape;
-        } else {
-            out += *c;
-        }
-    }
-    return out + "\"";
-}
-
-// A flat JSON object built member by member.
-class JsonObject {
-public:
-    JsonObject& raw(const char* key, const std::string& value) {
-        text_ += text_.empty() ? '{' : ',';
-        text_ += quoted(key);
-        text_ += ':';
-        text_ += value;
-        return *this;
-    }
-    JsonObject& text(const char* key, const char* value) { return raw(key, quoted(value)); }
-    JsonObject& value(const char* key, double v) { return raw(key, number(v, true)); }
-    std::string str() const { return text_.empty() ? "{}" : text_ + "}"; }
-
-private:
-    std::string text_;
-};
 
 const char* interpolationName(const Options& o) { return o.bicubic ? "bicubic" : "bilinear"; }
 
@@ -142,6 +121,7 @@ void printRecord(std::span<const Row<Record>> rows, const Record& r) {
 template <class Record>
 int report(const Options& o, JsonObject head, const std::string& headline,
            std::span<const Row<Record>> rows, const Record& r, int err) {
+    warnAboutCodes({err});
     if (o.json) {
         std::printf("%s\n", head.text("interpolation", interpolationName(o))
                                 .text("units", "SI")
@@ -217,10 +197,16 @@ int commandSat(const std::vector<std::string>& words, const Options& o) {
     // The saturation record depends on the pressure only.
     constexpr double kAnyQuality = 0.0;
     r->computeSatValues_px(*p, kAnyQuality, &record, err);
+    // The saturation temperature, from the general record at the pressure.
+    RefrigerantProperties::GenRefProperties liquid{};
+    int ignored = 0;
+    r->computeGenValues_px(*p, kAnyQuality, &liquid, ignored);
     deleteRefrigerant(r);
 
-    return report(o, JsonObject().text("command", "sat").value("p", *p),
-                  "saturation at p = " + number(*p, false) + " Pa", saturationRows(), record, err);
+    return report(o, JsonObject().text("command", "sat").value("p", *p).value("Ts", liquid.Ts),
+                  "saturation at p = " + number(*p, false) + " Pa, Ts = " +
+                      number(liquid.Ts, false) + " K",
+                  saturationRows(), record, err);
 }
 
 int commandUnits(const std::vector<std::string>& words, const Options& o) {
@@ -308,14 +294,24 @@ int commandHelp() {
         "                        order of the pair's name (r717 state Th 300 1.4e6)\n"
         "  sat <p>               saturation record at the pressure p in Pa\n"
         "  units <op> <x> [M]    unit conversion; M, a molar mass in g/mol, for molar ones\n"
+        "  table sat --T a:b:step | --p a:b:step\n"
+        "                        saturation table at temperatures (K) or pressures (Pa)\n"
+        "  table isobar <p> --T a:b:step | --x a:b:step\n"
+        "                        states along the isobar p (Pa) at temperatures or qualities\n"
         "  --si                  SI units (the default and only system)\n"
         "  --bicubic             bicubic interpolation instead of bilinear\n"
         "  --json                machine-readable output\n"
+        "  --csv                 tables as comma-separated values\n"
         "  --version             identification strings\n\n");
-    std::printf("pairs:");
+    std::printf("pairs (inputs in order, with units):\n");
     for (const InputPair& p : inputPairs())
-        std::printf(" %s(%s, %s)", p.name, p.first.symbol, p.second.symbol);
-    std::printf("\nconversions:");
+        std::printf("  %-7s %s%s%s%s, %s%s%s%s\n", p.name, p.first.symbol,
+                    *p.first.unit ? " (" : "", p.first.unit, *p.first.unit ? ")" : "",
+                    p.second.symbol, *p.second.unit ? " (" : "", p.second.unit,
+                    *p.second.unit ? ")" : "");
+    std::printf("codes:\n");
+    for (const int code : errorCodes()) std::printf("  %-5d %s\n", code, errorMeaning(code));
+    std::printf("conversions:");
     for (const UnitConversion& c : unitConversions())
         std::printf(" %s%s", c.name, c.arity == 2 ? "(x, M)" : "");
     std::printf("\n");
@@ -351,6 +347,12 @@ int main(int argc, char** argv) {
             continue;
         }
         bool known = false;
+        for (const OptionValue& v : kValueOptions)
+            if (word == v.name) {
+                if (i + 1 >= argc) return usageError(word + " needs a range a:b:step");
+                options.*(v.value) = std::string(argv[++i]);
+                known = true;
+            }
         for (const OptionFlag& f : kOptions)
             if (word == f.name) {
                 options.*(f.flag) = true;
@@ -362,6 +364,12 @@ int main(int argc, char** argv) {
     if (options.version) return commandVersion(options);
     if (words.empty()) return usageError("missing command");
     Use_bilinear = !options.bicubic;
+    if (words[0] == "table")
+        return commandTable(words, {options.T, options.p, options.x, options.csv, options.json,
+                                    options.bicubic},
+                            &usageError);
+    if (options.T || options.p || options.x)
+        return usageError("--T, --p and --x belong to table");
     for (const Command& c : kCommands)
         if (words[0] == c.name) return c.run(words, options);
     return usageError("unknown command '" + words[0] + "'");

@@ -1,5 +1,6 @@
 #include "tables.hpp"
 
+#include <r717/batch.hpp>
 #include <r717/r717.h>
 
 #include <array>
@@ -100,34 +101,6 @@ const std::array kConversions = {R717_UNIT_OPERATIONS(R717_CLI_CONVERSION)};
 #undef R717_CLI_CONVERSION_1
 #undef R717_CLI_CONVERSION_2
 
-namespace ec = ErrorFlagNum;
-
-struct ErrorMeaning {
-    int code;
-    const char* meaning;
-};
-
-const std::array kErrorMeanings = {
-    ErrorMeaning{0, "ok"},
-    ErrorMeaning{ec::outRange::outUpper::Tout, "temperature above range"},
-    ErrorMeaning{ec::outRange::outUpper::pout, "pressure out of range"},
-    ErrorMeaning{ec::outRange::outUpper::xout, "quality out of range"},
-    ErrorMeaning{ec::outRange::outUpper::Tsout, "saturation temperature above range"},
-    ErrorMeaning{ec::outRange::outLower::Tout, "temperature below range"},
-    ErrorMeaning{ec::outRange::outLower::pout, "pressure below range"},
-    ErrorMeaning{ec::outRange::outLower::xout, "quality below range"},
-    ErrorMeaning{ec::outRange::outLower::Ttriple, "temperature below the triple point"},
-    ErrorMeaning{ec::NonConvergence::multipleSolution_Liquid, "several solutions, liquid"},
-    ErrorMeaning{ec::NonConvergence::multipleSolution_2ph, "several solutions, two-phase"},
-    ErrorMeaning{ec::NonConvergence::multipleSolution_Vapor, "several solutions, vapour"},
-    ErrorMeaning{ec::NonConvergence::multipleSolution_Sup, "several solutions, superheated"},
-    ErrorMeaning{ec::NonConvergence::multipleSolution_MulPhase,
-                 "several solutions in more than one phase"},
-    ErrorMeaning{ec::NonConvergence::maximumIterations, "iteration limit reached"},
-    ErrorMeaning{ec::NonConvergence::noSolution, "no solution"},
-    ErrorMeaning{ec::NoDefinition::twoPhaseNoDefinition, "two-phase state, filled all the same"},
-};
-
 template <class Table>
 auto findByName(const Table& table, std::string_view name) -> decltype(&table[0]) {
     for (const auto& entry : table)
@@ -147,10 +120,8 @@ const UnitConversion* findConversion(std::string_view name) {
     return findByName(kConversions, name);
 }
 
-const char* errorMeaning(int code) {
-    for (const ErrorMeaning& e : kErrorMeanings)
-        if (e.code == code) return e.meaning;
-    return "unknown code";
-}
+const char* errorMeaning(int code) { return r717_error_message(code); }
+
+std::span<const int> errorCodes() { return RefrigerantProperties::batch::errorCodes(); }
 
 }  // namespace r717_cli

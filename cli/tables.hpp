@@ -52,5 +52,7 @@ const UnitConversion* findConversion(std::string_view name);
 
 // What an error code of a record means ("unknown code" for others).
 const char* errorMeaning(int code);
+// Every code the library reports, 0 first.
+std::span<const int> errorCodes();
 
 }  // namespace r717_cli

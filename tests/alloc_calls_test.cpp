@@ -450,4 +450,30 @@ TEST(NoAllocation, EveryCFunctionInBothModes) {
     ReleaseDll();
 }
 
+// The batch functions, every pair in both modes, over the same inputs.
+TEST(NoAllocation, EveryBatchPairInBothModes) {
+    constexpr std::size_t n = std::size(kInputs);
+    double a[n], b[n];
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i] = kInputs[i].a;
+        b[i] = kInputs[i].b;
+    }
+    r717_gen_record gen[n];
+    r717_sat_record sat[n];
+    int codes[n];
+    for (const int mode : {R717_BILINEAR, R717_BICUBIC}) {
+        long counted;
+        {
+            Counting counting;
+            for (int pair = 0; pair < R717_PAIR_COUNT; ++pair) {
+                r717_gen_values(pair, n, a, b, gen, codes, mode);
+                r717_sat_values(pair, n, a, b, sat, codes, mode);
+            }
+            (void)r717_error_message(codes[0]);
+            counted = g_allocations.load();
+        }
+        EXPECT_EQ(counted, 0) << "mode " << mode;
+    }
+}
+
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(CliTool, HelpListsPairsAndConversions) {
     const ProcessResult r = run({"--help"});
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(contains(r.out, "usage: r717")) << r.out;
-    EXPECT_TRUE(contains(r.out, " sdTsh(s, dTsh)")) << r.out;
+    EXPECT_TRUE(contains(r.out, "  sdTsh   s (J/(kg K)), dTsh (K)\n")) << r.out;
     EXPECT_TRUE(contains(r.out, " JPerMolK_to_BtuPerlbmK(x, M)")) << r.out;
 }
 

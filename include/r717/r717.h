@@ -41,6 +41,8 @@
 #ifndef R717_R717_H
 #define R717_R717_H
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 namespace RefrigerantProperties {
 class RefrigerantInterface;
@@ -322,6 +324,51 @@ void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* d
 #define R717_C_DECLARE_UNIT(name, ARITY) double name(R717_C_UNIT_PARAMS_##ARITY);
 
 R717_C_UNIT_CONVERSIONS(R717_C_DECLARE_UNIT)
+
+/* ---- Batches: many states in one call ---------------------------------- */
+/* n states from the input arrays a and b into n records and n codes. The
+ * interpolation is an argument of the call (Use_bilinear is not read), no
+ * global instance is needed, and any number of threads may call at once.
+ * Each record and code equals the single call's for the same state. */
+
+/* The general record of a state, as GenRefPropertiesAll. */
+typedef struct r717_gen_record {
+    double p, x, T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide;
+} r717_gen_record;
+
+/* The saturation record at a state, as SatRefProperties (volumes). */
+typedef struct r717_sat_record {
+    double vsl, vsv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma,
+        csl, csv;
+} r717_sat_record;
+
+/* The inputs (a, b) of a batch: (p, x), then the input pairs of the record
+ * functions, named by their inputs in order. */
+enum r717_pair {
+    R717_PAIR_PX = 0,
+    R717_PAIR_PH, R717_PAIR_PT, R717_PAIR_TTS, R717_PAIR_TH, R717_PAIR_TX,
+    R717_PAIR_TSX, R717_PAIR_HX, R717_PAIR_VX, R717_PAIR_DTSHX, R717_PAIR_SX,
+    R717_PAIR_TDTSH, R717_PAIR_TS, R717_PAIR_HS, R717_PAIR_HDTSH, R717_PAIR_SDTSH,
+    R717_PAIR_TV, R717_PAIR_PV, R717_PAIR_PDTSH, R717_PAIR_PS, R717_PAIR_TSH,
+    R717_PAIR_TSV, R717_PAIR_TSDTSH, R717_PAIR_TSS, R717_PAIR_VDTSH, R717_PAIR_VS,
+    R717_PAIR_HV,
+    R717_PAIR_COUNT
+};
+
+enum r717_interpolation { R717_BILINEAR = 0, R717_BICUBIC = 1 };
+
+/* computeGenValues_px (with p and x in front) or computeGenValues_<pair>
+ * for every state. Returns 0, or -1 with nothing written for an unknown
+ * pair or interpolation or a null array when n > 0. */
+int r717_gen_values(int pair, size_t n, const double* a, const double* b,
+                    r717_gen_record* records, int* codes, int interpolation);
+/* computeSatValues_px or computeSatValues_<pair> for every state. */
+int r717_sat_values(int pair, size_t n, const double* a, const double* b,
+                    r717_sat_record* records, int* codes, int interpolation);
+
+/* The meaning of an error code, as a static string ("unknown code" for a
+ * code the library never reports). */
+const char* r717_error_message(int code);
 
 #ifdef __cplusplus
 }

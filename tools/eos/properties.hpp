@@ -32,6 +32,13 @@ struct ThermoState {
     double isentropic_exponent() const { return rho * w * w / p; }
 };
 
+// The ideal-gas isochoric heat capacity at T, J/(kg K).
+template <class Model>
+double ideal_gas_cv(const Model& m, double T) {
+    const double tau = m.Tc / T;
+    return -m.R * tau * tau * m.ideal(1.0, tau).a_tt;
+}
+
 // Pressure and its density derivative alone: what a density solver needs.
 struct PressureDerivative {
     double p;

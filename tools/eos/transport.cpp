@@ -1,10 +1,12 @@
 #include "eos/transport.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
+#include "eos/properties.hpp"
 #include "eos/tillner_roth.hpp"
 
 namespace eos {
@@ -90,7 +92,7 @@ constexpr double kDamping = 36.0;  // exp(-36 t^2) confines the term to near Tc
 // Width of the enhancement in density, X_T = a rho_c + b ln t.
 constexpr double kWidth0 = 0.61, kWidthLog = 16.5;
 
-double dilute_gas(double T) {
+double dilute_gas_fit(double T) {
     double sum = 0.0;
     for (std::size_t i = kDilute.size(); i-- > 0;) sum = sum * T + kDilute[i];
     return sum;
@@ -129,6 +131,48 @@ double critical_enhancement(double T, double rho) {
 }
 }  // namespace tufeu
 
+// The dilute-gas conductivity beyond the fit. The quartic of Tufeu et al.,
+// fitted to data below about 700 K, peaks at 735 K and is negative from
+// 1002 K; at 700 K its logarithmic slope d ln(lambda)/d ln(T) has already
+// sagged to 0.42, against about 1.5 for a dilute polyatomic gas. Beyond the
+// fit the conductivity follows the modified Eucken relation
+//   lambda = eta0 (1.32 cv0 + 1.77 R)
+// (Eucken 1913, Physikalische Zeitschrift 14, 324; factors of Svehla 1962,
+// NASA Technical Report R-132; Poling, Prausnitz and O'Connell 2001, The
+// Properties of Gases and Liquids, 5th ed., section 10-3) over the model's own
+// dilute-gas viscosity eta0 and ideal-gas cv0. A polar gas such as ammonia
+// conducts less than the relation says, part of its rotational energy moving
+// by resonant exchange rather than diffusion (Mason and Monchick 1962,
+// J. Chem. Phys. 36, 1622), so the relation is scaled to equal the quartic
+// at the switch (factor 0.753; from 300 to 600 K, where the quartic is sound,
+// the ratio is 0.82 to 0.85). The quartic hands over to the scaled relation
+// with a smoothstep weight over 100 K: the two are equal at the switch, so
+// value, slope and curvature are continuous there, and the weight's zero
+// slope at the far end keeps the slope continuous there too. Matching the
+// quartic's slope with the scale alone would carry its sag on for ever.
+namespace continuation {
+constexpr double kTranslationalFactor = 1.32;
+constexpr double kInternalFactor = 1.77;
+constexpr double kSwitch = kConductivityFitLimit;         // K
+constexpr double kHandoverEnd = kConductivityEuckenFrom;  // K
+
+double modified_eucken(double T) {
+    const TillnerRoth model;
+    return fenghour::dilute_gas(T) *
+           (kTranslationalFactor * ideal_gas_cv(model, T) + kInternalFactor * model.R);
+}
+
+double scaled_eucken(double T) {
+    return tufeu::dilute_gas_fit(kSwitch) / modified_eucken(kSwitch) * modified_eucken(T);
+}
+
+// 0 at the switch and 1 at the end of the handover, with zero slope at both.
+double handover_weight(double T) {
+    const double u = std::min((T - kSwitch) / (kHandoverEnd - kSwitch), 1.0);
+    return u * u * (3.0 - 2.0 * u);
+}
+}  // namespace continuation
+
 // Surface tension: Mulero, Cachadina and Parra (2012).
 namespace mulero {
 constexpr double kCriticalTemperature = 405.4;  // K
@@ -150,8 +194,18 @@ double viscosity(double T, double rho) {
     return eta0 + eta1_rho + dense(T, rho);
 }
 
+double conductivity_dilute_gas_fit(double T) { return tufeu::dilute_gas_fit(T); }
+
+double conductivity_dilute_gas(double T) {
+    using namespace continuation;
+    if (!(T > kSwitch)) return tufeu::dilute_gas_fit(T);
+    if (T >= kHandoverEnd) return scaled_eucken(T);
+    const double w = handover_weight(T);
+    return (1.0 - w) * tufeu::dilute_gas_fit(T) + w * scaled_eucken(T);
+}
+
 double conductivity_background(double T, double rho) {
-    return tufeu::dilute_gas(T) + tufeu::residual(rho);
+    return conductivity_dilute_gas(T) + tufeu::residual(rho);
 }
 
 double conductivity_critical_enhancement(double T, double rho) {
