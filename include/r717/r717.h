@@ -21,7 +21,8 @@
  * do nothing (it returns 0 and writes no output, err included); a null
  * output (a record place, err, a string buffer) is skipped, and every other
  * output is written as usual. Where err is null the evaluation starts from a
- * local code of 0.
+ * local code of 0. (The batch functions at the end return -1 for a null
+ * array instead.)
  *
  * Interpolation: Use_bilinear is process-wide, for every instance and thread.
  * Change it between calls, or, while other threads call, with an atomic store
