@@ -207,6 +207,37 @@ inline void genPointWeights(double p, double x, NodeWeights& out) {
     genWeights<Fluid, S>(p, x, r, c, out);
 }
 
+// Bicubic values along one isobar, as genPointWeights and a dot product
+// give them: the row of p is located once, and a quality in the cell of the
+// last one shares its nodes and row weights, so only its column weights
+// are formed. For searches that evaluate one property at many x.
+template <class Fluid>
+class IsobarWeights {
+public:
+    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)) {}
+
+    int row() const { return row_; }
+
+    double value(int k, double x) {
+        double xre;
+        const int column = clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
+        if (formed_ && column == w_.column) {
+            double w[kSlots];
+            columnWeights<Surface::Value>(w_, x, w);
+            return w_.dot(w, k);
+        }
+        genWeights<Fluid, Surface::Value>(p_, x, row_, column, w_);
+        formed_ = true;
+        return w_.dot(k);
+    }
+
+private:
+    double p_;
+    int row_;
+    bool formed_ = false;
+    NodeWeights w_;
+};
+
 }  // namespace bicubic
 
 template <class Fluid>
