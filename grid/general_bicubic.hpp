@@ -219,8 +219,7 @@ public:
     int row() const { return row_; }
 
     double value(int k, double x) {
-        double xre;
-        const int column = clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
+        const int column = columnOf(x);
         if (formed_ && column == w_.column) {
             double w[kSlots];
             columnWeights<Surface::Value>(w_, x, w);
@@ -231,7 +230,23 @@ public:
         return w_.dot(k);
     }
 
+    // The value weights of (p, x), as genPointWeights forms them.
+    void weightsAt(double x, NodeWeights& out) const {
+        const int column = columnOf(x);
+        if (formed_ && column == w_.column) {
+            out = w_;
+            columnWeights<Surface::Value>(w_, x, out.w);
+        } else {
+            genWeights<Fluid, Surface::Value>(p_, x, row_, column, out);
+        }
+    }
+
 private:
+    static int columnOf(double x) {
+        double xre;
+        return clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
+    }
+
     double p_;
     int row_;
     bool formed_ = false;

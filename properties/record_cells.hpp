@@ -138,6 +138,15 @@ public:
         R::computeGenIndex(p, x, ip_, ix_, xre);
     }
 
+    // On an isobar a search has evaluated already: its row, and its cell's
+    // weights where x lies in that cell.
+    GenBicubicCell(const bicubic::IsobarWeights<Fluid>& isobar, double p, double x)
+        : p_(p), x_(x), ip_(isobar.row()), formed_(Quantity::Value) {
+        double xre;
+        ix_ = gridcore::genColumn<Fluid>(x, xre);
+        isobar.weightsAt(x, w_);
+    }
+
     double value(int k) { return weights<Quantity::Value>().dot(k); }
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }

@@ -269,20 +269,9 @@ double bicubicRootBesideLine(bicubic::IsobarWeights<F>& isobar, double T, double
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-}  // namespace search
-
-// Bilinear mode solves the isobar's linear pieces. Bicubic mode refines the
-// root of the bilinear isobar where T is clearly on one side of the lines;
-// next to them it takes the bicubic line temperatures first and refines
-// from the bilinear root or, where the bilinear surface has none, from the
-// line. Inside the bands, and where a refinement does not reach T on its
-// side, the Newton iteration runs as before. The refinements evaluate T on
-// one isobar, located once.
+// x_pT in bicubic mode on the isobar of p (see InMode::x_pT).
 template <class F>
-double InMode<F>::x_pT(double p, double T) const {
-    using namespace search;
-    if (bilinear) return bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
-    bicubic::IsobarWeights<F> isobar(p);
+double bicubicQuality(const InMode<F>& m, bicubic::IsobarWeights<F>& isobar, double p, double T) {
     const double refined = bicubicSinglePhaseQuality(isobar, p, T);
     if (!std::isnan(refined)) return refined;
     const double Tl = isobar.value(genIndex::T, 0.0);
@@ -297,7 +286,23 @@ double InMode<F>::x_pT(double p, double T) const {
                              : bicubicRootFrom(isobar, T, start);
         if (liquid ? x <= 0.0 : x >= 1.0) return x;
     }
-    return qualityIteration(*this, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+    return qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+}
+
+}  // namespace search
+
+// Bilinear mode solves the isobar's linear pieces. Bicubic mode refines the
+// root of the bilinear isobar where T is clearly on one side of the lines;
+// next to them it takes the bicubic line temperatures first and refines
+// from the bilinear root or, where the bilinear surface has none, from the
+// line. Inside the bands, and where a refinement does not reach T on its
+// side, the Newton iteration runs as before. The refinements evaluate T on
+// one isobar, located once.
+template <class F>
+double InMode<F>::x_pT(double p, double T) const {
+    if (bilinear) return search::bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
+    bicubic::IsobarWeights<F> isobar(p);
+    return search::bicubicQuality(*this, isobar, p, T);
 }
 
 namespace solver_cores {
