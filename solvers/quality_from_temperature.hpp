@@ -62,9 +62,12 @@ public:
     // The x at which the isobar has temperature T, given columns lo < hi with
     // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
     // temperatures hold T, then the inverse of its linear piece. Each probe
-    // is the column the bracket's chord points at; a probe that leaves more
-    // than half the bracket is followed by a halving one, so the search
-    // never takes more than twice the halvings of a bisection.
+    // is the column the bracket's chord points at, followed by its
+    // neighbour towards T, which closes the bracket at once where the
+    // isobar is nearly straight; a probe that leaves more than half the
+    // bracket is followed by a halving one, so the search never takes more
+    // than three times the probes of a bisection. (Any bracketing order ends
+    // in the same cell: T never falls as x rises.)
     R717_ALWAYS_INLINE IsobarRoot rootBetween(int lo, int hi, double T) const {
         double tlo = nodeT(lo);
         double thi = nodeT(hi);
@@ -76,14 +79,8 @@ public:
                 const int chord = lo + static_cast<int>((T - tlo) / (thi - tlo) * width);
                 mid = chord <= lo ? lo + 1 : (chord >= hi ? hi - 1 : chord);
             }
-            const double tm = nodeT(mid);
-            if (tm <= T) {
-                lo = mid;
-                tlo = tm;
-            } else {
-                hi = mid;
-                thi = tm;
-            }
+            narrow(mid, T, lo, tlo, hi, thi);
+            if (!halve && hi - lo > 1) narrow(mid == lo ? lo + 1 : hi - 1, T, lo, tlo, hi, thi);
             halve = !halve && 2 * (hi - lo) > width;
         }
         const double dx = nodeX(hi) - nodeX(lo);
@@ -91,6 +88,19 @@ public:
     }
 
 private:
+    // Moves the end of the bracket that column mid (lo < mid < hi) replaces.
+    R717_ALWAYS_INLINE void narrow(int mid, double T, int& lo, double& tlo, int& hi,
+                                   double& thi) const {
+        const double tm = nodeT(mid);
+        if (tm <= T) {
+            lo = mid;
+            tlo = tm;
+        } else {
+            hi = mid;
+            thi = tm;
+        }
+    }
+
     const float (*south_)[F::NGEN_PROPS];
     const float (*north_)[F::NGEN_PROPS];
     double fp_;
