@@ -214,26 +214,27 @@ inline void genPointWeights(double p, double x, NodeWeights& out) {
 template <class Fluid>
 class IsobarWeights {
 public:
-    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)) {}
+    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)) {
+        w_.column = kNoCell;
+    }
 
     int row() const { return row_; }
 
     double value(int k, double x) {
         const int column = columnOf(x);
-        if (formed_ && column == w_.column) {
+        if (column == w_.column) {
             double w[kSlots];
             columnWeights<Surface::Value>(w_, x, w);
             return w_.dot(w, k);
         }
         genWeights<Fluid, Surface::Value>(p_, x, row_, column, w_);
-        formed_ = true;
         return w_.dot(k);
     }
 
     // The value weights of (p, x), as genPointWeights forms them.
     void weightsAt(double x, NodeWeights& out) const {
         const int column = columnOf(x);
-        if (formed_ && column == w_.column) {
+        if (column == w_.column) {
             out = w_;
             columnWeights<Surface::Value>(w_, x, out.w);
         } else {
@@ -247,9 +248,10 @@ private:
         return clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
     }
 
+    static constexpr int kNoCell = -1;  // no weights formed yet
+
     double p_;
     int row_;
-    bool formed_ = false;
     NodeWeights w_;
 };
 
