@@ -214,7 +214,9 @@ inline void genPointWeights(double p, double x, NodeWeights& out) {
 template <class Fluid>
 class IsobarWeights {
 public:
-    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)) {
+    // The weights start value-initialised: the compiler cannot see that no
+    // quality maps to kNoCell.
+    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)), w_{} {
         w_.column = kNoCell;
     }
 
