@@ -18,6 +18,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/robust_search.hpp"
 #include "solvers/solver_cores.hpp"

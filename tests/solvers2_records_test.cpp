@@ -16,6 +16,7 @@
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "tests/solvers_test_support.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ using namespace RefrigerantProperties;
 using Obj = Refrigerant<R717>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kNoSolution = 777777777.0;
+using special_values::kNoSolution;
 constexpr int k302 = ErrorFlagNum::outRange::outUpper::pout;
 constexpr int k303 = ErrorFlagNum::outRange::outUpper::xout;
 constexpr int k304 = ErrorFlagNum::outRange::outUpper::Tsout;

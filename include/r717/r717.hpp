@@ -7,6 +7,7 @@
 #include <r717/fluid_r717.hpp>
 #include <r717/records.hpp>
 #include <r717/refrigerant_interface.hpp>
+#include <r717/special_values.hpp>
 #include <r717/units.hpp>
 
 extern "C" {
