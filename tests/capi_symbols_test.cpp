@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,12 +77,35 @@ std::vector<DynamicSymbol> definedDynamicSymbols(const std::vector<char>& image,
     return out;
 }
 
-std::set<std::string> publicNames() {
+// The public list: one name a line; "? name" for a name the library may or
+// may not emit (the vtable of an interface, emitted only where the library's
+// own code needs it), "#" for a comment.
+struct PublicList {
+    std::set<std::string> required, optional;
+};
+
+PublicList publicList() {
     std::ifstream in(kPublicList);
-    std::set<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    return names;
+    PublicList list;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("? ", 0) == 0)
+            list.optional.insert(line.substr(2));
+        else
+            list.required.insert(line);
+    }
+    return list;
+}
+
+// AddressSanitizer adds an ODR indicator "__odr_asan.<name>" next to every
+// exported variable; it belongs to the API when <name> does.
+constexpr std::string_view kSanitizerIndicator = "__odr_asan.";
+
+bool isPublic(const std::string& name, const PublicList& list) {
+    if (list.required.count(name) || list.optional.count(name)) return true;
+    if (name.rfind(kSanitizerIndicator, 0) == 0)
+        return list.required.count(name.substr(kSanitizerIndicator.size())) > 0;
+    return false;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -99,14 +123,14 @@ TEST(CapiSymbols, LibraryExportsExactlyThePublicNames) {
 
     std::set<std::string> exported;
     for (const DynamicSymbol& s : symbols) exported.insert(s.name);
-    const std::set<std::string> expected = publicNames();
-    ASSERT_FALSE(expected.empty()) << kPublicList;
+    const PublicList list = publicList();
+    ASSERT_FALSE(list.required.empty()) << kPublicList;
 
     std::vector<std::string> extra, missing;
-    std::set_difference(exported.begin(), exported.end(), expected.begin(), expected.end(),
-                        std::back_inserter(extra));
-    std::set_difference(expected.begin(), expected.end(), exported.begin(), exported.end(),
-                        std::back_inserter(missing));
+    for (const std::string& name : exported)
+        if (!isPublic(name, list)) extra.push_back(name);
+    std::set_difference(list.required.begin(), list.required.end(), exported.begin(),
+                        exported.end(), std::back_inserter(missing));
     EXPECT_TRUE(extra.empty())
         << "exported but not public (mark the declaration R717_API only if it belongs to "
            "the API, then add it to exported_symbols.txt):"
