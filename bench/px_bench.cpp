@@ -124,7 +124,9 @@ void registerRecords() {
     R717_BENCH_RECORD(computeSatValues_px, SatRefProperties);
     R717_BENCH_RECORD_BICUBIC(computeSatValues_px, SatRefProperties);
     R717_BENCH_RECORD(computeGenDxValues_px, GenRefProperties);
+    R717_BENCH_RECORD_BICUBIC(computeGenDxValues_px, GenRefProperties);
     R717_BENCH_RECORD(computeSatDxValues_px, SatRefProperties);
+    R717_BENCH_RECORD_BICUBIC(computeSatDxValues_px, SatRefProperties);
     R717_BENCH_RECORD(computeGenDpValues_px, GenRefProperties);
     R717_BENCH_RECORD(computeSatDpValues_px, SatRefProperties);
     R717_BENCH_RECORD(computeGenThermalValues_px, GenThermalPro);
@@ -140,10 +142,13 @@ void registerRecords() {
 
 void registerPipeRecords() {
     R717_BENCH_RECORD(computeGenValuesPipePH_px, GenRefPropertiesPipeph);
+    R717_BENCH_RECORD_BICUBIC(computeGenValuesPipePH_px, GenRefPropertiesPipeph);
     R717_BENCH_RECORD(computeGenValuesPipePX_px, GenRefPropertiesPipepx);
+    R717_BENCH_RECORD_BICUBIC(computeGenValuesPipePX_px, GenRefPropertiesPipepx);
     R717_BENCH_RECORD(computeGenValuesPipev2_px, GenRefPropertiesPipev2);
     R717_BENCH_RECORD_BICUBIC(computeGenValuesPipev2_px, GenRefPropertiesPipev2);
     R717_BENCH_RECORD(computeSatValuesPipe_px, SatRefPropertiesPipe);
+    R717_BENCH_RECORD_BICUBIC(computeSatValuesPipe_px, SatRefPropertiesPipe);
     R717_BENCH_RECORD(computeDpGenValuesPipev2_px, GenRefPropertiesPipev2);
     R717_BENCH_RECORD(computeDxGenValuesPipev2_px, GenRefPropertiesPipev2);
     R717_BENCH_RECORD(computeDpSatValuesPipe_px, SatRefPropertiesPipe);
@@ -181,12 +186,41 @@ void registerExactModel() {
         const std::optional<accuracy::Saturation> sat = accuracy::saturationAt(s.p);
         if (sat) benchmark::DoNotOptimize(accuracy::exactAt(*sat, s.p, s.h, kNoGuess, kNoGuess));
     });
-    registerBoth("computeGenValues_ph", [](const State& s) {
+    const auto recordPh = [](const State& s) {
         RefrigerantProperties::GenRefPropertiesAll rec;
         int err = 0;
         g_ref->computeGenValues_ph(s.p, s.h, &rec, err);
         benchmark::DoNotOptimize(rec);
-    });
+    };
+    registerBoth("computeGenValues_ph", recordPh);
+    registerBoth("computeGenValues_ph.bicubic", recordPh, Method::bicubic);
+}
+
+// ---- The (p, h) and (p, T) records and the (p, T) quality, both modes ----
+
+#define R717_BENCH_TWO_INPUT_AS(label, op, Record, second, method) \
+    registerBoth(label, [](const State& s) {                       \
+        Record rec;                                                \
+        int err = 0;                                               \
+        g_ref->op(s.p, s.second, &rec, err);                       \
+        benchmark::DoNotOptimize(rec);                             \
+        benchmark::DoNotOptimize(err);                             \
+    }, method)
+
+void registerTwoInputRecords() {
+    using RefrigerantProperties::GenRefPropertiesAll;
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_ph.bicubic", computeGenValues_ph,
+                            GenRefPropertiesAll, h, Method::bicubic);
+    R717_BENCH_TWO_INPUT_AS("computeSatValues_ph", computeSatValues_ph, SatRefProperties, h,
+                            Method::bilinear);
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_pT", computeGenValues_pT, GenRefPropertiesAll, T,
+                            Method::bilinear);
+    R717_BENCH_TWO_INPUT_AS("computeGenValues_pT.bicubic", computeGenValues_pT,
+                            GenRefPropertiesAll, T, Method::bicubic);
+    registerBoth("x_pT", [](const State& s) { benchmark::DoNotOptimize(g_ref->x_pT(s.p, s.T)); });
+    registerBoth(
+        "x_pT.bicubic", [](const State& s) { benchmark::DoNotOptimize(g_ref->x_pT(s.p, s.T)); },
+        Method::bicubic);
 }
 
 #ifdef R717_BENCH_C_API
@@ -244,6 +278,7 @@ int main(int argc, char** argv) {
     registerChanges();
     registerEnthalpyInputs();
     registerExactModel();
+    registerTwoInputRecords();
 #ifdef R717_BENCH_C_API
     registerCEntryPoints();
 #endif
@@ -252,9 +287,16 @@ int main(int argc, char** argv) {
                            {"computeGenValues_px", 3.0},
                            {"computeSatValues_px", 3.0},
                            {"DxFGenPro_PX", 3.0},
-                           {"FGenPro_PX.bicubic", 15.0},
+                           {"FGenPro_PX.bicubic", 5.0},
                            {"T_ph", 4.0},
-                           {"computeGenValuesPipev2_px", 3.0}},
+                           {"computeGenValuesPipev2_px", 3.0},
+                           {"computeGenValues_px.bicubic", 12.0},
+                           {"computeSatValues_px.bicubic", 12.0},
+                           {"computeGenValuesPipePH_px.bicubic", 10.0},
+                           {"computeGenValuesPipePX_px.bicubic", 10.0},
+                           {"computeGenValuesPipev2_px.bicubic", 10.0},
+                           {"computeSatValuesPipe_px.bicubic", 10.0},
+                           {"computeGenValues_ph.bicubic", 15.0}},
                           {{"eos.ph_properties", "computeGenValues_ph"}});
 #ifdef R717_BENCH_C_API
     ReleaseDll();

@@ -1,19 +1,22 @@
-// Bicubic surfaces: the coefficient step, the three evaluators, and the
-// sixteen-node stencil with its corner derivatives, shared by every grid.
-// The saturation and concentration grids use the stencil as it is; the
-// general grid adds seam and saturation-line rules (general_bicubic.hpp).
+// Bicubic surfaces: the coefficient step, the three evaluators, the
+// sixteen-node stencil with its corner derivatives, and the same surface as
+// weights on the stencil nodes, shared by every grid. The saturation and
+// concentration grids use the table borders as their only rule; the general
+// grid adds its seam and line columns (general_bicubic.hpp).
 //
-// How to use (single property): a lookup (FSatIndexBicubic_PX,
-// FConIndexBicubic_PX, FGenIndexBicubic_PX) fills V, the slot coordinates
-// and the corner derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0],
-// call bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
-// (P[0], X[0], d1, d2, C, p, x). Records: locate the cell once, fill the
-// coordinates once (saturation grids) or per property (general grid), then
-// per property the corner derivatives, the coefficients and an evaluator.
+// How to use: single property or record, form the NodeWeights of the cell
+// and point once (satStyleWeights, or genWeights on the general grid) and
+// take NodeWeights::dot(k) per property. The stencil form, for callers that
+// want the corner data: a lookup (FSatIndexBicubic_PX, FConIndexBicubic_PX,
+// FGenIndexBicubic_PX) fills V, the slot coordinates and the corner
+// derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0], call
+// bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
+// (P[0], X[0], d1, d2, C, p, x). The two forms agree to rounding.
 //
 // Border cells: stencil slots whose node lies outside a table hold a copy
 // of the nearest node, so they are always finite data, and the border rules
-// replace every quantity that would need them; no table is read outside.
+// replace every quantity that would need them (their weight is zero); no
+// table is read outside.
 #pragma once
 
 #include <algorithm>
@@ -178,32 +181,6 @@ inline double evaluate(const double* C, double p0, double x0, double d1, double 
 // ---------------------------------------------------------------------------
 // Corner derivatives
 
-// Generic central differences: pressure differences across the cell's
-// neighbouring rows, quality differences across its neighbouring columns,
-// the cross derivative as the pressure difference of quality differences.
-inline void genericDerivatives(const double* V, const double* P, const double* X, double* Fp,
-                               double* Fx, double* Fpx) {
-    auto D = [&](int i, int j) { return (V[i] - V[j]) / (P[i] - P[j]); };
-    auto E = [&](int i, int j) { return (V[i] - V[j]) / (X[i] - X[j]); };
-    // Quality differences about columns c and c + 1 on the four stencil rows.
-    const double rowBefore0 = E(11, 7), rowBefore1 = E(15, 9);
-    const double row0 = E(3, 6), row1 = E(14, 0);
-    const double rowSecond0 = E(2, 5), rowSecond1 = E(13, 1);
-    const double rowAfter0 = E(10, 4), rowAfter1 = E(12, 8);
-    Fp[0] = D(1, 9);
-    Fp[1] = D(8, 0);
-    Fp[2] = D(10, 3);
-    Fp[3] = D(2, 11);
-    Fx[0] = row0;
-    Fx[1] = rowSecond0;
-    Fx[2] = rowSecond1;
-    Fx[3] = row1;
-    Fpx[0] = (rowSecond0 - rowBefore0) / (P[1] - P[9]);
-    Fpx[1] = (rowAfter0 - row0) / (P[8] - P[0]);
-    Fpx[2] = (rowAfter1 - row1) / (P[10] - P[3]);
-    Fpx[3] = (rowSecond1 - rowBefore1) / (P[2] - P[11]);
-}
-
 // One replaced corner derivative, in terms of stencil slots:
 //   Dp:  Fp[corner]  = D(a, b)
 //   Dx:  Fx[corner]  = E(a, b)
@@ -292,9 +269,160 @@ inline constexpr Rules kBorderRules[3][3] = {
     {kUpperLeftCell, kBackwardPressureAtUpperRow, kUpperRightCell},
 };
 
-inline void applyBorderRules(int r, int c, int rows, int columns, const double* V, const double* P,
-                             const double* X, double* Fp, double* Fx, double* Fpx) {
-    applyRules(kBorderRules[sideOf(r, rows)][sideOf(c, columns)], V, P, X, Fp, Fx, Fpx);
+// ---------------------------------------------------------------------------
+// The corner derivatives of a cell as formulas over its stencil slots
+
+// Fp, Fx and Fpx at corners 0 to 3; formula kind * kCorners + corner.
+inline constexpr int kFormulas = 3 * kCorners;
+
+struct Formulas {
+    Rule f[kFormulas];
+
+    constexpr Formulas with(Rules rules) const {
+        Formulas out = *this;
+        for (const Rule& r : rules) out.f[r.kind * kCorners + r.corner] = r;
+        return out;
+    }
+};
+
+// Central differences about the cell's nodes in both directions: pressure
+// differences across the neighbouring rows, quality differences across the
+// neighbouring columns, the cross derivative as the pressure difference of
+// quality differences.
+inline constexpr Formulas kCentralFormulas{{
+    dp(0, 1, 9), dp(1, 8, 0), dp(2, 10, 3), dp(3, 2, 11),
+    dx(0, 3, 6), dx(1, 2, 5), dx(2, 13, 1), dx(3, 14, 0),
+    dpx(0, 2, 5, 11, 7, 1, 9), dpx(1, 10, 4, 3, 6, 8, 0),
+    dpx(2, 12, 8, 14, 0, 10, 3), dpx(3, 13, 1, 15, 9, 2, 11)}};
+
+// The formulas of a cell by the position of its rows and of its columns:
+// a low side has no line before the cell, a high side none after it.
+inline constexpr auto kSideFormulas = [] {
+    struct Table {
+        Formulas f[3][3];
+    } t{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) t.f[i][j] = kCentralFormulas.with(kBorderRules[i][j]);
+    return t;
+}();
+
+inline const Formulas& sideFormulas(Side rows, Side columns) {
+    return kSideFormulas.f[rows][columns];
+}
+
+// Corner derivatives from the stencil values V by the formulas F.
+inline void evaluateFormulas(const Formulas& F, const double* V, const double* P, const double* X,
+                             double* Fp, double* Fx, double* Fpx) {
+    applyRules(Rules{F.f}, V, P, X, Fp, Fx, Fpx);
+}
+
+// ---------------------------------------------------------------------------
+// The surface as weights on the stencil nodes
+//
+// Every step from the sixteen node values to the surface at a point is
+// linear in the values. The corner derivatives are moreover products of one
+// rule along the rows and one along the columns (the cross derivative is the
+// pressure rule applied to the quality rule), so the surface is the product
+// of two one-dimensional cubics: its weight of the node on stencil row i and
+// column j is a[i] b[j], with a the weights of the four rows in the cubic
+// along p and b those of the four columns along x. For one cell and point
+// they are the same for every property of a node; a record forms them once
+// and takes each property as a dot product over the nodes.
+
+// The rule along one direction: the slope at the cell's first line is
+// central unless the line before it is out of reach (kLowSide), the slope
+// at its second line central unless the line after it is (kHighSide);
+// kOwnLines takes both between the cell's own two lines.
+inline constexpr Side kOwnLines = Side(3);
+
+constexpr bool centralAtFirst(Side side) { return side == kInnerSide || side == kHighSide; }
+constexpr bool centralAtSecond(Side side) { return side == kInnerSide || side == kLowSide; }
+
+// Adds the weights of a slope times the cell's side d, taken with weight h:
+// the central difference over the lines lo and hi, or (one-sided) the
+// difference of the cell's own lines.
+inline void addSlope(const double* z, double d, double h, bool central, int lo, int hi,
+                     double* w) {
+    if (central) {
+        const double q = h * d / (z[hi] - z[lo]);
+        w[hi] += q;
+        w[lo] -= q;
+    } else {
+        w[kSecond] += h;
+        w[kFirst] -= h;
+    }
+}
+
+// Weights of the four stencil lines (coordinates z) in the cubic Hermite
+// interpolant over the cell's lines 1 and 2 with the slopes of `side`, at
+// unit coordinate s; with kDerivative, its derivative in the coordinate.
+template <bool kDerivative>
+inline void lineWeights(const double* z, Side side, double s, double* w) {
+    const double d = z[kSecond] - z[kFirst];
+    const double s2 = s * s;
+    double h00, h10, h01, h11;  // the Hermite basis (or its derivative times d)
+    if constexpr (kDerivative) {
+        h00 = 6.0 * (s2 - s);
+        h10 = 3.0 * s2 - 4.0 * s + 1.0;
+        h01 = -h00;
+        h11 = 3.0 * s2 - 2.0 * s;
+    } else {
+        const double s3 = s2 * s;
+        h00 = 2.0 * s3 - 3.0 * s2 + 1.0;
+        h10 = s3 - 2.0 * s2 + s;
+        h01 = 3.0 * s2 - 2.0 * s3;
+        h11 = s3 - s2;
+    }
+    w[kBefore] = 0.0;
+    w[kFirst] = h00;
+    w[kSecond] = h01;
+    w[kAfter] = 0.0;
+    addSlope(z, d, h10, centralAtFirst(side), kBefore, kSecond, w);
+    addSlope(z, d, h11, centralAtSecond(side), kFirst, kAfter, w);
+    if constexpr (kDerivative)
+        for (int i = 0; i < kLines; ++i) w[i] /= d;
+}
+
+// A cell and point ready for any property: the nodes of the stencil, row by
+// row, and their weights in one quantity of the surface, with what the
+// weights of another quality in the same cell need (the row weights, the
+// column coordinates and rule, the cell's column).
+struct NodeWeights {
+    const float* node[kSlots];
+    double w[kSlots];
+    double a[kLines], X[kLines];
+    Side columnSide;
+    int column;
+
+    // Float k of every node, weighted by w.
+    double dot(const double* weights, int k) const {
+        double sum = 0.0;
+        for (int n = 0; n < kSlots; ++n) sum += weights[n] * static_cast<double>(node[n][k]);
+        return sum;
+    }
+    double dot(int k) const { return dot(w, k); }
+};
+
+template <Surface S>
+inline void columnWeights(const NodeWeights& cell, double x, double* w) {
+    double b[kLines];
+    const double u = (x - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]);
+    lineWeights<S == Surface::Dx>(cell.X, cell.columnSide, u, b);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * b[j];
+}
+
+// The node weights of quantity S at (p, x) of the cell whose stencil rows
+// lie at pressures P and columns at qualities X (four each), with the rules
+// of rowSide and columnSide.
+template <Surface S>
+inline void tensorWeights(const double* P, const double* X, Side rowSide, Side columnSide,
+                          double p, double x, NodeWeights& out) {
+    const double t = (p - P[kFirst]) / (P[kSecond] - P[kFirst]);
+    lineWeights<S == Surface::Dp>(P, rowSide, t, out.a);
+    for (int j = 0; j < kLines; ++j) out.X[j] = X[j];
+    out.columnSide = columnSide;
+    columnWeights<S>(out, x, out.w);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,6 +477,19 @@ inline void fillValues(const T (&table)[NP][NX][NK], int k, const StencilLines& 
     }
 }
 
+// The nodes of the stencil, row by row, and the pressures of its rows and
+// qualities of its columns (from column c and row r).
+template <int NP, int NX, int NK>
+inline void fillNodeLines(const float (&table)[NP][NX][NK], int r, int c, const StencilLines& rows,
+                          const StencilLines& cols, const float** node, double* P, double* X) {
+    for (int i = 0; i < kLines; ++i) {
+        const auto& row = table[rows.index[i]];
+        P[i] = static_cast<double>(row[c][0]);
+        for (int j = 0; j < kLines; ++j) node[kLines * i + j] = row[cols.index[j]];
+    }
+    for (int j = 0; j < kLines; ++j) X[j] = static_cast<double>(table[r][cols.index[j]][1]);
+}
+
 // The coordinates of each slot from its own node (floats 0 and 1).
 template <class Fill, class T, int NP, int NX, int NK>
 inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, double* P, double* X) {
@@ -372,8 +513,20 @@ inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c,
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     fillValues<Fill>(table, k, stencilLines(r, NP), stencilLines(c, NX), V);
-    genericDerivatives(V, P, X, Fp, Fx, Fpx);
-    applyBorderRules(r, c, NP, NX, V, P, X, Fp, Fx, Fpx);
+    evaluateFormulas(sideFormulas(sideOf(r, NP), sideOf(c, NX)), V, P, X, Fp, Fx, Fpx);
+}
+
+// The node weights of quantity S at (p, x) in the cell (r, c) of a grid
+// with the border rules only.
+template <Surface S, int NP, int NX, int NK>
+inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, double p, double x,
+                            NodeWeights& out) {
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    double P[kLines], X[kLines];
+    fillNodeLines(table, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
+    out.column = c;
+    tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out);
 }
 
 // Cell of the single-property saturation-grid lookup. Any p and x give a
@@ -406,19 +559,6 @@ inline void satStyleLookup(const T (&table)[NP][NX][NK], int k, double p, double
     satBicubicCell<Fluid>(p, x, r, c);
     fillNodeCoordinates<Fill>(table, r, c, P, X);
     cornerDerivatives<Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
-}
-
-// The surface (or a derivative) of a single-property lookup at (p, x):
-// lookup(V, P, X, Fp, Fx, Fpx) fills the stencil; every slot is written,
-// so the arrays need no clearing.
-template <Surface S, class Lookup>
-inline double lookupSurface(Lookup lookup, double p, double x) {
-    double V[kSlots], P[kSlots], X[kSlots], Fp[kCorners], Fx[kCorners], Fpx[kCorners], C[kSlots];
-    lookup(V, P, X, Fp, Fx, Fpx);
-    const double d1 = P[1] - P[0];
-    const double d2 = X[3] - X[0];
-    coefficients(V, Fp, Fx, Fpx, d1, d2, C);
-    return evaluate<S>(C, P[0], X[0], d1, d2, p, x);
 }
 
 }  // namespace bicubic

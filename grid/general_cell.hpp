@@ -40,25 +40,31 @@ constexpr int normalColumnOfHundredths(double hundredths) {
 }
 
 // Row of the cell holding p (south row), 0 .. NPGEN - 2; NaN gives 0.
-template <class Fluid>
-inline int genRow(double p) {
+// logOfP() gives log(p); it is called at most once, and only for p in range.
+template <class Fluid, class LogOfP>
+inline int genRowWith(double p, LogOfP logOfP) {
     using F = Fluid;
     if (p >= F::PLGEN && p < F::PUGEN) {
         int ip;
         if (p < F::PSEUDO)
-            ip = static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE);
+            ip = static_cast<int>((logOfP() - F::logPLGEN) * F::logP_RE);
         else if (p < F::PC)
-            ip = F::N_SUB_LOW + static_cast<int>((std::log(p) - F::logPSEUDO) * F::logPSUB_RE);
+            ip = F::N_SUB_LOW + static_cast<int>((logOfP() - F::logPSEUDO) * F::logPSUB_RE);
         else if (p < F::PC_NEAR)
             ip = F::N_SUB_LOW + F::N_SUB + static_cast<int>((p - F::PC) * F::DELTAP_RE);
         else
             ip = F::N_SUB_LOW + F::N_SUB + F::N_SUP_NEAR +
-                 static_cast<int>((std::log(p) - F::logPC_NEAR) * F::logPSUP_RE);
+                 static_cast<int>((logOfP() - F::logPC_NEAR) * F::logPSUP_RE);
         // The rounded logarithm of a pressure just below PUGEN can reach the
         // last row, which has no cell above it.
         return ip < F::NPGEN - 2 ? ip : F::NPGEN - 2;
     }
     return p >= F::PUGEN ? F::NPGEN - 2 : 0;
+}
+
+template <class Fluid>
+inline int genRow(double p) {
+    return genRowWith<Fluid>(p, [p] { return std::log(p); });
 }
 
 // Column of the cell holding x (west column), 0 .. NXGEN - 2, and the

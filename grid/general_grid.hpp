@@ -81,11 +81,9 @@ using bicubic::Surface;
 // is the slow path and would only bloat the bilinear callers.
 template <class Fluid, Surface S>
 [[gnu::noinline]] double genBicubic(int k, double p, double x) {
-    return bicubic::lookupSurface<S>(
-        [&](double* V, double* P, double* X, double* Fp, double* Fx, double* Fpx) {
-            bicubic::genLookup<Fluid>(Fluid::GEN, k, p, x, V, P, X, Fp, Fx, Fpx);
-        },
-        p, x);
+    bicubic::NodeWeights w;
+    bicubic::genPointWeights<Fluid, S>(p, x, w);
+    return w.dot(k);
 }
 
 }  // namespace gridcore

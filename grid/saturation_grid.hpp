@@ -20,14 +20,20 @@ namespace RefrigerantProperties {
 namespace gridcore {
 
 // Row of the saturation cell holding p, 0 .. NPSAT - 2; NaN gives 0.
-template <class Fluid>
-inline int satRow(double p) {
+// logOfP() gives log(p); it is called at most once, and only for p in range.
+template <class Fluid, class LogOfP>
+inline int satRowWith(double p, LogOfP logOfP) {
     using F = Fluid;
     constexpr int kLastCell = F::NPSAT - 2;
     if (!(p >= F::PLSAT)) return 0;
     if (F::PINCSAT * p >= F::PUSAT) return kLastCell;
-    const int r = static_cast<int>((std::log(p) - F::logPLSAT) * F::logPsat_RE);
+    const int r = static_cast<int>((logOfP() - F::logPLSAT) * F::logPsat_RE);
     return r < kLastCell ? r : kLastCell;
+}
+
+template <class Fluid>
+inline int satRow(double p) {
+    return satRowWith<Fluid>(p, [p] { return std::log(p); });
 }
 
 // Column of the saturation cell holding x, 0 .. NXSAT - 2; NaN gives 0.
@@ -57,23 +63,34 @@ inline void fillRowBuffer(const Table& table, int k, int r, double* buf) {
     fillCornerCoordinates(table, r, 0, buf);
 }
 
+// Bilinear SAT property k at pe (limited to PSEUDO) in saturation row r.
 template <class Fluid>
-inline double satBilinearValue(int k, double pe) {
+inline double satBilinearValueInRow(int k, double pe, int r) {
     double buf[7];
-    fillRowBuffer(Fluid::SAT, k, satRow<Fluid>(pe), buf);
+    fillRowBuffer(Fluid::SAT, k, r, buf);
     const double d = (pe - buf[4]) / (buf[6] - buf[4]);
     return buf[2] * d + buf[0] * (1 - d);
+}
+
+template <class Fluid>
+inline double satBilinearValue(int k, double pe) {
+    return satBilinearValueInRow<Fluid>(k, pe, satRow<Fluid>(pe));
 }
 
 // Bicubic value or derivative of SAT property k at (pe, x), pe already
 // limited to PSEUDO; the evaluation point's x is limited to [XLSAT, XUSAT].
 template <class Fluid, Surface S>
+inline void satPointWeights(double pe, double x, bicubic::NodeWeights& w) {
+    int r, c;
+    bicubic::satBicubicCell<Fluid>(pe, x, r, c);
+    bicubic::satStyleWeights<S>(Fluid::SAT, r, c, pe, limit(x, Fluid::XLSAT, Fluid::XUSAT), w);
+}
+
+template <class Fluid, Surface S>
 [[gnu::noinline]] double satBicubic(int k, double pe, double x) {
-    return bicubic::lookupSurface<S>(
-        [&](double* V, double* P, double* X, double* Fp, double* Fx, double* Fpx) {
-            bicubic::satStyleLookup<Fluid>(Fluid::SAT, k, pe, x, V, P, X, Fp, Fx, Fpx);
-        },
-        pe, limit(x, Fluid::XLSAT, Fluid::XUSAT));
+    bicubic::NodeWeights w;
+    satPointWeights<Fluid, S>(pe, x, w);
+    return w.dot(k);
 }
 
 // Unguarded derivative of SAT property k; S is Surface::Dx or Dp.

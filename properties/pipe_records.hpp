@@ -117,18 +117,12 @@ struct PipeSlopes {
     double hp, hx, vp, vx;
 };
 
-template <class Fluid>
-PipeSlopes pipeSlopes(double p, double x, bool bilinearMode, const double* values) {
+template <class Fluid, class Cell>
+PipeSlopes pipeSlopes(Cell& cell, double p, double x, bool bilinearMode, const double* values) {
     using R = Refrigerant<Fluid>;
-    using gridcore::kLineHalfStep;
-    using gridcore::kLineStepRe;
     if (gridcore::awayFromSaturationLines<Fluid>(x)) {
-        auto centralDx = [&](int k) {
-            return (R::FGenPro_PX(k, p, x + kLineHalfStep, bilinearMode) -
-                    R::FGenPro_PX(k, p, x - kLineHalfStep, bilinearMode)) *
-                   kLineStepRe;
-        };
-        return {values[g::hp], centralDx(g::h), values[g::vp], centralDx(g::v)};
+        const LineDifferences d = cell.lineDifferences(g::h, g::v);
+        return {values[g::hp], d.d1, values[g::vp], d.d2};
     }
     return {R::DpFGenPro_PX(g::h, p, x, bilinearMode), R::DxFGenPro_PX(g::h, p, x, bilinearMode),
             R::DpFGenPro_PX(g::v, p, x, bilinearMode), R::DxFGenPro_PX(g::v, p, x, bilinearMode)};
@@ -167,10 +161,10 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     double p, double x, GenRefPropertiesPipeph* record, int& error, bool mode) const {
     using namespace recordcore;
     withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
-        double values[kMaxIndex]{};
+        double values[kMaxIndex];  // only the listed indices are written and read
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
         scatter<kPipePHFields>(values, record);
-        const PipeSlopes s = pipeSlopes<Fluid>(p, x, mode, values);
+        const PipeSlopes s = pipeSlopes<Fluid>(cell, p, x, mode, values);
         const double rho = 1.0 / values[g::v];
         record->drhodh = -rho * rho * s.vx / s.hx;
         record->drhodp = -rho * rho * (s.vp - (s.vx / s.hx) * s.hp);

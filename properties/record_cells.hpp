@@ -6,12 +6,18 @@
 // or bicubic path) with the same face:
 //   value(k)   property k at the state;
 //   dx(k)      its x-derivative, dp(k) its p-derivative, as records take them;
-//   errorCode  the range code of the state for that path.
-// withGenCell / withSatCell pick the class from the interpolation mode read by
-// the public operation and run one body for either path.
+//   errorCode  the range code of the state for that path (general grid);
+//   lineDifferences(k1, k2)  central differences in x over x +- 0.005 of
+//              two properties (general grid).
+// The bicubic cells form the node weights of their cell and point once and
+// take every property as a dot product over the nodes (evaluateListed sums a
+// whole list node by node). withGenCell / withSatCell pick the class from
+// the interpolation mode read by the public operation and run one body for
+// either path.
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "grid/grid.hpp"
 #include "properties/px_common.hpp"
@@ -22,24 +28,16 @@ namespace RefrigerantProperties::recordcore {
 namespace g = genIndex;
 namespace sat = satIndex;
 
-enum class Quantity { Value, Dx, Dp };
+enum class Quantity { Value, Dx, Dp, None };
+
+constexpr bicubic::Surface surfaceOf(Quantity q) {
+    return q == Quantity::Dx ? bicubic::Surface::Dx
+                             : q == Quantity::Dp ? bicubic::Surface::Dp : bicubic::Surface::Value;
+}
 
 // Stencil sizes of the bicubic path.
 inline constexpr int kStencil = 16;
 inline constexpr int kCorners = 4;
-
-// The evaluators of a bicubic surface, by quantity.
-template <class Fluid, Quantity Q>
-double bicubicSurface(double p0, double x0, double d1, double d2, double* C, double p,
-                      double x) {
-    using R = Refrigerant<Fluid>;
-    if constexpr (Q == Quantity::Value)
-        return R::bicubicResults(p0, x0, d1, d2, C, p, x);
-    else if constexpr (Q == Quantity::Dx)
-        return R::bcubicDxResults(p0, x0, d1, d2, C, p, x);
-    else
-        return R::bcubicDpResults(p0, x0, d1, d2, C, p, x);
-}
 
 // Stencil and corner derivatives of one property, and its coefficients.
 struct BicubicPatch {
@@ -50,6 +48,30 @@ struct BicubicPatch {
 
 // ---- General grid ----
 
+// Properties Indices of every node, weighted and summed node by node into
+// values[k]: each sum runs over the nodes in the order of
+// NodeWeights::dot, so a record gives the single-property bits.
+#define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
+
+template <const auto& Indices>
+R717_ALWAYS_INLINE void weightedProperties(const bicubic::NodeWeights& w, double* values) {
+    constexpr std::size_t n = std::size(Indices);
+    double sum[n] = {};
+    for (int s = 0; s < kStencil; ++s) {
+        const float* node = w.node[s];
+        const double ws = w.w[s];
+        R717_UNROLL_TABLE
+        for (std::size_t i = 0; i < n; ++i) sum[i] += ws * static_cast<double>(node[Indices[i]]);
+    }
+    R717_UNROLL_TABLE
+    for (std::size_t i = 0; i < n; ++i) values[Indices[i]] = sum[i];
+}
+
+// Two x-slopes (or two values) of a record's properties.
+struct LineDifferences {
+    double d1, d2;
+};
+
 // Bilinear path: corner coordinates and fractions once per record, four
 // corner values per property. The derivative records take the guarded
 // single-property derivatives, which locate the cell again.
@@ -59,9 +81,13 @@ class GenBilinearCell {
 
 public:
     R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x)
-        : r_(refrigerant), p_(p), x_(x) {
+        : GenBilinearCell(refrigerant, p, x, gridcore::genRow<Fluid>(p)) {}
+
+    // With the row of p already known (gridcore::genRow).
+    R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x, int row)
+        : r_(refrigerant), p_(p), x_(x), ip_(row) {
         double xre;
-        R::computeGenIndex(p, x, ip_, ix_, xre);
+        ix_ = gridcore::genColumn<Fluid>(x, xre);
         r_.getGenSWCornerPXValue(ip_, ix_, buf_);
         r_.computeGenFrac(buf_, p, x, xre, fx_, fp_);
     }
@@ -83,6 +109,15 @@ public:
 
     int errorCode() const { return R::computeGenErrorFlag(p_, x_, ip_, ix_); }
 
+    // The central differences in x of properties k1 and k2 over
+    // x +- kLineHalfStep, of the single-property values.
+    LineDifferences lineDifferences(int k1, int k2) const {
+        using gridcore::kLineHalfStep;
+        auto at = [&](int k, double x) { return R::FGenPro_PX(k, p_, x, kBilinear); };
+        return {(at(k1, x_ + kLineHalfStep) - at(k1, x_ - kLineHalfStep)) * gridcore::kLineStepRe,
+                (at(k2, x_ + kLineHalfStep) - at(k2, x_ - kLineHalfStep)) * gridcore::kLineStepRe};
+    }
+
 private:
     const R& r_;
     double p_, x_;
@@ -91,8 +126,8 @@ private:
     double fx_, fp_;
 };
 
-// Bicubic path: the cell may be narrowed per property, so the stencil is
-// built for each property index.
+// Bicubic path: the node weights of the cell and the point once per record
+// (per quantity asked for), then a dot product per property.
 template <class Fluid>
 class GenBicubicCell {
     using R = Refrigerant<Fluid>;
@@ -103,27 +138,55 @@ public:
         R::computeGenIndex(p, x, ip_, ix_, xre);
     }
 
-    double value(int k) const { return surface<Quantity::Value>(k); }
-    double dx(int k) const { return surface<Quantity::Dx>(k); }
-    double dp(int k) const { return surface<Quantity::Dp>(k); }
+    double value(int k) { return weights<Quantity::Value>().dot(k); }
+    double dx(int k) { return weights<Quantity::Dx>().dot(k); }
+    double dp(int k) { return weights<Quantity::Dp>().dot(k); }
+
+    template <Quantity Q, const auto& Indices>
+    void evaluateListed(double* values) {
+        weightedProperties<Indices>(weights<Q>(), values);
+    }
 
     int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
 
+    // As the bilinear cell's. A point in the record's own cell shares its
+    // nodes and row weights, so only its column weights are formed there.
+    LineDifferences lineDifferences(int k1, int k2) {
+        using gridcore::kLineHalfStep;
+        const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
+        const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
+        return {(up.d1 - down.d1) * gridcore::kLineStepRe, (up.d2 - down.d2) * gridcore::kLineStepRe};
+    }
+
 private:
+    // Properties k1 and k2 at (p, xs), as the single-property path gives them.
+    LineDifferences valuesAt(double xs, int k1, int k2) {
+        const bicubic::NodeWeights& here = weights<Quantity::Value>();
+        double xre;
+        const int column = gridcore::genColumn<Fluid>(xs, xre);
+        if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
+            double w[kStencil];
+            bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
+            return {here.dot(w, k1), here.dot(w, k2)};
+        }
+        bicubic::NodeWeights other;
+        bicubic::genWeights<Fluid, bicubic::Surface::Value>(p_, xs, ip_, column, other);
+        return {other.dot(k1), other.dot(k2)};
+    }
+
     template <Quantity Q>
-    double surface(int k) const {
-        BicubicPatch s;
-        R::getGenCornerPXValueBicubic(k, p_, x_, ip_, ix_, s.P, s.X);
-        R::ComputeGenCornerDerivativeBicubic(k, p_, x_, ip_, ix_, s.P, s.X, s.V, s.Fp, s.Fx,
-                                             s.Fpx);
-        const double d1 = s.P[1] - s.P[0];
-        const double d2 = s.X[3] - s.X[0];
-        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
-        return bicubicSurface<Fluid, Q>(s.P[0], s.X[0], d1, d2, s.C, p_, x_);
+    const bicubic::NodeWeights& weights() {
+        if (formed_ != Q) {
+            bicubic::genWeights<Fluid, surfaceOf(Q)>(p_, x_, ip_, ix_, w_);
+            formed_ = Q;
+        }
+        return w_;
     }
 
     double p_, x_;
     int ip_, ix_;
+    Quantity formed_ = Quantity::None;
+    bicubic::NodeWeights w_;
 };
 
 // The bicubic path stays out of line so that the bilinear one inlines.
@@ -169,8 +232,11 @@ class SatBilinearCell {
 public:
     // p is already limited to PSEUDO.
     R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x)
-        : r_(refrigerant), p_(p), x_(x) {
-        R::computeSatIndex(p, x, row_, col_);
+        : SatBilinearCell(refrigerant, p, x, gridcore::satRow<Fluid>(p)) {}
+
+    // With the row of p already known (gridcore::satRow).
+    R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x, int row)
+        : r_(refrigerant), p_(p), x_(x), row_(row), col_(gridcore::satColumn<Fluid>(x)) {
         r_.getSatSWCornerPXValue(row_, col_, buf_);
         r_.computeSatFrac(buf_, p, x, fx_, fp_);
     }
@@ -196,52 +262,45 @@ private:
     double fx_, fp_;
 };
 
-// Bicubic path: the stencil coordinates and the cell sides once per record,
-// the values and corner derivatives per property. Values are taken at x
-// limited to the saturation quality range, derivatives at x as given.
+// Bicubic path: the node weights once per record (per quantity), then a dot
+// product per property. Values and derivatives are taken at x limited to
+// the saturation quality range, as the single-property path takes them;
+// the concentrations build their own stencil per component.
 template <class Fluid>
 class SatBicubicCell {
     using R = Refrigerant<Fluid>;
 
 public:
     // p is already limited to PSEUDO.
-    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {
-        R::computeSatIndex(p, x, row_, col_);
-        R::getSatCornerPXValueBicubic(p, x, row_, col_, P_, X_);
-        d1_ = P_[1] - P_[0];
-        d2_ = X_[3] - X_[0];
-        xLimited_ = x < Fluid::XLSAT ? Fluid::XLSAT : (x > Fluid::XUSAT ? Fluid::XUSAT : x);
-    }
+    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {}
 
-    double value(int k) const {
-        return surface<Quantity::Value>(&R::ComputeSatCornerDerivativeBicubic, k, xLimited_);
-    }
+    double value(int k) { return weights<Quantity::Value>().dot(k); }
+    double dx(int k) { return weights<Quantity::Dx>().dot(k); }
+    double dp(int k) { return weights<Quantity::Dp>().dot(k); }
+
     double concentration(int k) const {
-        return surface<Quantity::Value>(&R::ComputeConCornerDerivativeBicubic, k, xLimited_);
-    }
-    double dx(int k) const {
-        return surface<Quantity::Dx>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
-    }
-    double dp(int k) const {
-        return surface<Quantity::Dp>(&R::ComputeSatCornerDerivativeBicubic, k, x_);
+        BicubicPatch s;
+        R::FConIndexBicubic_PX(k, p_, x_, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+        const double d1 = s.P[1] - s.P[0];
+        const double d2 = s.X[3] - s.X[0];
+        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
+        const double xl = limit(x_, Fluid::XLSAT, Fluid::XUSAT);
+        return R::bicubicResults(s.P[0], s.X[0], d1, d2, s.C, p_, xl);
     }
 
 private:
-    using CornerDerivatives = void (*)(int, double, double, int, int, const double*,
-                                       const double*, double*, double*, double*, double*);
-
     template <Quantity Q>
-    double surface(CornerDerivatives corners, int k, double xEval) const {
-        BicubicPatch s;
-        corners(k, p_, x_, row_, col_, P_, X_, s.V, s.Fp, s.Fx, s.Fpx);
-        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1_, d2_, s.C);
-        return bicubicSurface<Fluid, Q>(P_[0], X_[0], d1_, d2_, s.C, p_, xEval);
+    const bicubic::NodeWeights& weights() {
+        if (formed_ != Q) {
+            gridcore::satPointWeights<Fluid, surfaceOf(Q)>(p_, x_, w_);
+            formed_ = Q;
+        }
+        return w_;
     }
 
-    double p_, x_, xLimited_;
-    int row_, col_;
-    double P_[kStencil]{}, X_[kStencil]{};
-    double d1_, d2_;
+    double p_, x_;
+    Quantity formed_ = Quantity::None;
+    bicubic::NodeWeights w_;
 };
 
 template <class Fluid, class Body>
@@ -278,13 +337,17 @@ R717_ALWAYS_INLINE double evaluate(Cell& cell, int k) {
 
 // The index and field tables are template arguments: the loops below unroll
 // into straight code with constant table offsets and record fields.
-#define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
 
-// Evaluates the listed indices in the cell into values[k].
+// Evaluates the listed indices in the cell into values[k]; a cell that
+// evaluates a whole list at once does so.
 template <Quantity Q, const auto& Indices, class Cell>
 R717_ALWAYS_INLINE void evaluateIndices(Cell& cell, double* values) {
-    R717_UNROLL_TABLE
-    for (const int k : Indices) values[k] = evaluate<Q>(cell, k);
+    if constexpr (requires { cell.template evaluateListed<Q, Indices>(values); }) {
+        cell.template evaluateListed<Q, Indices>(values);
+    } else {
+        R717_UNROLL_TABLE
+        for (const int k : Indices) values[k] = evaluate<Q>(cell, k);
+    }
 }
 
 template <class Record>
@@ -303,7 +366,7 @@ R717_ALWAYS_INLINE void scatter(const double* values, Record* record) {
 
 template <Quantity Q, const auto& Indices, const auto& Fields, class Cell, class Record>
 R717_ALWAYS_INLINE void fillRecord(Cell& cell, Record* record) {
-    double values[kMaxIndex]{};
+    double values[kMaxIndex];  // only the listed indices are written and read
     evaluateIndices<Q, Indices>(cell, values);
     scatter<Fields>(values, record);
 }

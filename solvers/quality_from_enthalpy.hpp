@@ -4,15 +4,53 @@
 // property is the (p, x) property at that x (R717_PH_ACCESSORS).
 #pragma once
 
+#include <cmath>
+
+#include "grid/grid.hpp"
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 
 namespace RefrigerantProperties {
+namespace ph {
+
+// The rows of p on the general and on the saturation grid, from one
+// logarithm: the bilinear (p, h) paths find both with it.
+struct Rows {
+    int gen;
+    int sat;  // the row of p limited to PSEUDO
+};
+
+template <class F>
+R717_ALWAYS_INLINE Rows rowsOf(double p) {
+    static_assert(F::PLGEN == F::PLSAT, "both grids start at the same pressure");
+    // Below the grids (and for NaN) neither row reads the logarithm.
+    const double lp = p >= F::PLGEN ? std::log(p) : 0.0;
+    const double pe = gridcore::satPressure<F>(p);
+    return {gridcore::genRowWith<F>(p, [lp] { return lp; }),
+            gridcore::satRowWith<F>(pe, [&] { return pe == p ? lp : std::log(pe); })};
+}
+
+// Bilinear x at pe (limited to PSEUDO) from the saturation enthalpies of
+// saturation row `row`.
+template <class F>
+R717_ALWAYS_INLINE double qualityInSatRow(double pe, int row, double h) {
+    const double hl = gridcore::satBilinearValueInRow<F>(satIndex::hsl, pe, row);
+    const double hv = gridcore::satBilinearValueInRow<F>(satIndex::hsv, pe, row);
+    return (h - hl) / (hv - hl);
+}
+
+}  // namespace ph
 
 // The saturation accessors hold the pressure at PSEUDO, so above it the
-// reference enthalpies are those of PSEUDO.
+// reference enthalpies are those of PSEUDO. Bilinear mode reads both from
+// one row lookup.
 template <class F>
 double InMode<F>::x_ph(double p, double h) const {
+    if (bilinear) {
+        const double pe = gridcore::satPressure<F>(p);
+        return ph::qualityInSatRow<F>(pe, gridcore::satRow<F>(pe), h);
+    }
     const double hl = this->hsl_px(p, 0.0);
     const double hv = this->hsv_px(p, 1.0);
     return (h - hl) / (hv - hl);

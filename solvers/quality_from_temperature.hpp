@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
+#include "grid/grid.hpp"
+#include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
@@ -29,17 +32,99 @@ inline constexpr double kSatPTTemperatureAccept = 0.001;
 
 }  // namespace search
 
-template <class F>
-double InMode<F>::x_pT(double p, double T) const {
-    using namespace search;
-    const double Tl = this->T_px(p, 0.0);
-    const double Tv = this->T_px(p, 1.0);
-    if (p < F::PC && std::fabs(T - Tl) < iterationTol::tolT) return 0.0;
+namespace search {
 
+// A root of the bilinear isobar and the slope dT/dx of its linear piece;
+// x is NaN where there is none.
+struct IsobarRoot {
+    double x;
+    double slope;
+};
+
+// The bilinear temperature along the isobar of p in general row `row`: at
+// each column the node temperatures of the row interpolated in p (exactly
+// what T_px gives there), linear in x between columns. On every row of the
+// table T never falls as x rises, so the cells can be bisected.
+template <class F>
+class BilinearIsobar {
+public:
+    BilinearIsobar(double p, int row)
+        : south_(F::GEN[row]),
+          north_(F::GEN[row + 1]),
+          fp_((p - south_[0][0]) / (north_[0][0] - south_[0][0])) {}
+
+    R717_ALWAYS_INLINE double nodeT(int j) const {
+        return south_[j][genIndex::T] * (1 - fp_) + north_[j][genIndex::T] * fp_;
+    }
+
+    R717_ALWAYS_INLINE static double nodeX(int j) { return gridcore::kColumnHundredths<F>.v[j] * gridcore::kHundredth; }
+
+    // The x at which the isobar has temperature T, given columns lo < hi with
+    // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
+    // temperatures hold T, then the inverse of its linear piece. Each probe
+    // is the column the bracket's chord points at; a probe that leaves more
+    // than half the bracket is followed by a halving one, so the search
+    // never takes more than twice the halvings of a bisection.
+    R717_ALWAYS_INLINE IsobarRoot rootBetween(int lo, int hi, double T) const {
+        double tlo = nodeT(lo);
+        double thi = nodeT(hi);
+        bool halve = false;
+        while (hi - lo > 1) {
+            const int width = hi - lo;
+            int mid = lo + width / 2;
+            if (!halve) {
+                const int chord = lo + static_cast<int>((T - tlo) / (thi - tlo) * width);
+                mid = chord <= lo ? lo + 1 : (chord >= hi ? hi - 1 : chord);
+            }
+            const double tm = nodeT(mid);
+            if (tm <= T) {
+                lo = mid;
+                tlo = tm;
+            } else {
+                hi = mid;
+                thi = tm;
+            }
+            halve = !halve && 2 * (hi - lo) > width;
+        }
+        const double dx = nodeX(hi) - nodeX(lo);
+        return {nodeX(lo) + (T - tlo) / (thi - tlo) * dx, (thi - tlo) / dx};
+    }
+
+private:
+    const float (*south_)[F::NGEN_PROPS];
+    const float (*north_)[F::NGEN_PROPS];
+    double fp_;
+};
+
+// Columns of the saturation lines and the last column.
+template <class F>
+inline constexpr int kBubbleColumn = gridcore::normalColumnOfHundredths<F>(0.0);
+template <class F>
+inline constexpr int kDewColumn = gridcore::normalColumnOfHundredths<F>(gridcore::kHundred);
+template <class F>
+inline constexpr int kLastColumn = F::NXGEN - 1;
+
+// x where the bilinear isobar reaches T in the liquid (T below the bubble
+// temperature) or in the vapour (above the dew temperature); NaN where T is
+// not strictly inside that side's node temperatures.
+template <class F>
+R717_ALWAYS_INLINE IsobarRoot bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool liquid) {
+    const int lo = liquid ? 0 : kDewColumn<F>;
+    const int hi = liquid ? kBubbleColumn<F> : kLastColumn<F>;
+    const bool inside = liquid ? iso.nodeT(lo) <= T && T < iso.nodeT(hi)
+                               : iso.nodeT(lo) < T && T < iso.nodeT(hi);
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    return inside ? iso.rootBetween(lo, hi, T) : IsobarRoot{kNaN, kNaN};
+}
+
+// The iteration of x_pT from x0, for the two-phase and pseudo bands, the
+// bicubic surfaces and the temperatures beyond the row's nodes; Tl and Tv
+// are the isobar's temperatures at x = 0 and 1. Out of line: the bilinear
+// roots that inline around it are the common path.
+template <class F>
+[[gnu::noinline]] double qualityIteration(const InMode<F>& m, double p, double T, double Tl,
+                                          double Tv, double x0) {
     const bool belowPseudo = p < F::PSEUDO;
-    const double x0 = T < Tl ? -2.0 * F::XINCGEN
-                     : (belowPseudo || T > Tv) ? kXpTStartVapour
-                                               : kXpTStartPseudo;
     const BandNewton rule{.passLimit = kXpTPasses,
                           .tolerance = iterationTol::tolX,
                           .relativeTolerance = false,
@@ -52,12 +137,12 @@ double InMode<F>::x_pT(double p, double T) const {
                           .flatSlope = kXpTFlatSlope,
                           .flatKeepsPoint = true};
     const BandNewtonResult r = newtonAcrossBand(
-        rule, x0, T, [&](double x) { return this->T_px(p, x); },
-        [&](double x, double) { return this->dTdx_px(p, x); });
+        rule, x0, T, [&](double x) { return m.T_px(p, x); },
+        [&](double x, double) { return m.dTdx_px(p, x); });
 
     // Out of passes (a NaN iterate included) is the failure value.
     if (!r.converged && !r.flat) return kXpTFailed;
-    if (std::fabs(this->T_px(p, r.x) - T) < iterationTol::tolT) return r.x;
+    if (std::fabs(m.T_px(p, r.x) - T) < iterationTol::tolT) return r.x;
     if (!r.flat) return r.x;
     if (!(Tl <= T && T <= Tv)) return kXpTFlat;
 
@@ -65,16 +150,151 @@ double InMode<F>::x_pT(double p, double T) const {
     double lo = 0.0;
     double hi = 1.0;
     double mid = 0.5 * (lo + hi);
-    double Tm = this->T_px(p, mid);
+    double Tm = m.T_px(p, mid);
     for (int i = 0; i < kXpTBisections && !(std::fabs(Tm - T) <= iterationTol::tolT); ++i) {
         if (Tm > T)
             hi = mid;
         else
             lo = mid;
         mid = 0.5 * (lo + hi);
-        Tm = this->T_px(p, mid);
+        Tm = m.T_px(p, mid);
     }
     return mid;
+}
+
+// The iteration's start: just below the bubble line in the liquid, just
+// above the dew line in the vapour (and everywhere in the band below
+// PSEUDO), the middle of the band above it.
+template <class F>
+double qualityStart(double p, double T, double Tl, double Tv) {
+    return T < Tl ? -2.0 * F::XINCGEN
+           : (p < F::PSEUDO || T > Tv) ? kXpTStartVapour
+                                       : kXpTStartPseudo;
+}
+
+// The bubble point itself: x = 0 below the critical pressure.
+template <class F>
+bool atBubbleTemperature(double p, double T, double Tl) {
+    return p < F::PC && std::fabs(T - Tl) < iterationTol::tolT;
+}
+
+// x_pT in bilinear mode with the row of p known: the exact root of the
+// isobar's linear piece outside the bands, the iteration inside them.
+template <class F>
+R717_ALWAYS_INLINE double bilinearQualityInRow(const InMode<F>& m, double p, double T, int row) {
+    const BilinearIsobar<F> iso(p, row);
+    const double Tl = iso.nodeT(kBubbleColumn<F>);
+    const double Tv = iso.nodeT(kDewColumn<F>);
+    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    if (T < Tl || T > Tv) {
+        const double x = bilinearSinglePhaseRoot(iso, T, T < Tl).x;
+        if (!std::isnan(x)) return x;
+    }
+    return qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+}
+
+// Bicubic T at least this far from the bilinear line temperatures, K, lies
+// on the same side of the bicubic ones: the two surfaces meet at the nodes
+// and differ between rows by far less.
+inline constexpr double kBicubicSideMargin = 0.1;
+inline constexpr int kBicubicRefinePasses = 8;
+
+// The bicubic root next to a bilinear one (x0, with the slope of its linear
+// piece): secant steps on T_px, one evaluation each, started with that
+// slope. Ends when a step is within the iteration's x tolerance at a
+// temperature within its T tolerance; NaN when the passes run out first.
+template <class F>
+double bicubicRootFrom(const InMode<F>& m, double p, double T, IsobarRoot start) {
+    double x = start.x;
+    double slope = start.slope;
+    double f = m.T_px(p, x) - T;
+    for (int pass = 0; pass < kBicubicRefinePasses; ++pass) {
+        const double step = -f / slope;
+        if (std::fabs(step) <= iterationTol::tolX && std::fabs(f) < iterationTol::tolT)
+            return x + step;
+        const double xn = x + step;
+        const double fn = m.T_px(p, xn) - T;
+        const double secant = (fn - f) / (xn - x);
+        if (std::isfinite(secant) && secant != 0.0) slope = secant;
+        x = xn;
+        f = fn;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Bicubic T clearly outside the bilinear band: the bicubic root next to the
+// bilinear one, if it is found on that side; NaN otherwise.
+template <class F>
+double bicubicSinglePhaseQuality(const InMode<F>& m, double p, double T) {
+    const BilinearIsobar<F> iso(p, gridcore::genRow<F>(p));
+    const bool liquid = T < iso.nodeT(kBubbleColumn<F>) - kBicubicSideMargin;
+    const bool vapour = T > iso.nodeT(kDewColumn<F>) + kBicubicSideMargin;
+    if (!liquid && !vapour) return std::numeric_limits<double>::quiet_NaN();
+    const IsobarRoot start = bilinearSinglePhaseRoot(iso, T, liquid);
+    if (std::isnan(start.x)) return start.x;
+    const double x = bicubicRootFrom(m, p, T, start);
+    const bool onItsSide = liquid ? x < 0.0 : x > 1.0;
+    return onItsSide ? x : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The bicubic root of a T just beyond the bicubic line temperature Tline,
+// where the bilinear isobar has none: beside the line the bicubic slope
+// falls to zero at the line, which slows Newton's and the secant method, so
+// the root is bracketed between the line and the next column and closed in
+// by regula falsi with the Illinois halving. NaN where that column does not
+// bracket T or the passes run out.
+template <class F>
+double bicubicRootBesideLine(const InMode<F>& m, double p, double T, double Tline, bool liquid) {
+    constexpr int kPasses = 40;
+    const int line = liquid ? kBubbleColumn<F> : kDewColumn<F>;
+    double a = BilinearIsobar<F>::nodeX(line);
+    double fa = Tline - T;
+    double b = BilinearIsobar<F>::nodeX(liquid ? line - 1 : line + 1);
+    double fb = m.T_px(p, b) - T;
+    if (!(fa * fb < 0.0)) return std::numeric_limits<double>::quiet_NaN();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        const double fc = m.T_px(p, c) - T;
+        if (std::fabs(fc) < iterationTol::tolT && std::fabs(c - b) <= iterationTol::tolX) return c;
+        if (fc * fb < 0.0) {
+            a = b;
+            fa = fb;
+        } else {
+            fa *= 0.5;
+        }
+        b = c;
+        fb = fc;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace search
+
+// Bilinear mode solves the isobar's linear pieces. Bicubic mode refines the
+// root of the bilinear isobar where T is clearly on one side of the lines;
+// next to them it takes the bicubic line temperatures first and refines
+// from the bilinear root or, where the bilinear surface has none, from the
+// line. Inside the bands, and where a refinement does not reach T on its
+// side, the Newton iteration runs as before.
+template <class F>
+double InMode<F>::x_pT(double p, double T) const {
+    using namespace search;
+    if (bilinear) return bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
+    const double refined = bicubicSinglePhaseQuality(*this, p, T);
+    if (!std::isnan(refined)) return refined;
+    const double Tl = this->T_px(p, 0.0);
+    const double Tv = this->T_px(p, 1.0);
+    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    if (T < Tl || T > Tv) {
+        const bool liquid = T < Tl;
+        const BilinearIsobar<F> iso(p, gridcore::genRow<F>(p));
+        const IsobarRoot start = bilinearSinglePhaseRoot(iso, T, liquid);
+        const double x = std::isnan(start.x)
+                             ? bicubicRootBesideLine(*this, p, T, liquid ? Tl : Tv, liquid)
+                             : bicubicRootFrom(*this, p, T, start);
+        if (liquid ? x <= 0.0 : x >= 1.0) return x;
+    }
+    return qualityIteration(*this, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
 }
 
 namespace solver_cores {

@@ -15,10 +15,12 @@
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
 
+#include "properties/records_px.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
 #include "solvers/iteration_tolerances.hpp"
+#include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/robust_search.hpp"
 #include "solvers/solver_cores.hpp"
@@ -105,7 +107,9 @@ inline constexpr double kQualityNoMatch = 10.0;           // x_pT: no temperatur
 template <class F>
 struct Stage_pT {
     static pxProperties gen(const M<F>& r, double p, double T, int& err) {
-        double x = r.x_pT(p, T);
+        return reported(p, r.x_pT(p, T), err);
+    }
+    static pxProperties reported(double p, double x, int& err) {
         if (x == kQualityIterationFailed) {
             x = 1.0;
             err = ErrorFlagNum::NonConvergence::maximumIterations;
@@ -154,12 +158,10 @@ inline void guardUndefinedState(const pxProperties& state, int& err) {
         err = ErrorFlagNum::NonConvergence::noSolution;
 }
 
-// Both evaluations return the record's own code at the state.
-template <class F>
-int evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
-    GenRefProperties rec{};
-    int evalErr = 0;
-    r.computeGenValues_px(state.p, state.x, &rec, evalErr);
+// The stage's code wins over the evaluation's, then the state and the
+// general record go out.
+inline void mergeGeneral(const pxProperties& state, const GenRefProperties& rec, int evalErr,
+                         GenRefPropertiesAll* out, int& err) {
     err = iteration::GetErrorCode(err, evalErr);
     guardUndefinedState(state, err);
     out->p = state.p;
@@ -167,6 +169,20 @@ int evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out,
 #define R717_COPY_FIELD(f) out->f = rec.f;
     R717_GENERAL_FIELDS(R717_COPY_FIELD)
 #undef R717_COPY_FIELD
+}
+
+inline void mergeSaturation(const pxProperties& state, int evalErr, int& err) {
+    err = iteration::GetErrorCode(err, evalErr);
+    guardUndefinedState(state, err);
+}
+
+// Both evaluations return the record's own code at the state.
+template <class F>
+int evaluate(const M<F>& r, const pxProperties& state, GenRefPropertiesAll* out, int& err) {
+    GenRefProperties rec{};
+    int evalErr = 0;
+    r.computeGenValues_px(state.p, state.x, &rec, evalErr);
+    mergeGeneral(state, rec, evalErr, out, err);
     return evalErr;
 }
 
@@ -176,9 +192,94 @@ template <class F>
 int evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, int& err) {
     int evalErr = 0;
     r.computeSatValues_px(search::cappedAtPseudo<F>(state.p), state.x, out, evalErr);
-    err = iteration::GetErrorCode(err, evalErr);
-    guardUndefinedState(state, err);
+    mergeSaturation(state, evalErr, err);
     return evalErr;
+}
+
+// ---- Stage and evaluation on one row lookup (bilinear (p, h) and (p, T)) ----
+
+// The bilinear general record at a state whose row the stage has found
+// already: the record computeGenValues_px evaluates, in the same cell,
+// inlined whole as that record is. Returns the record's own code.
+template <class F>
+[[gnu::flatten]] int evaluateInRow(const M<F>& r, const pxProperties& state, int row,
+                                   GenRefPropertiesAll* out, int& err) {
+    using namespace recordcore;
+    GenRefProperties rec{};
+    GenBilinearCell<F> cell(r.r, state.p, state.x, row);
+    fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
+    const int evalErr = cell.errorCode();
+    mergeGeneral(state, rec, evalErr, out, err);
+    return evalErr;
+}
+
+// What a record's stage and evaluation leave for the robust check.
+struct StagedRecord {
+    pxProperties state;
+    int stageErr;
+    int evalErr;
+};
+
+// (p, h): one logarithm of p locates the saturation row of the quality and
+// the row of the record's cell.
+template <class F>
+StagedRecord bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out,
+                              int& err) {
+    const ph::Rows rows = ph::rowsOf<F>(p);
+    const pxProperties state{p, ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h)};
+    err = 0;
+    return {state, err, evaluateInRow(r, state, rows.gen, out, err)};
+}
+
+// The saturation record at min(p, PSEUDO): one row lookup for x and the
+// cell, inlined whole as computeSatValues_px is.
+template <class F>
+[[gnu::flatten]] StagedRecord bilinearPhRecord(const M<F>& r, double p, double h,
+                                               SatRefProperties* out, int& err) {
+    using namespace recordcore;
+    const double ps = search::cappedAtPseudo<F>(p);
+    const int row = gridcore::satRow<F>(ps);
+    const pxProperties state{ps, ph::qualityInSatRow<F>(ps, row, h)};
+    err = 0;
+    const int evalErr = Refrigerant<F>::computeSatErrorFlag(ps, state.x);
+    SatBilinearCell<F> cell(r.r, ps, state.x, row);
+    fillRecord<Quantity::Value, kSatIndices, kSatFields>(cell, out);
+    mergeSaturation(state, evalErr, err);
+    return {state, 0, evalErr};
+}
+
+// (p, T), general record: the row of p serves the isobar's search and the
+// record's cell.
+template <class F>
+StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out,
+                              int& err) {
+    const int row = gridcore::genRow<F>(p);
+    const double x = search::bilinearQualityInRow(r, p, T, row);
+    const pxProperties state = Stage_pT<F>::reported(p, x, err);
+    const int stageErr = err;
+    return {state, stageErr, evaluateInRow(r, state, row, out, err)};
+}
+
+// The pair's stage and its record at the stage's state: on one row lookup
+// where bilinearPhRecord / bilinearPTRecord apply, else Stage::gen or
+// Stage::sat (where a pair's stage ends) and evaluate.
+template <class Stage, class F, class Record>
+R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double b, Record* out,
+                                                 int& err) {
+    constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
+    if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
+        if (r.bilinear) return bilinearPhRecord(r, a, b, out, err);
+    }
+    if constexpr (std::is_same_v<Stage, Stage_pT<F>> && general) {
+        if (r.bilinear) return bilinearPTRecord(r, a, b, out, err);
+    }
+    pxProperties state{};
+    if constexpr (general)
+        state = Stage::gen(r, a, b, err);
+    else
+        state = Stage::sat(r, a, b, err);
+    const int stageErr = err;
+    return {state, stageErr, evaluate(r, state, out, err)};
 }
 
 // The saturation stages of (p, h), (p, T) and (p, v) answer with a state of
@@ -196,16 +297,21 @@ constexpr bool hasOwnSaturationState =
 template <class Stage, robust::PairQuantities Q, class F, class Record>
 void record(const M<F>& r, double a, double b, Record* out, int& err) {
     constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
-    pxProperties state{};
-    if constexpr (general)
-        state = Stage::gen(r, a, b, err);
-    else
-        state = Stage::sat(r, a, b, err);
-    const int stageErr = err;
-    const int evalErr = evaluate(r, state, out, err);
+    // With the pressure and h, T, v or s given, the isobar holds at most one
+    // state: one that gives back the inputs outside the valid region is the
+    // answer (with its range code), for no state inside the region has those
+    // inputs. (The superheat is left to the check: it is flat in two-phase.)
+    constexpr bool pressureGiven = Q.a == robust::Quantity::p && Q.b != robust::Quantity::dTsh;
+    const auto claimsRegion = [](int code) {
+        return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    };
+    const StagedRecord staged = stageAndEvaluate<Stage>(r, a, b, out, err);
+    pxProperties state = staged.state;
+    const int stageErr = staged.stageErr;
+    const int evalErr = staged.evalErr;
     const auto solves = [&] {
         if constexpr (general)
-            return (evalErr == 0 || evalErr == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition) &&
+            return (claimsRegion(evalErr) || (pressureGiven && robust::isRangeCode(evalErr))) &&
                    robust::recordReproduces(Q, a, b, *out);
         else
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);

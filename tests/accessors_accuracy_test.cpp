@@ -126,8 +126,7 @@ std::vector<Stats> measure(bool bilinear) {
 // relative error. The largest errors sit in the one-unit-wide extension
 // columns (x > 2.16), in compressed liquid near the critical pressure (h at
 // large negative x), and for the transport properties near the critical
-// point; bicubic v just above x = 1 is worse than bilinear because its cell
-// is not split at the vapour line.
+// point.
 struct Bound {
     double max, p99;
 };
@@ -142,14 +141,14 @@ const Bound kBilinear[kProperties] = {
     {1.1e-2, 3.7e-4},   // c     8.53e-3, 2.82e-4
 };
 const Bound kBicubic[kProperties] = {
-    {2.7e-3, 6.5e-5},   // T     measured 2.06e-3, 4.94e-5
-    {1.1e-2, 1.05e-3},  // v     8.46e-3, 8.02e-4
+    {2.7e-3, 6.5e-5},   // T     measured 2.07e-3, 4.72e-5
+    {1.1e-2, 3.7e-5},   // v     8.56e-3, 2.74e-5
     {3.9e-4, 1.2e-6},   // h     3.00e-4, 8.81e-7
-    {7.1e-3, 1.6e-4},   // s     5.45e-3, 1.24e-4
-    {2.3e-2, 1.0e-3},   // Cp    1.76e-2, 7.85e-4
-    {5.3e-3, 7.3e-4},   // mu    4.07e-3, 5.61e-4
-    {6.1e-2, 1.9e-3},   // lambda 4.69e-2, 1.43e-3
-    {1.1e-2, 7.3e-5},   // c     8.41e-3, 5.60e-5
+    {7.2e-3, 2.1e-4},   // s     5.52e-3, 1.64e-4
+    {2.3e-2, 1.1e-3},   // Cp    1.79e-2, 8.21e-4
+    {5.3e-3, 7.3e-4},   // mu    4.11e-3, 5.61e-4
+    {6.2e-2, 1.9e-3},   // lambda 4.73e-2, 1.43e-3
+    {1.1e-2, 6.3e-5},   // c     8.52e-3, 4.78e-5
 };
 
 TEST(Accuracy, SampleCoversTheValidRegion) {

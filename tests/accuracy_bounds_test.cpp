@@ -49,12 +49,16 @@ constexpr Bound kBounds[] = {
     {Region::abovePseudo, kV, Method::bilinear, Statistic::max, 4.4e-4},
     {Region::extension, kT, Method::bilinear, Statistic::max, 46.0},
     // Bicubic.
-    {Region::superheated, kT, Method::bicubic, Statistic::p99, 3.2e-3},
-    {Region::superheated, kT, Method::bicubic, Statistic::max, 0.09},
+    {Region::superheated, kT, Method::bicubic, Statistic::p99, 4e-3},
+    {Region::superheated, kT, Method::bicubic, Statistic::max, 0.019},
+    {Region::superheated, kV, Method::bicubic, Statistic::max, 2.6e-5},
     {Region::subcooled, kT, Method::bicubic, Statistic::p99, 3.9e-3},
     {Region::twoPhase, kT, Method::bicubic, Statistic::p99, 2.1e-5},
     {Region::twoPhase, kV, Method::bicubic, Statistic::p99, 1.3e-7},
-    {Region::nearSaturation, kV, Method::bicubic, Statistic::max, 8.5e-3},
+    {Region::nearSaturation, kT, Method::bicubic, Statistic::max, 0.048},
+    {Region::nearSaturation, kV, Method::bicubic, Statistic::max, 9.6e-5},
+    {Region::nearSaturation, kC, Method::bicubic, Statistic::max, 1.2e-4},
+    {Region::abovePseudo, kT, Method::bicubic, Statistic::max, 0.01},
 };
 
 TEST(AccuracyBounds, EveryStateHasAnExactCounterpart) {
@@ -73,6 +77,76 @@ TEST(AccuracyBounds, HeadlineErrorsStayWithinTheirBounds) {
             << kPropertyNames[b.property] << " in " << kRegionNames[int(b.region)] << ", "
             << (b.method == Method::bilinear ? "bilinear" : "bicubic") << ", "
             << (b.statistic == Statistic::max ? "max" : "p99");
+    }
+}
+
+// Two results within the rounding of the stored single-precision values
+// count as equally accurate: four units in the last place, relative (for T,
+// at 400 K).
+constexpr double kStoredRounding = 4.8e-7;
+constexpr double kStoredRoundingT = 1.2e-4;  // K
+
+// Maximum errors measured on this sample (K for T, relative for the
+// others), bilinear then bicubic, rounded up by about a third.
+struct MaximumBound {
+    Phase phase;
+    Property property;
+    double bilinear, bicubic;
+};
+
+constexpr MaximumBound kMaximumBounds[] = {
+    // phase, property, bounds: bilinear, bicubic     measured: bilinear, bicubic
+    {Phase::subcooled, kT, 0.017, 0.0097},          // 0.0127, 0.00724
+    {Phase::subcooled, kV, 0.00017, 9.7e-05},       // 0.000124, 7.22e-05
+    {Phase::subcooled, kH, 0.001, 0.0002},          // 0.000747, 0.000143
+    {Phase::subcooled, kS, 0.0015, 0.00084},        // 0.00106, 0.000631
+    {Phase::subcooled, kCp, 0.0041, 0.0027},        // 0.00302, 0.00196
+    {Phase::subcooled, kMu, 0.0061, 0.0053},        // 0.00455, 0.00391
+    {Phase::subcooled, kLambda, 0.00011, 6.4e-05},  // 8.03e-05, 4.76e-05
+    {Phase::subcooled, kC, 0.0009, 0.00081},        // 0.000673, 0.000605
+    {Phase::twoPhase, kT, 0.00033, 0.00018},        // 0.000245, 0.000135
+    {Phase::twoPhase, kV, 4e-05, 2.1e-05},          // 2.99e-05, 1.54e-05
+    {Phase::twoPhase, kH, 1.8e-05, 9.9e-06},        // 1.3e-05, 7.43e-06
+    {Phase::twoPhase, kS, 1.4e-05, 7.8e-06},        // 1.01e-05, 5.83e-06
+    {Phase::twoPhase, kCp, 0.0011, 0.00059},        // 0.000816, 0.000437
+    {Phase::twoPhase, kMu, 5.6e-05, 3.2e-05},       // 4.16e-05, 2.39e-05
+    {Phase::twoPhase, kLambda, 0.00027, 0.00016},   // 0.000201, 0.000117
+    {Phase::twoPhase, kC, 1.6e-05, 8.3e-06},        // 1.2e-05, 6.18e-06
+    {Phase::superheated, kT, 0.076, 0.049},         // 0.0568, 0.0361
+    {Phase::superheated, kV, 6.1e-05, 3.4e-05},     // 4.58e-05, 2.51e-05
+    {Phase::superheated, kH, 3e-05, 1.6e-05},       // 2.25e-05, 1.18e-05
+    {Phase::superheated, kS, 0.00019, 0.00012},     // 0.000137, 8.31e-05
+    {Phase::superheated, kCp, 0.0031, 0.0017},      // 0.00228, 0.00127
+    {Phase::superheated, kMu, 0.00055, 0.00035},    // 0.000411, 0.000261
+    {Phase::superheated, kLambda, 0.13, 0.13},      // 0.0923, 0.0923
+    {Phase::superheated, kC, 0.0002, 0.00012},      // 0.000148, 8.72e-05
+    {Phase::abovePseudo, kT, 0.011, 0.011},         // 0.00761, 0.00761
+    {Phase::abovePseudo, kV, 0.00045, 0.00045},     // 0.000336, 0.000336
+    {Phase::abovePseudo, kH, 5.4e-07, 5.9e-07},     // 4.03e-07, 4.37e-07
+    {Phase::abovePseudo, kS, 7.8e-05, 4.7e-05},     // 5.79e-05, 3.5e-05
+    {Phase::abovePseudo, kCp, 0.012, 0.012},        // 0.00844, 0.00844
+    {Phase::abovePseudo, kMu, 0.00087, 0.00087},    // 0.000652, 0.000652
+    {Phase::abovePseudo, kLambda, 0.35, 0.35},      // 0.257, 0.257
+    {Phase::abovePseudo, kC, 0.0009, 0.0009},       // 0.000675, 0.000675
+};
+
+TEST(AccuracyBounds, BicubicIsAtLeastAsAccurateAsBilinearInEveryPhase) {
+    const PhaseMaxima m = phaseMaxima(evaluated());
+    for (int g = 0; g < kPhases; ++g)
+        for (int k = 0; k < kProperties; ++k) {
+            const double rounding = k == kT ? kStoredRoundingT : kStoredRounding;
+            EXPECT_LE(m.bicubic[g][k], m.bilinear[g][k] + rounding)
+                << kPropertyNames[k] << " in " << kPhaseNames[g] << ": bicubic "
+                << m.bicubic[g][k] << ", bilinear " << m.bilinear[g][k];
+        }
+}
+
+TEST(AccuracyBounds, MaximumErrorsByPhaseStayWithinTheirBounds) {
+    const PhaseMaxima m = phaseMaxima(evaluated());
+    for (const MaximumBound& b : kMaximumBounds) {
+        const int g = int(b.phase), k = b.property;
+        EXPECT_LE(m.bilinear[g][k], b.bilinear) << kPropertyNames[k] << " in " << kPhaseNames[g];
+        EXPECT_LE(m.bicubic[g][k], b.bicubic) << kPropertyNames[k] << " in " << kPhaseNames[g];
     }
 }
 

@@ -17,6 +17,7 @@ using namespace r717_test::grid;
 namespace bc = RefrigerantProperties::bicubic;
 
 constexpr int kLiquid = 136, kVapour = 186;  // columns of x = 0 and x = 1
+constexpr int kExtension = 244;               // column of x = 2.16, the first wide one
 constexpr int kLastGenRow = R717::NPGEN - 2, kLastGenColumn = R717::NXGEN - 2;
 constexpr int kLastSatRow = R717::NPSAT - 2, kLastSatColumn = R717::NXSAT - 2;
 
@@ -70,13 +71,10 @@ const SatTable& satTable(Field f) {
 
 using Lookup = Stencil;
 
-enum class Path { Record, Single };
-
 template <class Fill = bc::CopyNearestNode>
-Lookup genCell(const GenTable& g, Path path, int k, double p, double x, int r, int c) {
+Lookup genCell(const GenTable& g, int k, int r, int c) {
     Lookup l;
-    const auto& sets = path == Path::Record ? bc::kRecordLineRules : bc::kSinglePropertyLineRules;
-    bc::genStencil<R717, Fill>(g.t, sets, k, p, x, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
+    bc::genStencil<R717, Fill>(g.t, k, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
     return l;
 }
 
@@ -88,8 +86,7 @@ Lookup satCell(const SatTable& s, int k, int r, int c) {
     return l;
 }
 
-// States of a cell: its nodes, points near its edges and inside it, and
-// both sides of every split point the rules may place in it.
+// States of a cell: its nodes, points near its edges and inside it.
 struct State {
     double p, x;
 };
@@ -97,11 +94,7 @@ template <class T>
 std::vector<State> cellStates(const T& t, int r, int c) {
     const double p0 = t[r][c][0], p1 = t[r + 1][c][0];
     const double x0 = t[r][c][1], x1 = t[r][c + 1][1];
-    std::vector<double> ps{p0, p0 + 0.37 * (p1 - p0), p1};
-    if (p0 < kSeamPressure && kSeamPressure < p1) {
-        ps.push_back(kSeamPressure - 30.0);
-        ps.push_back(kSeamPressure + 30.0);
-    }
+    const double ps[] = {p0, p0 + 30.0, p0 + 0.37 * (p1 - p0), p1 - 30.0, p1};
     std::vector<State> states;
     for (double p : ps)
         for (double x : {x0, x0 + 3e-5, x0 + 0.41 * (x1 - x0), x1 - 3e-5, x1})
@@ -111,35 +104,23 @@ std::vector<State> cellStates(const T& t, int r, int c) {
 
 const int kRuleProperties[] = {2, 3, 4, 8, 9, 10, 11, 13};
 
-// The seam row re-evaluates differences over its substituted row r - 1,
-// whose values lie at the split pressure but whose coordinates are the seam
-// row's; a field linear in p is then not reproduced exactly there.
-bool seamRowReevaluated(int r, int c) {
-    return r == R717::N_SUB_LOW &&
-           (c == 0 || c == kLastGenColumn || c == kLiquid - 1 || c == kLiquid ||
-            c == kVapour - 1 || c == kVapour);
-}
-
 TEST(BicubicStencil, GeneralGridReproducesBilinearFieldsUnderEveryRule) {
     const GenTable& g = genTable(bilinearField);
     const int rows[] = {0, 1, 400, 858, 859, 860, 861, 862, 870, kLastGenRow};
     const int cols[] = {0,  1,   2,   134, kLiquid - 1, kLiquid, kLiquid + 1, 184, kVapour - 1,
                         kVapour, kVapour + 1, 243, 244, kLastGenColumn};
     for (int r : rows)
-        for (int c : cols) {
-            if (seamRowReevaluated(r, c)) continue;
+        for (int c : cols)
             for (const State& s : cellStates(g.t, r, c))
-                for (int k : kRuleProperties)
-                    for (Path path : {Path::Record, Path::Single}) {
-                        Lookup l = genCell(g, path, k, s.p, s.x, r, c);
-                        const auto f = l.at(s.p, s.x);
-                        SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
-                                                          << " p " << s.p << " x " << s.x);
-                        EXPECT_NEAR(f.value, bilinearField(k, s.p, s.x), 1e-10);
-                        EXPECT_NEAR(f.dx, bilinearDx(k, s.p, s.x), 1e-7);
-                        EXPECT_NEAR(f.dp, bilinearDp(k, s.p, s.x), 1e-14);
-                    }
-        }
+                for (int k : kRuleProperties) {
+                    Lookup l = genCell(g, k, r, c);
+                    const auto f = l.at(s.p, s.x);
+                    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
+                                                      << " p " << s.p << " x " << s.x);
+                    EXPECT_NEAR(f.value, bilinearField(k, s.p, s.x), 1e-10);
+                    EXPECT_NEAR(f.dx, bilinearDx(k, s.p, s.x), 1e-7);
+                    EXPECT_NEAR(f.dp, bilinearDp(k, s.p, s.x), 1e-14);
+                }
 }
 
 TEST(BicubicStencil, SaturationGridReproducesBilinearFields) {
@@ -156,20 +137,46 @@ TEST(BicubicStencil, SaturationGridReproducesBilinearFields) {
                 }
 }
 
-// Away from the general grid's seam and line rules the corner derivatives
-// are central differences over the neighbouring nodes, one-sided between
-// the cell's own nodes where a neighbour line is missing at a table border.
+// The table lines a cell's differences may use: the whole table, or on the
+// general grid the region between the seam and the line columns (x = 0,
+// x = 1, x = 2.16) that holds the cell (a line belongs to the regions on
+// both of its sides).
+struct Reach {
+    int rowLo, rowHi, colLo, colHi;
+};
+
 template <class T>
-void expectClampedCentralDifferences(const T& t, int k, int r, int c, const Lookup& l) {
-    const int NP = int(std::size(t)), NX = int(std::size(t[0]));
+Reach wholeTable(const T& t) {
+    return {0, int(std::size(t)) - 1, 0, int(std::size(t[0])) - 1};
+}
+
+Reach genReach(int r, int c) {
+    const int seam = R717::N_SUB_LOW;
+    Reach reach{0, R717::NPGEN - 1, 0, R717::NXGEN - 1};
+    (r < seam ? reach.rowHi : reach.rowLo) = seam;
+    for (int line : {kLiquid, kVapour, kExtension}) {  // in increasing order
+        if (c < line)
+            reach.colHi = std::min(reach.colHi, line);
+        else
+            reach.colLo = line;
+    }
+    return reach;
+}
+
+// The corner derivatives are central differences over the neighbouring
+// nodes, one-sided between the cell's own nodes where a neighbour line lies
+// beyond the reach (a table border, the seam or a saturation line).
+template <class T>
+void expectClampedCentralDifferences(const T& t, int k, int r, int c, const Lookup& l,
+                                     const Reach& reach) {
     const int cornerRow[4] = {0, 1, 1, 0}, cornerCol[4] = {0, 0, 1, 1};
     auto qualityDifference = [&](int row, int lo, int hi) {
         return (t[row][hi][k] - t[row][lo][k]) / (t[row][hi][1] - t[row][lo][1]);
     };
     for (int j = 0; j < 4; ++j) {
         const int R0 = r + cornerRow[j], C0 = c + cornerCol[j];
-        const int rlo = std::max(R0 - 1, 0), rhi = std::min(R0 + 1, NP - 1);
-        const int clo = std::max(C0 - 1, 0), chi = std::min(C0 + 1, NX - 1);
+        const int rlo = std::max(R0 - 1, reach.rowLo), rhi = std::min(R0 + 1, reach.rowHi);
+        const int clo = std::max(C0 - 1, reach.colLo), chi = std::min(C0 + 1, reach.colHi);
         const double dpress = t[rhi][C0][0] - t[rlo][C0][0];
         EXPECT_EQ(l.Fp[j], (t[rhi][C0][k] - t[rlo][C0][k]) / dpress) << "Fp corner " << j;
         EXPECT_EQ(l.Fx[j], qualityDifference(R0, clo, chi)) << "Fx corner " << j;
@@ -185,28 +192,26 @@ TEST(BicubicStencil, SaturationGridDerivativesAreCentralOrOneSidedAtBorders) {
         for (int c = 0; c <= kLastSatColumn; ++c)
             for (int k : {2, 16}) {
                 SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
-                expectClampedCentralDifferences(t.t, k, r, c, satCell(t, k, r, c));
+                expectClampedCentralDifferences(t.t, k, r, c, satCell(t, k, r, c), wholeTable(t.t));
                 if (HasFailure()) return;
             }
 }
 
-TEST(BicubicStencil, GeneralGridDerivativesAreCentralOrOneSidedAwayFromSeamAndLines) {
+// Every cell, those next to the seam and the saturation lines included: no
+// difference reaches across a line.
+TEST(BicubicStencil, GeneralGridDerivativesNeverReachAcrossALine) {
     const GenTable& g = genTable(wavyField);
-    for (int r = 0; r <= kLastGenRow; ++r) {
-        if (r >= R717::N_SUB_LOW - 2 && r <= R717::N_SUB_LOW) continue;
+    for (int r = 0; r <= kLastGenRow; ++r)
         for (int c = 0; c <= kLastGenColumn; ++c)
-            for (int k : {5, 12}) {  // no saturation-line rule for h and n_is
-                const double p = g.t[r][c][0], x = g.t[r][c][1];
+            for (int k : {2, 4, 5, 10, 13}) {
                 SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
-                for (Path path : {Path::Record, Path::Single})
-                    expectClampedCentralDifferences(g.t, k, r, c, genCell(g, path, k, p, x, r, c));
+                expectClampedCentralDifferences(g.t, k, r, c, genCell(g, k, r, c), genReach(r, c));
                 if (HasFailure()) return;
             }
-    }
 }
 
 // With every stencil slot outside the table poisoned, nothing changes: no
-// result depends on those slots, also after seam and line rules.
+// result depends on those slots, in cells next to the lines too.
 void expectSameResults(const Lookup& a, const Lookup& b) {
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(a.Fp[j], b.Fp[j]) << j;
@@ -229,17 +234,11 @@ TEST(BicubicStencil, NoResultDependsOnSlotsOutsideTheTable) {
         for (int c : {0, 1, kLastGenColumn - 1, kLastGenColumn}) cells.push_back({r, c});
     const int gridProperties[] = {2, 3, 4, 8, 9, 10, 11, 13, 17};
     for (auto [r, c] : cells)
-        for (const State& s : cellStates(g.t, r, c))
-            for (int k : gridProperties)
-                for (Path path : {Path::Record, Path::Single}) {
-                    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
-                                                      << " p " << s.p << " x " << s.x);
-                    const Lookup copy = genCell(g, path, k, s.p, s.x, r, c);
-                    const Lookup poisoned =
-                        genCell<bc::PoisonOutsideNodes>(g, path, k, s.p, s.x, r, c);
-                    expectSameResults(copy, poisoned);
-                    if (HasFailure()) return;
-                }
+        for (int k : gridProperties) {
+            SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k);
+            expectSameResults(genCell(g, k, r, c), genCell<bc::PoisonOutsideNodes>(g, k, r, c));
+            if (HasFailure()) return;
+        }
     const SatTable& t = satTable(wavyField);
     for (int r = 0; r <= kLastSatRow; ++r)
         for (int c = 0; c <= kLastSatColumn; ++c) {
@@ -251,28 +250,23 @@ TEST(BicubicStencil, NoResultDependsOnSlotsOutsideTheTable) {
 }
 
 TEST(BicubicStencil, RecordCoordinatesMatchTheDerivativeStencil) {
-    // The coordinate companion of the record path describes the same
-    // (possibly narrowed) cell as the full stencil.
     const GenTable& g = genTable(wavyField);
     for (int r : {0, 400, R717::N_SUB_LOW - 2, R717::N_SUB_LOW - 1, R717::N_SUB_LOW, kLastGenRow})
         for (int c : {0, kLiquid - 1, kLiquid, kVapour - 1, kVapour, kLastGenColumn})
-            for (const State& s : cellStates(g.t, r, c))
-                for (int k : kRuleProperties) {
-                    const Lookup full = genCell(g, Path::Record, k, s.p, s.x, r, c);
-                    double P[16], X[16];
-                    bc::genStencil<R717, bc::CopyNearestNode, false>(
-                        g.t, bc::kRecordLineRules, k, s.p, s.x, r, c, P, X, nullptr, nullptr,
-                        nullptr, nullptr);
-                    for (int j = 0; j < 4; ++j) {
-                        EXPECT_EQ(P[j], full.P[j]);
-                        EXPECT_EQ(X[j], full.X[j]);
-                    }
+            for (int k : kRuleProperties) {
+                const Lookup full = genCell(g, k, r, c);
+                double P[16], X[16];
+                bc::genStencil<R717, bc::CopyNearestNode, false>(g.t, k, r, c, P, X, nullptr,
+                                                                 nullptr, nullptr, nullptr);
+                for (int j = 0; j < 16; ++j) {
+                    EXPECT_EQ(P[j], full.P[j]);
+                    EXPECT_EQ(X[j], full.X[j]);
                 }
+            }
 }
 
 // ---------------------------------------------------------------------------
-// Seam and saturation-line rules, case by case (cell coordinates of the
-// library's own tables through the member functions).
+// The library's own tables through the member functions.
 
 double genX(int c) { return R717::GEN[0][c][1]; }
 double genP(int r) { return R717::GEN[r][0][0]; }
@@ -285,125 +279,101 @@ CellEdges singleCell(int k, double p, double x) {
     R::FGenIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
     return {l.P[0], l.P[1], l.X[0], l.X[3]};
 }
-CellEdges recordCell(int k, double p, double x) {
-    int r, c;
-    double xre;
-    R::computeGenIndex(p, x, r, c, xre);
-    Lookup l;
-    R::getGenCornerPXValueBicubic(k, p, x, r, c, l.P, l.X);
-    const CellEdges edges{l.P[0], l.P[1], l.X[0], l.X[3]};
-    R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
-    EXPECT_EQ(edges.x0, l.X[0]);
-    EXPECT_EQ(edges.x3, l.X[3]);
-    EXPECT_EQ(edges.p0, l.P[0]);
-    EXPECT_EQ(edges.p1, l.P[1]);
-    return edges;
-}
 
-TEST(BicubicStencil, CellsNextToSaturationLinesAreSplit) {
+// A cell next to a line is the whole table cell: no split, for every property.
+TEST(BicubicStencil, CellsNextToALineAreTableCells) {
+    const int seam = R717::N_SUB_LOW;
     const double p = 0.5 * (genP(400) + genP(401));
     struct Case {
-        int k;
-        Path path;
-        double x, x0, x3;
+        double p, x;
+        int r, c;  // the expected cell
     };
     const Case cases[] = {
-        // temperature: split 0.0001 outside the two-phase region in both paths
-        {2, Path::Single, -0.00005, -0.0001, 0.0},
-        {2, Path::Single, -0.01, genX(kLiquid - 1), -0.0001},
-        {2, Path::Single, 0.01, 0.0, genX(kLiquid + 1)},
-        {2, Path::Single, 1.00005, 1.0, 1.0001},
-        {2, Path::Single, 1.01, 1.0001, genX(kVapour + 1)},
-        {2, Path::Record, -0.00005, -0.0001, 0.0},
-        // specific volume: split 0.0001 inside the two-phase region
-        {4, Path::Single, 0.00005, 0.0, 0.0001},
-        {4, Path::Single, 0.01, 0.0001, genX(kLiquid + 1)},
-        {4, Path::Record, 0.00005, 0.0, 0.0001},
-        {4, Path::Single, -0.00005, genX(kLiquid - 1), 0.0},
-        // heat capacity, viscosity, conductivity, Cp/Cv: split in records only
-        {8, Path::Record, -0.00005, -0.0001, 0.0},
-        {8, Path::Single, -0.00005, genX(kLiquid - 1), 0.0},
-        {10, Path::Record, 1.00005, 1.0, 1.0001},
-        {11, Path::Single, 1.00005, 1.0, genX(kVapour + 1)},
-        // speed of sound and enthalpy: never split
-        {13, Path::Record, -0.00005, genX(kLiquid - 1), 0.0},
-        {5, Path::Single, 1.00005, 1.0, genX(kVapour + 1)},
+        {p, -0.00005, 400, kLiquid - 1},       {p, 0.00005, 400, kLiquid},
+        {p, 0.99995, 400, kVapour - 1},        {p, 1.00005, 400, kVapour},
+        // the quality column is not checked (-1) at the seam
+        {kSeamPressure + 50.0, 0.5, seam - 1, -1}, {kSeamPressure - 50.0, 0.5, seam - 1, -1},
+        {R717::PSEUDO, 0.5, seam, -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "k " << c.k << " x " << c.x);
-        const CellEdges e = c.path == Path::Single ? singleCell(c.k, p, c.x) : recordCell(c.k, p, c.x);
-        EXPECT_EQ(e.x0, c.x0);
-        EXPECT_EQ(e.x3, c.x3);
-        EXPECT_EQ(e.p0, genP(400));
-        EXPECT_EQ(e.p1, genP(401));
+    for (const Case& c : cases)
+        for (int k : {2, 4, 5, 8, 10, 11, 13}) {
+            SCOPED_TRACE(::testing::Message() << "p " << c.p << " x " << c.x << " k " << k);
+            const CellEdges e = singleCell(k, c.p, c.x);
+            EXPECT_EQ(e.p0, genP(c.r));
+            EXPECT_EQ(e.p1, genP(c.r + 1));
+            if (c.c >= 0) {
+                EXPECT_EQ(e.x0, genX(c.c));
+                EXPECT_EQ(e.x3, genX(c.c + 1));
+            }
+        }
+}
+
+// Above PSEUDO the saturation lines cross the columns, and from half the
+// critical pressure up the critical isotherm does; a cell whose stencil
+// meets one has the bilinear surface of its own four nodes, the others keep
+// their cubic one.
+TEST(BicubicStencil, CellsMeetingALineAcrossTheColumnsAreBilinear) {
+    struct Case {
+        int r, c;
+        bool crossing = true;  // a line passes through the stencil
+    };
+    const Case cases[] = {
+        // the liquid and the vapour line above PSEUDO
+        {864, 137}, {869, 141}, {862, 185}, {861, 135},
+        {864, 60, false}, {869, 160, false}, {870, 230, false},
+        // the critical isotherm (405.4 K near x = 1.24 at 6.8 MPa)
+        {794, 196}, {794, 198}, {840, 199}, {794, 215, false}, {794, 180, false},
+        // below half the critical pressure it is no line
+        {600, 198, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "cell " << k.r << "," << k.c);
+        const auto& g = R717::GEN;
+        const double p0 = g[k.r][k.c][0], p1 = g[k.r + 1][k.c][0];
+        const double x0 = g[k.r][k.c][1], x1 = g[k.r][k.c + 1][1];
+        const double p = p0 + 0.3 * (p1 - p0), x = x0 + 0.6 * (x1 - x0);
+        for (int prop : {2, 4, 8, 13}) {
+            auto node = [&](int i, int j) { return double(g[k.r + i][k.c + j][prop]); };
+            const double bilinear = 0.7 * (0.4 * node(0, 0) + 0.6 * node(0, 1)) +
+                                    0.3 * (0.4 * node(1, 0) + 0.6 * node(1, 1));
+            Lookup l;
+            R::ComputeGenCornerDerivativeBicubic(prop, p, x, k.r, k.c, l.P, l.X, l.V, l.Fp, l.Fx,
+                                                 l.Fpx);
+            const double cubic = l.at(p, x).value;
+            if (k.crossing)
+                EXPECT_NEAR(cubic, bilinear, 1e-12 * std::fabs(bilinear)) << prop;
+            else
+                EXPECT_GT(std::fabs(cubic - bilinear), 1e-9 * std::fabs(bilinear)) << prop;
+        }
     }
 }
 
-TEST(BicubicStencil, CellsNextToTheSeamAreSplit) {
+// The node weights give the surface of the coefficient path, in every kind
+// of cell (inner, border, next to the seam and the lines) and for the value
+// and both derivatives.
+TEST(BicubicStencil, NodeWeightsGiveTheCoefficientSurface) {
     const int seam = R717::N_SUB_LOW;
-    struct Case {
-        double p, p0, p1;
-    };
-    const Case cases[] = {
-        {kSeamPressure + 50.0, kSeamPressure, genP(seam)},      // about 100 Pa wide
-        {kSeamPressure - 50.0, genP(seam - 1), kSeamPressure},
-        {0.5 * (genP(seam - 2) + genP(seam - 1)), genP(seam - 2), genP(seam - 1)},
-        {R717::PSEUDO, genP(seam), genP(seam + 1)},
-    };
-    for (const Case& c : cases)
-        for (int k : {2, 5, 13}) {
-            SCOPED_TRACE(::testing::Message() << "p " << c.p << " k " << k);
-            for (const CellEdges& e : {singleCell(k, c.p, 0.5), recordCell(k, c.p, 0.5)}) {
-                EXPECT_EQ(e.p0, c.p0);
-                EXPECT_EQ(e.p1, c.p1);
-            }
-        }
-    EXPECT_NEAR(singleCell(2, kSeamPressure + 50.0, 0.5).p1 - kSeamPressure, 100.05, 0.01);
-}
-
-TEST(BicubicStencil, SeamDifferences) {
-    const GenTable& g = genTable(wavyField);
-    const int seam = R717::N_SUB_LOW, c = 60, k = 5;
-    auto D = [&](int hi, int lo) {
-        return (g.t[hi][c][k] - g.t[lo][c][k]) / (g.t[hi][c][0] - g.t[lo][c][0]);
-    };
-    // From the seam row up, pressure differences at the lower corners are
-    // forward differences into the upper region.
-    Lookup l = genCell(g, Path::Single, k, genP(seam) + 10.0, genX(c), seam, c);
-    EXPECT_EQ(l.Fp[0], D(seam + 1, seam));
-    EXPECT_EQ(l.Fp[1], D(seam + 2, seam));
-    // The sliver [ps, PSEUDO]: forward toward row seam + 1 at its upper row,
-    // central across it at its lower row.
-    l = genCell(g, Path::Single, k, kSeamPressure + 50.0, genX(c), seam - 1, c);
-    EXPECT_EQ(l.Fp[1], D(seam + 1, seam));
-    EXPECT_EQ(l.Fp[0], D(seam, seam - 1));
-    // Values on the split line lie on the straight line between rows.
-    const double w = (kSeamPressure - g.t[seam - 1][c][0]) / (g.t[seam][c][0] - g.t[seam - 1][c][0]);
-    EXPECT_NEAR(l.V[0], g.t[seam - 1][c][k] + w * (g.t[seam][c][k] - g.t[seam - 1][c][k]), 1e-12);
-}
-
-TEST(BicubicStencil, SplitCellsMeetTheTableAtTheSaturationLine) {
-    // Temperature just below x = 0: the thin cell [-0.0001, 0] ends on the
-    // tabulated node, and its other edge lies on the straight line between
-    // the nodes at x = -0.02 and x = 0.
-    const GenTable& g = genTable(wavyField);
-    const int r = 300, k = 2;
-    const double p = g.t[r][kLiquid][0];
-    Lookup l;
-    bc::genLookup<R717>(g.t, k, p, -0.00005, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
-    ASSERT_EQ(l.X[0], -0.0001);
-    ASSERT_EQ(l.X[3] - l.X[0], 0.0001);
-    const double atLine = g.t[r][kLiquid][k], before = g.t[r][kLiquid - 1][k];
-    const double w = (-0.0001 - g.t[r][kLiquid - 1][1]) / (0.0 - g.t[r][kLiquid - 1][1]);
-    EXPECT_NEAR(l.at(p, 0.0).value, atLine, 1e-12);
-    EXPECT_NEAR(l.at(p, -0.0001).value, before + w * (atLine - before), 1e-12);
-    // Heat capacity there: the single-property path keeps the whole cell and
-    // takes the quality difference at x = 0 on the liquid side only.
-    const double pMid = 0.5 * (g.t[r][0][0] + g.t[r + 1][0][0]);  // in the cell of row r
-    bc::genLookup<R717>(g.t, 8, pMid, -0.00005, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
-    EXPECT_EQ(l.X[0], genX(kLiquid - 1));
-    EXPECT_EQ(l.Fx[3], (g.t[r][kLiquid][8] - g.t[r][kLiquid - 1][8]) /
-                           (g.t[r][kLiquid][1] - g.t[r][kLiquid - 1][1]));
+    const int rows[] = {0, 1, 400, seam - 2, seam - 1, seam, seam + 1, kLastGenRow};
+    const int cols[] = {0, 1, 60, kLiquid - 1, kLiquid, kLiquid + 1, kVapour - 1, kVapour,
+                        kVapour + 1, 243, 244, kLastGenColumn};
+    for (int r : rows)
+        for (int c : cols)
+            for (const State& s : cellStates(R717::GEN, r, c))
+                for (int k : {2, 4, 5, 9, 10, 13}) {
+                    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
+                                                      << " p " << s.p << " x " << s.x);
+                    Lookup l;
+                    R::ComputeGenCornerDerivativeBicubic(k, s.p, s.x, r, c, l.P, l.X, l.V, l.Fp,
+                                                         l.Fx, l.Fpx);
+                    const auto f = l.at(s.p, s.x), e = roundingOf(l, s.p, s.x);
+                    bc::NodeWeights w;
+                    bc::genWeights<R717, bc::Surface::Value>(s.p, s.x, r, c, w);
+                    EXPECT_NEAR(w.dot(k), f.value, e.value);
+                    bc::genWeights<R717, bc::Surface::Dx>(s.p, s.x, r, c, w);
+                    EXPECT_NEAR(w.dot(k), f.dx, e.dx);
+                    bc::genWeights<R717, bc::Surface::Dp>(s.p, s.x, r, c, w);
+                    EXPECT_NEAR(w.dot(k), f.dp, e.dp);
+                    if (HasFailure()) return;
+                }
 }
 
 // ---------------------------------------------------------------------------

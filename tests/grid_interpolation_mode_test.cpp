@@ -134,8 +134,9 @@ TEST(BicubicMode, SaturationGrid) {
 }
 
 // The bicubic single-property values and (inside the range, unguarded)
-// derivatives are exactly the lookup, coefficients and evaluators composed
-// as the member functions offer them, also in border, seam and line cells.
+// derivatives are the lookup, coefficients and evaluators composed as the
+// member functions offer them, to rounding (the single property is a dot
+// product of node weights), also in border, seam and line cells.
 TEST(BicubicMode, ValuesComposeTheLookupAndEvaluators) {
     const double pressures[] = {R717::PLGEN, 5e4, 3e5, kSeamPressure - 20.0, kSeamPressure + 20.0,
                                 R717::PSEUDO, 1.05e7, R717::PUGEN, 4e4, 1.2e7};
@@ -145,11 +146,14 @@ TEST(BicubicMode, ValuesComposeTheLookupAndEvaluators) {
         for (const double x : qualities)
             for (int k = 2; k < R717::NGEN_PROPS; ++k) {
                 Stencil s = singleStencil(k, p, x);
-                const Stencil::Surface f = s.at(p, x);
-                EXPECT_EQ(R::FGenPro_PX(k, p, x, kBicubic), f.value) << p << ", " << x << ", k " << k;
+                const Stencil::Surface f = s.at(p, x), e = roundingOf(s, p, x);
+                EXPECT_NEAR(R::FGenPro_PX(k, p, x, kBicubic), f.value, e.value)
+                    << p << ", " << x << ", k " << k;
                 if (!inRange(p, x)) continue;
-                EXPECT_EQ(R::DxFGenPro_PX(k, p, x, kBicubic), f.dx) << p << ", " << x << ", k " << k;
-                EXPECT_EQ(R::DpFGenPro_PX(k, p, x, kBicubic), f.dp) << p << ", " << x << ", k " << k;
+                EXPECT_NEAR(R::DxFGenPro_PX(k, p, x, kBicubic), f.dx, e.dx)
+                    << p << ", " << x << ", k " << k;
+                EXPECT_NEAR(R::DpFGenPro_PX(k, p, x, kBicubic), f.dp, e.dp)
+                    << p << ", " << x << ", k " << k;
             }
     for (const double p : {4e4, R717::PLSAT, 3e5, 1e7, R717::PSEUDO})
         for (const double x : {-0.5, 0.0, 0.37, 0.99, 1.0, 1.5})
@@ -157,7 +161,8 @@ TEST(BicubicMode, ValuesComposeTheLookupAndEvaluators) {
                 Stencil s;
                 R::FSatIndexBicubic_PX(k, p, x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
                 const double xc = std::fmin(std::fmax(x, R717::XLSAT), R717::XUSAT);
-                EXPECT_EQ(R::FSatPro_PX(k, p, x, kBicubic), s.at(p, xc).value)
+                EXPECT_NEAR(R::FSatPro_PX(k, p, x, kBicubic), s.at(p, xc).value,
+                            roundingOf(s, p, xc).value)
                     << p << ", " << x << ", k " << k;
             }
 }

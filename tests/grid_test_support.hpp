@@ -93,6 +93,19 @@ struct Stencil {
     }
 };
 
+// The rounding of a surface of this stencil at (p, x): relative 1e-13 of
+// its largest value, growing with the cube of the distance from the cell in
+// each direction, over the cell's sides for the derivatives. Two evaluation
+// orders of the same surface agree within it.
+inline Stencil::Surface roundingOf(const Stencil& s, double p, double x) {
+    double m = 0.0;
+    for (double v : s.V) m = std::fmax(m, std::fabs(v));
+    const double t = 1.0 + std::fabs((p - s.P[0]) / (s.P[1] - s.P[0]));
+    const double u = 1.0 + std::fabs((x - s.X[0]) / (s.X[3] - s.X[0]));
+    const double e = 1e-13 * m * t * t * t * u * u * u;
+    return {e, e / std::fabs(s.X[3] - s.X[0]), e / std::fabs(s.P[1] - s.P[0])};
+}
+
 // GEN property k at (p, x) through the single-property lookup.
 inline Stencil singleStencil(int k, double p, double x) {
     Stencil s;

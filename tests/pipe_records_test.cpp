@@ -286,4 +286,47 @@ TEST_F(Pipe, StepRecords) {
     }
 }
 
+// The bicubic value records take each property as the single-property path
+// does (same cell, same stencil rule), next to the saturation lines and the
+// seam too; a density is the reciprocal of that volume.
+TEST_F(Pipe, BicubicValueRecordsEqualTheSinglePropertyPath) {
+    Use_bilinear = false;
+    constexpr bool kBicubic = false;
+    const State lineStates[] = {{3e5, -0.005}, {3e5, 0.005}, {2e5, 0.988}, {2e5, 1.012},
+                                {R717::PSEUDO - 50.0, 0.3}, {R717::PSEUDO + 50.0, 1.2}};
+    std::vector<State> states(std::begin(kStates), std::end(kStates));
+    states.insert(states.end(), std::begin(lineStates), std::end(lineStates));
+    auto same = [](double record, double single) {
+        EXPECT_NEAR(record, single, 1e-12 * std::fabs(single));
+    };
+    for (const State& s : states) {
+        SCOPED_TRACE(::testing::Message() << s.p << ", " << s.x);
+        auto gen = [&](int k) { return R::FGenPro_PX(k, s.p, s.x, kBicubic); };
+        auto sat = [&](int k) { return R::FSatPro_PX(k, s.p, s.x, kBicubic); };
+        GenRefPropertiesPipev2 v2;
+        GenRefPropertiesPipepx px;
+        GenRefPropertiesPipeph ph;
+        SatRefPropertiesPipe sp;
+        int e;
+        o().computeGenValuesPipev2_px(s.p, s.x, &v2, e);
+        o().computeGenValuesPipePX_px(s.p, s.x, &px, e);
+        o().computeGenValuesPipePH_px(s.p, s.x, &ph, e);
+        o().computeSatValuesPipe_px(s.p, s.x, &sp, e);
+        const double pairs[][2] = {
+            {v2.T, gen(2)},       {v2.Ts, gen(3)},       {v2.rho, 1.0 / gen(4)},
+            {v2.Cp, gen(8)},      {v2.mu, gen(9)},       {v2.lambda, gen(10)},
+            {px.T, gen(2)},       {px.Ts, gen(3)},       {px.rho, 1.0 / gen(4)},
+            {px.h, gen(5)},       {px.Cp, gen(8)},       {px.mu, gen(9)},
+            {px.lambda, gen(10)}, {px.hp, gen(14)},      {px.hx, gen(15)},
+            {px.vp, gen(16)},     {px.vx, gen(17)},      {ph.T, gen(2)},
+            {ph.Ts, gen(3)},      {ph.rho, 1.0 / gen(4)}, {ph.Cp, gen(8)},
+            {ph.mu, gen(9)},      {ph.lambda, gen(10)},  {sp.rhosl, 1.0 / sat(2)},
+            {sp.rhosv, 1.0 / sat(3)}, {sp.hsl, sat(4)},  {sp.hsv, sat(5)},
+            {sp.Cpsl, sat(8)},    {sp.Cpsv, sat(9)},     {sp.musl, sat(10)},
+            {sp.musv, sat(11)},   {sp.lambdasl, sat(12)}, {sp.lambdasv, sat(13)},
+            {sp.sigma, sat(16)}};
+        for (const auto& pair : pairs) same(pair[0], pair[1]);
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ using Records = ObjectTest;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kOneUlp = std::numeric_limits<double>::epsilon();
+constexpr bool kBicubic = false;
 
 enum class Grid { general, saturation };
 
@@ -348,6 +349,104 @@ TEST_F(Records, SaturationValuesMatchTheSinglePropertyPath) {
             }
         }
     }
+}
+
+// States in every kind of bicubic cell: inner, next to the saturation lines
+// on both sides, next to the seam on both sides, at the table borders, and
+// outside the valid region.
+const State kCellKinds[] = {
+    {3e5, -0.005}, {3e5, 0.0},    {3e5, 0.005},   {3e5, 0.995},  {3e5, 1.0},
+    {3e5, 1.005},  {2e5, 0.988},  {2e5, 0.015},   {R717::PSEUDO - 50.0, 0.3},
+    {R717::PSEUDO - 150.0, 1.2},  {R717::PSEUDO, -0.4}, {R717::PSEUDO + 50.0, 0.995},
+    {47600.0, 2.5}, {1.09e7, -2.8}, {5e6, 2.16},  {1e6, -2.9},   {1e6, 4.5},
+};
+
+// Field order of GenRefProperties and SatRefProperties by property index.
+const std::vector<int> kGenFieldIndex = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
+const std::vector<int> kSatFieldIndex = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
+
+void expectSameToRounding(double record, double single) {
+    EXPECT_NEAR(record, single, 1e-12 * std::fabs(single));
+}
+
+// The value, x- and p-derivative records' fields (by property index) against
+// the single-property operations; the derivatives only where they are not
+// guarded.
+template <class Value, class Dx, class Dp>
+void expectRecordsOfTheSinglePath(const double* values, const double* dx, const double* dp,
+                                  const std::vector<int>& index, bool derivatives, Value value,
+                                  Dx xDerivative, Dp pDerivative) {
+    for (size_t f = 0; f < index.size(); ++f) {
+        const int k = index[f];
+        SCOPED_TRACE(k);
+        expectSameToRounding(values[f], value(k));
+        if (!derivatives) continue;
+        expectSameToRounding(dx[f], xDerivative(k));
+        expectSameToRounding(dp[f], pDerivative(k));
+    }
+}
+
+// A bicubic record evaluates each property as the single-property path does,
+// with the same cell and the same stencil rule: values everywhere, the
+// derivatives where the single path does not guard them (inside the range).
+TEST_F(Records, BicubicRecordsEqualTheSinglePropertyPath) {
+    Use_bilinear = false;
+    std::vector<State> states(std::begin(kStates), std::end(kStates));
+    states.insert(states.end(), std::begin(kCellKinds), std::end(kCellKinds));
+    for (const State& s : states) {
+        SCOPED_TRACE(::testing::Message() << s.p << ", " << s.x);
+        GenRefProperties g, dx, dp;
+        SatRefProperties sat, sdx, sdp;
+        int e;
+        o().computeGenValues_px(s.p, s.x, &g, e);
+        const bool inRange = e == 0 || e == 501;
+        o().computeGenDxValues_px(s.p, s.x, &dx, e);
+        o().computeGenDpValues_px(s.p, s.x, &dp, e);
+        expectRecordsOfTheSinglePath(
+            fields(g), fields(dx), fields(dp), kGenFieldIndex, inRange,
+            [&](int k) { return R::FGenPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DxFGenPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DpFGenPro_PX(k, s.p, s.x, kBicubic); });
+        o().computeSatValues_px(s.p, s.x, &sat, e);
+        o().computeSatDxValues_px(s.p, s.x, &sdx, e);
+        o().computeSatDpValues_px(s.p, s.x, &sdp, e);
+        // The single-property saturation derivatives are guarded outside
+        // the general grid's range as well.
+        const bool satInRange = inRange && s.p >= R717::PLSAT && s.p <= R717::PSEUDO;
+        expectRecordsOfTheSinglePath(
+            fields(sat), fields(sdx), fields(sdp), kSatFieldIndex, satInRange,
+            [&](int k) { return R::FSatPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DxFSatPro_PX(k, s.p, s.x, kBicubic); },
+            [&](int k) { return R::DpFSatPro_PX(k, s.p, s.x, kBicubic); });
+    }
+}
+
+// The bicubic saturation derivative records take the quality limited to
+// [0, 1], as the value records do: any quality beyond gives the record at
+// the nearer end, finite, with code 0.
+TEST_F(Records, BicubicSaturationDerivativesClampTheQuality) {
+    Use_bilinear = false;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double p = 1e6;
+    struct Case {
+        double x, limited;
+    };
+    const Case cases[] = {{-3.0, 0.0}, {-1e300, 0.0}, {-kInf, 0.0}, {4.2, 1.0},
+                          {1e4, 1.0},  {1e10, 1.0},   {kInf, 1.0},  {1.0 + 1e-9, 1.0}};
+    for (auto op : {&I::computeSatDxValues_px, &I::computeSatDpValues_px})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.x);
+            SatRefProperties a, b;
+            int ea = kUntouchedCode, eb = kUntouchedCode;
+            (o().*op)(p, c.x, &a, ea);
+            (o().*op)(p, c.limited, &b, eb);
+            EXPECT_EQ(ea, 0);
+            EXPECT_EQ(eb, 0);
+            for (size_t i = 0; i < fieldCount<SatRefProperties>(); ++i) {
+                EXPECT_TRUE(std::isfinite(fields(a)[i])) << i;
+                EXPECT_EQ(fields(a)[i], fields(b)[i]) << i;
+            }
+        }
 }
 
 }  // namespace

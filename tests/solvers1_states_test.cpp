@@ -120,21 +120,24 @@ TEST_F(States, QualityFromTemperatureAbovePseudoCrossesTheBand) {
     }
 }
 
-TEST_F(States, FlatIsobarWithoutTheTemperatureIsSolvedByTheRecord) {
-    // In bicubic mode the Newton step from the vapour side on the 9.65 MPa
-    // isobar meets a flat slope for 540 K, far above its saturation
-    // temperature: x_pT answers 10. The general (p, T) record does not take
-    // that for an answer: it finds the superheated state on the isobar.
+TEST_F(States, BicubicIsobarNearPseudoFindsTheVapourTemperature) {
+    // In bicubic mode a Newton step from the vapour side on the 9.65 MPa
+    // isobar used to meet a flat slope for 540 K, far above its saturation
+    // temperature, and the record reported 407 at x = 10. Started from the
+    // root of the bilinear isobar it reaches the state.
     const bool saved = Use_bilinear;
     Use_bilinear = false;
     const double p = 9649171.64, T = 540.0;
-    EXPECT_EQ(r.x_pT(p, T), 10.0);
+    const double x = r.x_pT(p, T);
+    EXPECT_GT(x, 1.0);
+    EXPECT_LT(x, R717::XUGEN_EXTEND);
+    EXPECT_NEAR(r.T_px(p, x), T, 1e-6);
     GenRefPropertiesAll g{};
     int err = 0;
     r.computeGenValues_pT(p, T, &g, err);
     EXPECT_EQ(err, 0);
-    EXPECT_NEAR(g.p, p, 1e-9 * p);
-    EXPECT_GT(g.x, 1.0);
+    EXPECT_EQ(g.p, p);
+    EXPECT_EQ(g.x, x);
     EXPECT_NEAR(g.T, T, 1e-3);
     Use_bilinear = saved;
 }

@@ -149,8 +149,9 @@ struct Named {
 // percent), the answer is a code that says so.
 constexpr Named kNamed[] = {
     {"superheated, once 702.59 K", "Tv", false, 471.99291113118005, 0.05462858558072102, true},
-    {"beyond the extension columns, once 542.13 K", "Tv", false, 532.96315592078577,
-     0.02150504194314808, false},
+    // Found since the bicubic (p, T) quality starts from the bilinear root: a
+    // superheated state above PSEUDO (10.49 MPa, x = 2.89) has both inputs.
+    {"above PSEUDO, once 542.13 K", "Tv", false, 532.96315592078577, 0.02150504194314808, true},
     {"liquid above PSEUDO, once x = 0", "pdTsh", false, 10226972.374614168, -67.135146384285122, true},
     {"beyond the extension columns, once s = 8214.51", "Ts", false, 1050.4158923170446,
      8206.879772467988, false},

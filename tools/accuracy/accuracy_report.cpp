@@ -24,6 +24,9 @@ constexpr int kDefaultPerRow = 128;  // 872 cells x 128 = 111,616 states
 constexpr std::uint64_t kSeed = 20240717;
 constexpr int kDomePoints = 240;
 constexpr double kDomeTop = 11.3e6;  // Pa, just below the critical pressure
+// A section of the report that says this is written by hand and kept when
+// the report is regenerated.
+constexpr const char* kHandWritten = "This section is written by hand";
 
 struct Options {
     std::string report, samples, dome;
@@ -77,8 +80,24 @@ void writeRegionTable(std::FILE* f, const char* title, int group, const Table& b
     std::fprintf(f, "\n");
 }
 
+// The sections of an existing report written by hand: from the heading
+// before the first "This section is written by hand" to the end.
+std::string handWrittenSections(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    const std::size_t mark = text.find(kHandWritten);
+    if (mark == std::string::npos) return {};
+    const std::size_t heading = text.rfind("\n## ", mark);
+    return heading == std::string::npos ? std::string{} : text.substr(heading + 1);
+}
+
 bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t total,
                  double seconds) {
+    const std::string kept = handWrittenSections(o.report);
     std::FILE* f = std::fopen(o.report.c_str(), "w");
     if (f == nullptr) return false;
     const Table bil = tableOf(ok, true), bic = tableOf(ok, false);
@@ -105,7 +124,8 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f,
                  "**Errors.** T as the absolute error in K; the others relative to the exact "
                  "value, in percent (s relative to at least 488.2 J/(kg K), the gas constant, "
-                 "since it passes through zero at the reference state). max, 99th percentile "
+                 "and h to at least 100 kJ/kg, since both pass through zero at the reference "
+                 "state). max, 99th percentile "
                  "(p99) and mean per region. The regions are disjoint: the three phases below "
                  "`PSEUDO` leave out the cells next to the saturation lines (|x| <= 0.02 or "
                  "|x - 1| <= 0.02), which form a region of their own.\n\n");
@@ -126,10 +146,39 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f, "\nBilinear unless marked. The two coarse extension columns (x = 3.16 and "
                     "4.16, a whole unit of x apart) dominate the largest errors of the whole "
                     "region. Their valid range reaches about 1030 K, beyond the models' upper "
-                    "limit `THIGH` = 700 K, where the conductivity model even turns negative: the "
-                    "lambda errors there say nothing about the interpolation. Elsewhere the "
+                    "limit `THIGH` = 700 K (the last section says what the tables hold there). "
+                    "Elsewhere the "
                     "largest relative errors of lambda sit next to the critical temperature, "
-                    "where the conductivity's critical enhancement peaks between two nodes.\n\n");
+                    "where the tabulated conductivity peaks at single nodes.\n\n");
+    std::fprintf(f, "## Bicubic against bilinear, by phase\n\n");
+    std::fprintf(f,
+                 "Maximum errors by phase, each phase below `PSEUDO` with its cells next to the "
+                 "saturation lines, the superheated vapour up to x = %.2f, lambda up to %.0f K "
+                 "(bilinear / bicubic). Bicubic is at least as accurate as bilinear in every "
+                 "phase and property, to the rounding of the stored single-precision values; "
+                 "`tests/accuracy_bounds_test.cpp` pins it. No bicubic stencil reaches across "
+                 "a line where the tabulated fields are not smooth: `PSEUDO`, x = 0, x = 1 and "
+                 "x = %.2f (where the columns widen fifty-fold) take one-sided differences from "
+                 "the cell's side, as the table borders do; the cells whose stencil meets a "
+                 "line that crosses the columns (the saturation lines above `PSEUDO`, the "
+                 "critical isotherm from half the critical pressure up, where the tabulated "
+                 "conductivity peaks at single nodes) take the bilinear surface of their own "
+                 "nodes, which is why the two methods tie at and above `PSEUDO`.\n\n",
+                 R717::XUGEN, kConductivityTop, R717::XUGEN);
+    const PhaseMaxima m = phaseMaxima(ok);
+    std::fprintf(f, "| property |");
+    for (const char* name : kPhaseNames) std::fprintf(f, " %s |", name);
+    std::fprintf(f, "\n|---|");
+    for (int g = 0; g < kPhases; ++g) std::fprintf(f, "---:|");
+    std::fprintf(f, "\n");
+    for (int k = 0; k < kProperties; ++k) {
+        std::fprintf(f, "| %s |", kPropertyNames[k]);
+        for (int g = 0; g < kPhases; ++g)
+            std::fprintf(f, " %s / %s |", format(k, m.bilinear[g][k]).c_str(),
+                         format(k, m.bicubic[g][k]).c_str());
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n");
     std::fprintf(f, "## Figures\n\n");
     std::fprintf(f, "Error of T and of v over the p-h plane (log p), with the saturation "
                     "dome; each pixel shows the largest error of the sampled states in it, "
@@ -139,6 +188,7 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     writeRegionTable(f, "Whole valid region", kRegions, bil, bic);
     std::fprintf(f, "## By region\n\n");
     for (int g = 0; g < kRegions; ++g) writeRegionTable(f, kRegionNames[g], g, bil, bic);
+    if (!kept.empty()) std::fprintf(f, "\n%s", kept.c_str());
     return std::fclose(f) == 0;
 }
 

@@ -103,19 +103,21 @@ inline std::vector<Sample> sampleStates(int perRow, std::uint64_t seed) {
 // --------------------------------------------------------------- properties
 
 // The properties compared; T is compared as an absolute error in K, the
-// others relative to the exact value (entropy relative to at least the gas
-// constant, as it passes through zero at the reference state).
-enum Property { kT, kV, kS, kCp, kMu, kLambda, kC, kProperties };
-constexpr std::array<const char*, kProperties> kPropertyNames{"T", "v", "s", "Cp",
-                                                              "mu", "lambda", "c"};
+// others relative to the exact value (entropy and enthalpy relative to at
+// least a scale of their own, as they pass through zero at the reference
+// state).
+enum Property { kT, kV, kS, kCp, kMu, kLambda, kC, kH, kProperties };
+constexpr std::array<const char*, kProperties> kPropertyNames{"T",  "v",      "s", "Cp",
+                                                              "mu", "lambda", "c", "h"};
 constexpr double kEntropyScale = 488.2101;  // J/(kg K), R/M of ammonia
+constexpr double kEnthalpyScale = 1e5;      // J/kg
 
 using Values = std::array<double, kProperties>;
 
 inline double errorOf(int k, double library, double exact) {
     if (k == kT) return std::fabs(library - exact);
-    const double scale = k == kS ? std::max(std::fabs(exact), kEntropyScale) : std::fabs(exact);
-    return std::fabs(library - exact) / scale;
+    const double floor = k == kS ? kEntropyScale : k == kH ? kEnthalpyScale : 0.0;
+    return std::fabs(library - exact) / std::max(std::fabs(exact), floor);
 }
 
 // ------------------------------------------------------------ exact model
@@ -141,7 +143,8 @@ inline std::optional<Saturation> saturationAt(double p) {
 }
 
 inline Values valuesOf(const eos::FullState& st) {
-    return {st.thermo.T, st.thermo.v(), st.thermo.s, st.thermo.cp, st.mu, st.lambda, st.thermo.w};
+    return {st.thermo.T, st.thermo.v(), st.thermo.s, st.thermo.cp,
+            st.mu,       st.lambda,     st.thermo.w, st.thermo.h};
 }
 
 // The exact state at (p, h): between the saturated enthalpies the
@@ -183,7 +186,7 @@ inline Values libraryAt(RefrigerantProperties::RefrigerantInterface& r, double p
     RefrigerantProperties::GenRefProperties g;
     int err = 0;
     r.computeGenValues_px(p, x, &g, err);
-    return {g.T, g.v, g.s, g.Cp, g.mu, g.lambda, g.c};
+    return {g.T, g.v, g.s, g.Cp, g.mu, g.lambda, g.c, g.h};
 }
 
 // --------------------------------------------------------------- evaluation
@@ -286,6 +289,50 @@ inline Table tableOf(const std::vector<Evaluated>& evaluated, bool bilinear) {
     for (int g = 0; g <= kRegions; ++g)
         for (int k = 0; k < kProperties; ++k) t.stats[g][k] = statsOf(std::move(errors[g][k]));
     return t;
+}
+
+// ------------------------------------------------------------------ phases
+
+// The phases in which the two methods are compared property by property:
+// below PSEUDO each phase with its cells next to the saturation lines (the
+// superheated vapour up to x = XUGEN, without the extension columns), and
+// the states at and above PSEUDO.
+enum class Phase { subcooled, twoPhase, superheated, abovePseudo };
+constexpr int kPhases = 4;
+constexpr std::array<const char*, kPhases> kPhaseNames{
+    "subcooled", "two-phase", "superheated to x = 2.16", "at and above PSEUDO"};
+
+inline std::optional<Phase> phaseOf(double p, double x) {
+    if (p >= R717::PSEUDO) return Phase::abovePseudo;
+    if (x < 0.0) return Phase::subcooled;
+    if (x <= 1.0) return Phase::twoPhase;
+    if (x <= R717::XUGEN) return Phase::superheated;
+    return std::nullopt;
+}
+
+// The conductivity of hot dilute vapour is still being revised in the
+// generator; the phase comparison takes it up to this temperature.
+constexpr double kConductivityTop = 650.0;  // K
+
+// Maximum error of each property by phase, for both methods.
+struct PhaseMaxima {
+    std::array<std::array<double, kProperties>, kPhases> bilinear{}, bicubic{};
+};
+
+inline PhaseMaxima phaseMaxima(const std::vector<Evaluated>& evaluated) {
+    PhaseMaxima m;
+    for (const Evaluated& e : evaluated) {
+        const std::optional<Phase> ph = phaseOf(e.state.p, e.state.x);
+        if (!ph) continue;
+        for (int k = 0; k < kProperties; ++k) {
+            if (k == kLambda && e.exact[kT] > kConductivityTop) continue;
+            double& a = m.bilinear[int(*ph)][k];
+            double& b = m.bicubic[int(*ph)][k];
+            a = std::max(a, errorOf(k, e.bilinear[k], e.exact[k]));
+            b = std::max(b, errorOf(k, e.bicubic[k], e.exact[k]));
+        }
+    }
+    return m;
 }
 
 }  // namespace accuracy
