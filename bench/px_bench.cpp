@@ -247,6 +247,16 @@ void registerCEntryPoints() {
         benchmark::DoNotOptimize(T);
         benchmark::DoNotOptimize(dTglide);
     });
+    // The derivative record reads the switch once for the record and for the
+    // volume that its density derivative needs.
+    registerBoth("C.computeGenDxValues_px", [](const State& s) {
+        double p = s.p, x = s.x, T, Ts, h, rho, sv, Cp, mu, lambda, CpCv, n_is, c, dTglide;
+        int err = 0;
+        computeGenDxValues_px(&p, &x, &T, &Ts, &h, &rho, &sv, &Cp, &mu, &lambda, &CpCv, &n_is,
+                              &c, &dTglide, &err);
+        benchmark::DoNotOptimize(rho);
+        benchmark::DoNotOptimize(dTglide);
+    });
     registerBoth("C.computeGenValuesPipev2_px", [](const State& s) {
         double p = s.p, x = s.x, T, Ts, rho, Cp, mu, lambda;
         int err = 0;

@@ -2,14 +2,11 @@
 // refrigerant instance of the plain C functions, with its lifecycle.
 #include <r717/r717.h>
 
-#include <new>
+#include <atomic>
 
 #include <r717/r717.hpp>
 
-#include "properties/refrigerant.hpp"
-
-using RefrigerantProperties::R717;
-using RefrigerantProperties::Refrigerant;
+#include "properties/shared_instance.hpp"
 
 extern "C" {
 
@@ -17,16 +14,20 @@ bool Use_bilinear = true;
 
 r717_refrigerant* pgRefrigerant = nullptr;
 
-// A second call keeps the instance that callers may already hold: replacing
-// it would leak the first one. Out of memory leaves the global as it was, so
-// no exception crosses the C boundary.
+// Publishes the shared static instance. A pointer that is already there is
+// kept: callers may hold it.
 void InitialDll() {
-    if (pgRefrigerant == nullptr) pgRefrigerant = new (std::nothrow) Refrigerant<R717>();
+    r717_refrigerant* absent = nullptr;
+    std::atomic_ref(pgRefrigerant)
+        .compare_exchange_strong(absent, RefrigerantProperties::sharedInstance(),
+                                 std::memory_order_acq_rel);
 }
 
+// Withdraws the pointer. The shared instance lives on, so a call that read
+// it just before still runs on valid memory; an object that the caller
+// stored there from createRefrigerant is freed as before.
 void ReleaseDll() {
-    deleteRefrigerant(pgRefrigerant);
-    pgRefrigerant = nullptr;
+    deleteRefrigerant(std::atomic_ref(pgRefrigerant).exchange(nullptr, std::memory_order_acq_rel));
 }
 
 }  // extern "C"

@@ -1,7 +1,10 @@
 // Plain C functions for the property records: each reads its inputs, fills
 // a record on its own stack from the global instance and writes the record's
 // fields through the caller's pointers, in the order of its argument list.
+#include <typeinfo>
+
 #include "capi/forward.hpp"
+#include "properties/px_common.hpp"
 
 using RefrigerantProperties::Concentration;
 using RefrigerantProperties::GenRefProperties;
@@ -12,8 +15,11 @@ using RefrigerantProperties::RefrigerantInterface;
 using RefrigerantProperties::SatRefProperties;
 using RefrigerantProperties::SatThermalPro;
 using RefrigerantProperties::SatTransportPro;
+using Library = RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>;
 
 namespace {
+
+using r717_capi::put;
 
 // Where a list carries the specific volume v: written as the density 1 / v,
 // or v itself (the v-form lists, where v is also an input).
@@ -43,10 +49,6 @@ struct SaturationOut {
     double *rhosl, *rhosv;
     R717_C_SAT_AFTER_DENSITIES(R717_C_PLACE)
 };
-
-void put(double* to, double value) {
-    if (to != nullptr) *to = value;
-}
 
 // The change of density 1 / v that belongs to the change dv of specific
 // volume: -dv / v^2, from v itself or from the density 1 / v of the state.
@@ -106,33 +108,67 @@ void saturationRecord(SaturationOperation op, const double* in1, const double* i
 // What the density place of a record at (p, x) receives.
 enum class Density { value, derivative };
 
-void generalRecordAt(GeneralOperation op, Density kind, const double* p, const double* x,
-                     const GeneralOut& out, int* err) {
+using GeneralInMode = void (Library::*)(double, double, GenRefProperties*, int&, bool) const;
+using SaturationInMode = void (Library::*)(double, double, SatRefProperties*, int&, bool) const;
+
+// A derivative record holds dv (dvsl, dvsv); its density derivative needs v
+// (the saturated densities) as well, from the same interpolation mode. The
+// library's own objects are given the mode, read once; another object (a
+// stand-in) answers through its interface operations, as do the value
+// records, which read the switch once themselves.
+const Library* libraryObject(const RefrigerantInterface& r, Density kind) {
+    // The class is final: comparing the dynamic type suffices.
+    if (kind == Density::value || typeid(r) != typeid(Library)) return nullptr;
+    return static_cast<const Library*>(&r);
+}
+
+void generalRecordAt(GeneralOperation op, GeneralInMode inMode, Density kind, const double* p,
+                     const double* x, const GeneralOut& out, int* err) {
     onInstance<pgRefrigerant>(
         [&](RefrigerantInterface& r, double pv, double xv) {
-            const auto record = recordOf<GenRefProperties>(r, op, err, pv, xv);
-            // A derivative record holds dv; the density derivative needs v as well.
-            const double rho = kind == Density::value
-                                   ? 1.0 / record.v
-                                   : densityChangeFromVolume(record.v, r.v_px(pv, xv));
+            GenRefProperties record;
+            double v;
+            if (const Library* own = libraryObject(r, kind)) {
+                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                record = r717_capi::recordWith<GenRefProperties>(
+                    err, [&](GenRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
+                v = Library::FGenPro_PX(RefrigerantProperties::genIndex::v, pv, xv, mode);
+            } else {
+                record = recordOf<GenRefProperties>(r, op, err, pv, xv);
+                v = kind == Density::value ? record.v : r.v_px(pv, xv);
+            }
+            const double rho = kind == Density::value ? 1.0 / record.v
+                                                      : densityChangeFromVolume(record.v, v);
             scatterProperties(record, out, rho);
         },
         p, x);
 }
 
-void saturationRecordAt(SaturationOperation op, Density kind, const double* p, const double* x,
-                        const SaturationOut& out, int* err) {
+void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density kind,
+                        const double* p, const double* x, const SaturationOut& out, int* err) {
+    using RefrigerantProperties::satIndex::vsl;
+    using RefrigerantProperties::satIndex::vsv;
     onInstance<pgRefrigerant>(
         [&](RefrigerantInterface& r, double pv, double xv) {
-            const auto record = recordOf<SatRefProperties>(r, op, err, pv, xv);
+            SatRefProperties record;
+            double rhosl, rhosv;  // used by the derivative records only
+            if (const Library* own = libraryObject(r, kind)) {
+                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                record = r717_capi::recordWith<SatRefProperties>(
+                    err, [&](SatRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
+                rhosl = 1.0 / Library::FSatPro_PX(vsl, pv, xv, mode);
+                rhosv = 1.0 / Library::FSatPro_PX(vsv, pv, xv, mode);
+            } else {
+                record = recordOf<SatRefProperties>(r, op, err, pv, xv);
+                rhosl = kind == Density::value ? 0.0 : r.rhosl_px(pv, xv);
+                rhosv = kind == Density::value ? 0.0 : r.rhosv_px(pv, xv);
+            }
             if (kind == Density::value) {
                 scatterSaturation(record, out, 1.0 / record.vsl, 1.0 / record.vsv);
                 return;
             }
-            // The saturation accessors give the densities, not the volumes.
-            scatterSaturation(record, out,
-                              densityChangeFromDensity(record.vsl, r.rhosl_px(pv, xv)),
-                              densityChangeFromDensity(record.vsv, r.rhosv_px(pv, xv)));
+            scatterSaturation(record, out, densityChangeFromDensity(record.vsl, rhosl),
+                              densityChangeFromDensity(record.vsv, rhosv));
         },
         p, x);
 }
@@ -180,11 +216,13 @@ R717_C_INPUT_PAIRS2(R717_C_DEFINE_PAIR2)
     X(computeSatDpValues_px, derivative)
 #define R717_C_DEFINE_GENERAL_AT(name, KIND)                                               \
     void name(R717_C_PARAMS_B) {                                                           \
-        generalRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_B, err); \
+        generalRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x,  \
+                        R717_C_OUT_B, err);                                                \
     }
 #define R717_C_DEFINE_SATURATION_AT(name, KIND)                                            \
     void name(R717_C_PARAMS_S(p, x)) {                                                     \
-        saturationRecordAt(&RefrigerantInterface::name, Density::KIND, p, x, R717_C_OUT_S, err); \
+        saturationRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x, \
+                           R717_C_OUT_S, err);                                               \
     }
 
 R717_C_GENERAL_AT(R717_C_DEFINE_GENERAL_AT)
@@ -197,12 +235,12 @@ void computeGenValues2_px(const double* p, const double* x, double* T, double* T
             int dropped = 0;  // this list has no error place
             const auto record = recordOf<GenRefProperties>(
                 r, &RefrigerantInterface::computeGenValues2_px, &dropped, pv, xv);
-            *T = record.T;
-            *Ts = record.Ts;
-            *h = record.h;
-            *v = record.v;
-            *dTsh = record.T - record.Ts;
-            *s = record.s;
+            put(T, record.T);
+            put(Ts, record.Ts);
+            put(h, record.h);
+            put(v, record.v);
+            put(dTsh, record.T - record.Ts);
+            put(s, record.s);
         },
         p, x);
 }
@@ -233,8 +271,8 @@ void computeConcentration_px(const double* p, const double* x, double* cliq, dou
         [&](RefrigerantInterface& r, double pv, double xv) {
             Concentration record{};
             r.computeConcentration_px(pv, xv, &record);
-            *cliq = record.cliq[0];
-            *cvap = record.cvap[0];
+            put(cliq, record.cliq[0]);
+            put(cvap, record.cvap[0]);
         },
         p, x);
 }

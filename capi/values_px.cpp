@@ -22,9 +22,9 @@ constexpr int kVersionFieldsOut = 7;
 static_assert(R717::NC <= MAX_COMPONENTS, "component list too long for the local list");
 
 // Copies a string of at most `limit` - 1 characters with its terminator; a
-// missing string writes nothing.
+// missing string or a null buffer writes nothing.
 void copyString(char* to, const char* from, int limit) {
-    if (from == nullptr) return;
+    if (from == nullptr || to == nullptr) return;
     const std::size_t n = strnlen(from, static_cast<std::size_t>(limit - 1));
     std::memcpy(to, from, n);
     to[n] = '\0';
@@ -76,6 +76,7 @@ void getVersion(char* a, char* b, char* c, char* d, char* e, char* f, char* g) {
 }
 
 void getRefComposition(char* names) {
+    if (names == nullptr) return;
     r717_capi::onInstance<pgRefrigerant>([&](RefrigerantInterface& r) {
         const char* list[MAX_COMPONENTS] = {};
         r.getRefComposition(list);

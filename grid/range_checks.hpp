@@ -124,6 +124,19 @@ inline int genRangeUpdate(double& p, double& x, int ip, int ix) {
     return twoPhaseOrOk(x);
 }
 
+// The code of a saturation record at the caller's (p, x): pressures above
+// PSEUDO are answered at PSEUDO, which holds up to the general grid's top
+// row; beyond it, and for a pressure or quality that is not a number, the
+// state is out of range as in the general records.
+template <class Fluid>
+int satRecordCode(double p, double x) {
+    using ErrorFlagNum::outRange::outUpper::pout;
+    using ErrorFlagNum::outRange::outUpper::xout;
+    if (!(p <= Fluid::PUGEN)) return pout;
+    if (std::isnan(x)) return xout;
+    return Refrigerant<Fluid>::computeSatErrorFlag(p > Fluid::PSEUDO ? Fluid::PSEUDO : p, x);
+}
+
 }  // namespace gridcore
 
 // The cell's south-west column against the bounds of its own row and its

@@ -383,12 +383,12 @@ R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double 
 }
 
 // A saturation-grid record: pressures above PSEUDO are evaluated at PSEUDO;
-// the range code is set before the evaluation.
+// the range code (satRecordCode) is set before the evaluation.
 template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
 R717_ALWAYS_INLINE void satRecord(const Refrigerant<Fluid>& r, double p, double x,
                                   bool bilinearMode, Record* record, int& error) {
     const double ps = satPressure<Fluid>(p);
-    error = Refrigerant<Fluid>::computeSatErrorFlag(ps, x);
+    error = gridcore::satRecordCode<Fluid>(p, x);
     withSatCell(r, ps, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
         fillRecord<Q, Indices, Fields>(cell, record);
     });

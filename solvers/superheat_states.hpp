@@ -148,7 +148,7 @@ void InMode<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* out, int& err)
     // of h (h = saturated-vapour enthalpy), just below the two-phase stretch
     // where its flat step landed; the downward one just below PSEUDO.
     const auto saturated = [this, h, dTsh] { return this->p_hx(h, dTsh > 0 ? 1.0 : 0.0); };
-    const auto downRestart = [this, dTsh, &saturated] {
+    const auto downRestart = [dTsh, &saturated] {
         return dTsh > 0 ? Fluid::PSEUDO - Fluid::DELTAP : saturated();
     };
     const auto up = superheatSearchSetup<Fluid>(Fluid::PLGEN, kFarTrial, kHdTshUpPasses, false);

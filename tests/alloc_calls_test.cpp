@@ -15,7 +15,14 @@
 #include <r717/units.hpp>
 
 // ---- the C allocator (not under the sanitizers, which own malloc) ----
-#if !defined(__SANITIZE_ADDRESS__)
+// GCC names the sanitizer by a macro, clang through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define R717_SANITIZER_OWNS_MALLOC 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && \
+    !defined(R717_SANITIZER_OWNS_MALLOC)
 #define R717_COUNT_MALLOC 1
 extern "C" {
 void noteAllocationFromC();
@@ -384,8 +391,10 @@ TEST(NoAllocation, HooksCountAllocations) {
     long counted;
     {
         Counting counting;
-        int* viaNew = new int(1);
-        delete viaNew;
+        // A call of the function itself: a new-expression whose object is
+        // unused may be left out by the compiler (clang does).
+        void* viaNew = ::operator new(sizeof(int));
+        ::operator delete(viaNew);
         destroyRefrigerant(createRefrigerant());
 #ifdef R717_COUNT_MALLOC
         std::free(alloc(8));

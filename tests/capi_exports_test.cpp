@@ -176,9 +176,18 @@ using AnyPointer = void*;
 // test.
 enum class Arguments { scratch, null };
 
+// The record functions take double* and int* places, called here through
+// void* ones of the same representation; clang's UBSan checks the types of
+// indirect calls and is told to let these pass.
+#if defined(__clang__)
+#define R717_TEST_ANY_POINTER_TYPES __attribute__((no_sanitize("function")))
+#else
+#define R717_TEST_ANY_POINTER_TYPES
+#endif
+
 // The record form with N pointers: the call passes slot i as argument i.
 template <std::size_t... I>
-void callWithPointers(void* f, Scratch& s, Arguments a, std::index_sequence<I...>) {
+R717_TEST_ANY_POINTER_TYPES void callWithPointers(void* f, Scratch& s, Arguments a, std::index_sequence<I...>) {
     using Fn = void (*)(AnyPointer<I>...);
     reinterpret_cast<Fn>(f)(
         (a == Arguments::null ? nullptr : static_cast<void*>(&s.numbers[I]))...);

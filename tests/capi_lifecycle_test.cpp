@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <r717/r717.h>
 #include <r717/r717.hpp>
@@ -83,6 +84,96 @@ TEST_F(CapiLifecycle, InitialAndReleaseInAnyOrder) {
     EXPECT_EQ(pgRefrigerant, nullptr);
     const double p = 1.0e6, x = 0.5;
     EXPECT_EQ(bits(T_px(&p, &x)), 0u);
+}
+
+// The two global instances, the refrigerant and the unit conversions, seen
+// through the same steps.
+struct Globals {
+    const char* name;
+    void (*initial)();
+    void (*release)();
+    void* (*current)();
+    void (*store)(void*);
+    void* (*create)();
+    void (*destroy)(void*);
+    bool (*answers)();  // a plain function gives the instance's result
+};
+
+const Globals kGlobals[] = {
+    {"refrigerant", &InitialDll, &ReleaseDll, [] { return static_cast<void*>(pgRefrigerant); },
+     [](void* p) { pgRefrigerant = static_cast<RefrigerantInterface*>(p); },
+     [] { return static_cast<void*>(createRefrigerant()); },
+     [](void* p) { deleteRefrigerant(static_cast<RefrigerantInterface*>(p)); },
+     [] {
+         const double p = 1.0e6, x = 1.2;
+         RefrigerantInterface* r = createRefrigerant();
+         const bool same = bits(T_px(&p, &x)) == bits(r->T_px(p, x));
+         deleteRefrigerant(r);
+         return same && T_px(&p, &x) != 0.0;
+     }},
+    {"units", &InitialDll2, &ReleaseDll2, [] { return static_cast<void*>(unitRefrigerant); },
+     [](void* p) { unitRefrigerant = static_cast<kvo::unitInterface*>(p); },
+     [] { return static_cast<void*>(createUnit()); },
+     [](void* p) { deleteUnit(static_cast<kvo::unitInterface*>(p)); },
+     [] {
+         const double c = 100.0;
+         return C_to_F(&c) == 212.0;
+     }},
+};
+
+enum class Step { initial, release, deleteGlobal, storeOwn };
+// What the global holds after the steps: nothing, the instance of the first
+// InitialDll, or the caller's own object.
+enum class Holds { nothing, first, own };
+
+struct LifeCase {
+    std::vector<Step> steps;
+    Holds holds;
+};
+
+// InitialDll publishes one static instance: a repeated or later call gives
+// the same pointer, deleting it is ignored, and no step allocates or frees
+// it. An object the caller stored from the factory is kept by InitialDll and
+// freed by ReleaseDll (the leak checker sees the other case).
+const LifeCase kLifeCases[] = {
+    {{Step::initial}, Holds::first},
+    {{Step::initial, Step::initial}, Holds::first},
+    {{Step::initial, Step::release, Step::initial}, Holds::first},
+    {{Step::initial, Step::release, Step::release}, Holds::nothing},
+    {{Step::release}, Holds::nothing},
+    {{Step::initial, Step::deleteGlobal}, Holds::first},
+    {{Step::initial, Step::deleteGlobal, Step::release, Step::initial}, Holds::first},
+    {{Step::storeOwn, Step::initial}, Holds::own},
+    {{Step::storeOwn, Step::release}, Holds::nothing},
+};
+
+TEST_F(CapiLifecycle, GlobalInstancesThroughAnySequence) {
+    for (const Globals& g : kGlobals) {
+        g.release();
+        g.initial();
+        void* first = g.current();
+        g.release();
+        ASSERT_NE(first, nullptr) << g.name;
+        for (std::size_t n = 0; n < std::size(kLifeCases); ++n) {
+            SCOPED_TRACE(std::string(g.name) + ", case " + std::to_string(n + 1));
+            void* own = nullptr;
+            for (const Step step : kLifeCases[n].steps) {
+                switch (step) {
+                    case Step::initial: g.initial(); break;
+                    case Step::release: g.release(); break;
+                    case Step::deleteGlobal: g.destroy(g.current()); break;
+                    case Step::storeOwn: g.store(own = g.create()); break;
+                }
+            }
+            const Holds holds = kLifeCases[n].holds;
+            void* expected = holds == Holds::first ? first : holds == Holds::own ? own : nullptr;
+            EXPECT_EQ(g.current(), expected);
+            if (holds != Holds::nothing) {
+                EXPECT_TRUE(g.answers());
+            }
+            g.release();
+        }
+    }
 }
 
 TEST_F(CapiLifecycle, ValuesFollowTheInstanceThroughItsLife) {

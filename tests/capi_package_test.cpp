@@ -31,12 +31,24 @@ constexpr double kX = 0.5;
 constexpr double kCelsius = 100.0;
 
 // Compiler and linker flags a consumer needs to load this build's library:
-// a sanitized library only loads into a sanitized program. A consumer that
-// builds the library from source needs none.
-#if defined(__SANITIZE_ADDRESS__)
+// a sanitized library only loads into a sanitized program built by the same
+// compiler. A consumer that builds the library from source needs none.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define R717_CLANG_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(R717_CLANG_ASAN)
 constexpr const char* kInstalledFlags = "-fsanitize=address,undefined";
 #else
 constexpr const char* kInstalledFlags = "";
+#endif
+// clang links its sanitizer runtimes into the program, the C++ part of
+// UBSan (and the C++ library that it needs) only on request.
+#if defined(__clang__) && defined(R717_CLANG_ASAN)
+constexpr const char* kInstalledLinkFlags = " -fsanitize-link-c++-runtime -lstdc++";
+#else
+constexpr const char* kInstalledLinkFlags = "";
 #endif
 
 constexpr const char* kCSource = R"(/* The plain interface from C99. */
@@ -132,7 +144,7 @@ protected:
     // Writes the consumer with the given way of finding the library,
     // configures and builds it; a failed step fails the test.
     void buildConsumer(const std::string& setup, const std::string& flags,
-                       const std::vector<std::string>& configure) {
+                       const std::string& linkFlags, const std::vector<std::string>& configure) {
         write(root_ / "src" / "CMakeLists.txt", replaced(kProject, "LIBRARY_SETUP", setup));
         write(root_ / "src" / "consumer.c", kCSource);
         write(root_ / "src" / "consumer.cpp", kCxxSource);
@@ -142,9 +154,11 @@ protected:
                                          "-DSTATE_P=" + exact(kP),
                                          "-DSTATE_X=" + exact(kX),
                                          "-DCELSIUS=" + exact(kCelsius),
+                                         "-DCMAKE_C_COMPILER=" R717_C_COMPILER,
+                                         "-DCMAKE_CXX_COMPILER=" R717_CXX_COMPILER,
                                          "-DCMAKE_C_FLAGS=" + flags,
                                          "-DCMAKE_CXX_FLAGS=" + flags,
-                                         "-DCMAKE_EXE_LINKER_FLAGS=" + flags};
+                                         "-DCMAKE_EXE_LINKER_FLAGS=" + flags + linkFlags};
         args.insert(args.end(), configure.begin(), configure.end());
         const ProcessResult configured = cmake(args);
         ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
@@ -178,7 +192,7 @@ TEST_F(CapiPackage, InstalledLibraryIsFoundByFindPackage) {
     for (const char* header : {"r717.h", "r717.hpp", "units.hpp", "records.hpp"})
         EXPECT_TRUE(fs::exists(prefix / "include" / "r717" / header)) << header;
 
-    buildConsumer("find_package(r717 2.1 REQUIRED)", kInstalledFlags,
+    buildConsumer("find_package(r717 2.1 REQUIRED)", kInstalledFlags, kInstalledLinkFlags,
                   {"-DCMAKE_PREFIX_PATH=" + prefix.string()});
     if (HasFatalFailure()) return;
     expectConsumersAgree();
@@ -194,7 +208,7 @@ TEST_F(CapiPackage, InstalledLibraryIsFoundByFindPackage) {
 
 TEST_F(CapiPackage, SourceTreeWorksThroughAddSubdirectory) {
     const fs::path source = fs::canonical(fs::path(R717_TEST_DATA_DIR) / ".." / "..");
-    buildConsumer("add_subdirectory(\"" + source.string() + "\" r717)", "", {});
+    buildConsumer("add_subdirectory(\"" + source.string() + "\" r717)", "", "", {});
     if (HasFatalFailure()) return;
     expectConsumersAgree();
 }

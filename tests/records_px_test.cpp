@@ -24,6 +24,7 @@ using I = RefrigerantInterface;
 using Records = ObjectTest;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kOneUlp = std::numeric_limits<double>::epsilon();
 constexpr bool kBicubic = false;
 
@@ -151,11 +152,17 @@ TEST_F(Records, GeneralRecordsReportTheRangeCode) {
     expectCodes(o(), Grid::general, kGenCodes, std::size(kGenCodes));
 }
 
-TEST_F(Records, SaturationRecordsReportOnlyLowPressures) {
+// Any quality is in range; a pressure above PSEUDO is answered at PSEUDO up
+// to the general grid's top row and out of range beyond it; a state that is
+// not a number is out of range as in the general records.
+TEST_F(Records, SaturationRecordsReportTheirRangeCode) {
     const CodeCase cases[] = {
-        {47520.0, 0.5, 0}, {47519.0, 0.5, 302}, {1e6, -3.0, 0},       {1e6, 7.0, 0},
-        {R717::PSEUDO, 0.5, 0}, {1.1e7, 0.5, 0}, {1e300, 0.5, 0},     {kNaN, 0.5, 302},
-        {5e5, kNaN, 0},   {0.0, 0.5, 302},
+        {47520.0, 0.5, 0},        {47519.0, 0.5, 302},     {1e6, -3.0, 0},
+        {1e6, 7.0, 0},            {R717::PSEUDO, 0.5, 0},  {1.05e7, 0.5, 0},
+        {R717::PUGEN, 0.5, 0},    {11000001.0, 0.5, 302},  {1e300, 0.5, 302},
+        {kInf, 0.5, 302},         {-kInf, 0.5, 302},       {kNaN, 0.5, 302},
+        {5e5, kNaN, 303},         {R717::PUGEN, kNaN, 303}, {2e7, kNaN, 302},
+        {kNaN, kNaN, 302},        {0.0, 0.5, 302},         {5e5, kInf, 0},
     };
     expectCodes(o(), Grid::saturation, cases, std::size(cases));
 }

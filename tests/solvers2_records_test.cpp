@@ -25,7 +25,6 @@ using namespace RefrigerantProperties;
 using Obj = Refrigerant<R717>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-using special_values::kNoSolution;
 constexpr int k302 = ErrorFlagNum::outRange::outUpper::pout;
 constexpr int k303 = ErrorFlagNum::outRange::outUpper::xout;
 constexpr int k304 = ErrorFlagNum::outRange::outUpper::Tsout;

@@ -1,6 +1,7 @@
 // The unit conversions, their factory and the global conversion instance.
 #include <r717/units.hpp>
 
+#include <atomic>
 #include <new>
 
 namespace kvo {
@@ -60,6 +61,14 @@ double Constant::mPers_to_ftPers(double x) { return cv::m_to_ft * x; }
 
 }  // namespace kvo
 
+namespace {
+
+// The conversion object of the plain C functions: static, so publishing and
+// withdrawing it never allocates or frees anything.
+constinit kvo::Constant sharedUnits;
+
+}  // namespace
+
 extern "C" {
 
 kvo::unitInterface* unitRefrigerant = nullptr;
@@ -68,23 +77,25 @@ kvo::unitInterface* unitRefrigerant = nullptr;
 kvo::unitInterface* createUnit() { return new (std::nothrow) kvo::Constant(); }
 
 // Objects come only from createUnit, so they are plain kvo::Constant, whose
-// destructor has nothing to do; the interface has no virtual destructor.
+// destructor has nothing to do; the interface has no virtual destructor. The
+// shared instance is not on the heap and stays.
 void deleteUnit(kvo::unitInterface* p) {
-    if (p == nullptr) return;
+    if (p == nullptr || p == &sharedUnits) return;
     auto* object = static_cast<kvo::Constant*>(p);
-    object->~Constant();
-    ::operator delete(object, sizeof(kvo::Constant));
+    object->Constant::~Constant();
+    ::operator delete(object);
 }
 
-// A second call keeps the instance that callers may already hold instead of
-// leaking it behind a new one.
+// Publishes the shared instance; a pointer already there is kept.
 void InitialDll2() {
-    if (unitRefrigerant == nullptr) unitRefrigerant = createUnit();
+    kvo::unitInterface* absent = nullptr;
+    std::atomic_ref(unitRefrigerant)
+        .compare_exchange_strong(absent, &sharedUnits, std::memory_order_acq_rel);
 }
 
+// Withdraws the pointer; an object the caller stored from createUnit is freed.
 void ReleaseDll2() {
-    deleteUnit(unitRefrigerant);
-    unitRefrigerant = nullptr;
+    deleteUnit(std::atomic_ref(unitRefrigerant).exchange(nullptr, std::memory_order_acq_rel));
 }
 
 }  // extern "C"

@@ -1,10 +1,36 @@
 /* r717: the plain C interface.
  *
- * Every function acts on one process-wide refrigerant instance, created by
- * InitialDll() and freed by ReleaseDll(), and takes its numeric arguments by
- * address. While no instance exists every value function returns 0 and every
- * other function writes nothing. The unit conversions act on their own
- * instance, created by InitialDll2() and freed by ReleaseDll2().
+ * Every function acts on one process-wide refrigerant instance, published by
+ * InitialDll() and withdrawn by ReleaseDll(), and takes its numeric arguments
+ * by address. While no instance is published every value function returns 0
+ * and every other function writes nothing. The unit conversions act on their
+ * own instance, published by InitialDll2() and withdrawn by ReleaseDll2().
+ *
+ * Threads: the instances are static objects without state. InitialDll stores
+ * the address in pgRefrigerant and ReleaseDll sets it to null, each as one
+ * atomic step, and a function reads the pointer once, atomically. Any of them
+ * may run at any time on any thread, also while other threads call: a call
+ * works on the instance or, if it saw none, does nothing; no memory is
+ * allocated, freed or leaked. The same holds for InitialDll2, ReleaseDll2
+ * and unitRefrigerant. An object that the caller stored in a global itself
+ * (from createRefrigerant or createUnit) is kept by InitialDll and freed by
+ * ReleaseDll; it must not be released while other threads still use it.
+ * deleteRefrigerant and deleteUnit leave the static instances alone.
+ *
+ * Null pointers, one rule for every function: a null input makes the call
+ * do nothing (it returns 0 and writes no output, err included); a null
+ * output (a record place, err, a string buffer) is skipped, and every other
+ * output is written as usual. Where err is null the evaluation starts from a
+ * local code of 0. (The batch functions at the end return -1 for a null
+ * array instead.)
+ *
+ * Interpolation: Use_bilinear is process-wide, for every instance and thread.
+ * Change it between calls, or, while other threads call, with an atomic store
+ * (C: __atomic_store_n(&Use_bilinear, false, __ATOMIC_RELAXED); C++:
+ * std::atomic_ref(Use_bilinear).store(false)); a plain assignment then is a
+ * data race. The library reads it atomically, once per call, and a call uses
+ * that one method throughout: a call that overlaps a change gives the result
+ * of either method, never a mix.
  *
  * All quantities are SI: Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K),
  * m/s, N/m; x is the generalised quality (x < 0 subcooled liquid, 0..1
@@ -48,9 +74,11 @@ extern R717_API r717_units* unitRefrigerant;
 
 /* ---- Lifecycle and factories -------------------------------------------- */
 
-/* Creates the global instance; an instance that exists already is kept. */
+/* Publishes the static instance in pgRefrigerant; a pointer already stored
+ * there is kept. Allocates nothing. */
 R717_API void InitialDll(void);
-/* Frees the global instance (if any) and sets pgRefrigerant to null. */
+/* Sets pgRefrigerant to null; frees an object the caller stored there from
+ * createRefrigerant, never the static instance. Twice in a row is harmless. */
 R717_API void ReleaseDll(void);
 R717_API void InitialDll2(void);
 R717_API void ReleaseDll2(void);
@@ -150,7 +178,20 @@ R717_API void getRefComposition(char* names);
  * the evaluation, which sets it (or, for several two-input functions, merges
  * into it: set *err = 0 before the call). Where a list says rho, rhosl or
  * rhosv the function writes a density: the reciprocal of the specific volume,
- * or in the derivative records the derivative of the density. */
+ * or in the derivative records the derivative of the density.
+ *
+ * Codes: 0 valid; 302 pressure out of range (also below it, and NaN); 303
+ * quality out of the valid range of its pressure (also NaN); 501 two-phase
+ * state of a general record (filled all the same); 405, 406, 407 a two-input
+ * state that several states fit, that no search found, or whose inputs
+ * contradict each other. The saturation records hold their values at PSEUDO
+ * for pressures above it up to 11 MPa (code 0), and report 302 above that.
+ *
+ * Special results of the two-input states, evaluated like any state and
+ * told apart by err: 777777777.0 in p (and x, for some pairs) where no state
+ * is found (406, 407); 999999999.0 in p where several states fit or any
+ * pressure does, as for zero superheat inside the two-phase band (405);
+ * 88888888.0 in p where superheat and quality have opposite signs (407). */
 
 /* List B: the state (p, x) is input only. */
 #define R717_C_PARAMS_B                                                       \
@@ -192,7 +233,9 @@ R717_API void computeGenValues_px(R717_C_PARAMS_B);
 /* Derivatives in x and in p; rho holds the derivative of the density. */
 R717_API void computeGenDxValues_px(R717_C_PARAMS_B);
 R717_API void computeGenDpValues_px(R717_C_PARAMS_B);
-/* T, Ts, h, v (not inverted), dTsh = T - Ts, s; the range code is dropped. */
+/* T, Ts, h, v (not inverted), dTsh = T - Ts, s: the five state fields of
+ * the record and their difference. Always bilinear, whatever Use_bilinear
+ * says; the range code is dropped. */
 R717_API void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
                           double* v, double* dTsh, double* s);
 R717_API void computeSatValues_px(R717_C_PARAMS_S(p, x));
@@ -242,6 +285,10 @@ R717_C_INPUT_PAIRS(R717_C_DECLARE_PAIR)
 R717_C_INPUT_PAIRS2(R717_C_DECLARE_PAIR2)
 
 /* ---- Pipe records: fields copied as the record holds them -------------- */
+/* The value records set err to their range code. The change records make no
+ * range check: the general ones (computeDpGenValuesPipev2_px,
+ * computeDxGenValuesPipev2_px, ComputeDFGenValuesPipev2_px) always set
+ * *err = 1, the saturation ones leave *err as it was. */
 
 #define R717_C_PARAMS_PIPE_GEN                                                \
     double *T, double *Ts, double *rho, double *Cp, double *mu,               \
