@@ -68,7 +68,8 @@ Table saturationTable(const std::vector<double>& values, bool byTemperature,
         std::vector<double> row = {byTemperature ? values[i] : gen[i].Ts, gen[i].p};
         appendValues(row, saturationRows(), sat[i]);
         t.rows.push_back(std::move(row));
-        t.codes.push_back(iteration::GetErrorCode(genCodes[i], satCodes[i]));
+        // The general record's code, or the saturation record's when it is 0.
+        t.codes.push_back(genCodes[i] != 0 ? genCodes[i] : satCodes[i]);
     }
     return t;
 }

@@ -51,9 +51,9 @@ inline constexpr int sigma = 16;
 // Use_bilinear, read once by a public operation and passed down.
 using gridcore::bilinearSwitch;
 
-// For the small steps of the hot bilinear paths: a shared library may not
-// inline a function it exports by default, and a call through the procedure
-// table costs more than these bodies.
+// For the small steps of the hot bilinear paths: left to itself, the
+// inliner keeps some of them out of line, and the records at (p, x) then
+// take a few per cent longer (px_bench).
 #define R717_ALWAYS_INLINE [[gnu::always_inline]] inline
 #define R717_INLINE_LAMBDA __attribute__((always_inline))
 

@@ -8,11 +8,12 @@
 #pragma once
 
 #include <r717/error_codes.hpp>
+#include <r717/export.h>
 #include <r717/fluid_r717.hpp>
 #include <r717/refrigerant_interface.hpp>
 
 extern "C" {
-extern bool Use_bilinear;
+extern R717_API bool Use_bilinear;
 }
 
 namespace RefrigerantProperties {

@@ -18,15 +18,16 @@
 #include <limits>
 
 #include <r717/error_codes.hpp>
+#include <r717/special_values.hpp>
 
 #include "grid/range_checks.hpp"
+#include "solvers/iteration_tolerances.hpp"
 
 namespace RefrigerantProperties::search {
 
-// Special results of the solvers.
-inline constexpr double kNoSolution = 777777777.0;        // no state found
-inline constexpr double kSeveralSolutions = 999999999.0;  // several states, or any pressure
-inline constexpr double kSignMismatch = 88888888.0;       // superheat and quality disagree
+using special_values::kNoSolution;
+using special_values::kSeveralSolutions;
+using special_values::kSignMismatch;
 
 // A superheat this small (K) fixes no quality in the two-phase band.
 inline constexpr double kZeroSuperheat = 1e-6;

@@ -19,6 +19,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/robust_search.hpp"

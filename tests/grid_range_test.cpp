@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "grid/grid.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "tests/grid_test_support.hpp"
 
 namespace {

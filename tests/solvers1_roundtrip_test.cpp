@@ -141,8 +141,9 @@ int crossings(Engine& r, const PairSpec& pairCase, const Sample& st, double valu
 Outcome classify(Engine& r, const PairSpec& pairCase, const Sample& st, const Result& res) {
     const bool exact = nearRel(res.p, st.p, pairCase.pTol) && near(res.x, st.x, pairCase.xTol);
     if (exact) return kExact;
-    const bool marker = res.p == 777777777.0 || res.x == 777777777.0 || res.p == 999999999.0 ||
-                        res.p == 88888888.0;
+    using namespace RefrigerantProperties::special_values;
+    const bool marker = res.p == kNoSolution || res.x == kNoSolution ||
+                        res.p == kSeveralSolutions || res.p == kSignMismatch;
     const bool finite = std::isfinite(res.p) && std::isfinite(res.x);
     const int range = finite && !marker ? genCode(r, res.p, res.x) : 302;
     const bool outside = range == 302 || range == 303;

@@ -16,9 +16,9 @@ using namespace RefrigerantProperties;
 using Engine = Refrigerant<R717>;
 namespace cores = solver_cores;
 
-constexpr double kFail = 777777777.0;
-constexpr double kSeveral = 999999999.0;
-constexpr double kSigns = 88888888.0;
+constexpr double kFail = special_values::kNoSolution;
+constexpr double kSeveral = special_values::kSeveralSolutions;
+constexpr double kSigns = special_values::kSignMismatch;
 constexpr double PSEUDO = R717::PSEUDO;
 constexpr double PLGEN = R717::PLGEN;
 constexpr double PUGEN = R717::PUGEN;

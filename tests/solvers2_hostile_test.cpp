@@ -24,6 +24,7 @@ namespace {
 using namespace RefrigerantProperties;
 using Obj = Refrigerant<R717>;
 using solvers_test::isNoState;
+using special_values::kNoSolution;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -179,15 +180,15 @@ TEST_F(HostileInputs, RulesThatNameTheResult) {
     const Case cases[] = {
         {"(h, dTsh) with -0", [&](pxProperties* o, int& e) { r.px_hdTsh(1.5e6, -0.0, o, e); }, 402, R717::PLGEN, 1.0},
         {"(s, dTsh) with a denormal", [&](pxProperties* o, int& e) { r.px_sdTsh(5200.0, 5e-324, o, e); }, 402, R717::PLGEN, 1.0},
-        {"(h, dTsh) with NaN h", [&](pxProperties* o, int& e) { r.px_hdTsh(kNaN, 20.0, o, e); }, 406, 777777777.0, kNaN},
+        {"(h, dTsh) with NaN h", [&](pxProperties* o, int& e) { r.px_hdTsh(kNaN, 20.0, o, e); }, 406, kNoSolution, kNaN},
         {"(v, dTsh) with -0", [&](pxProperties* o, int& e) { r.px_vdTsh(0.15, -0.0, o, e); }, 402, PSEUDO, 1.0},
         {"(v, dTsh) with +inf dTsh and a dense v", [&](pxProperties* o, int& e) { r.px_vdTsh(1e-6, kInf, o, e); }, 407, PSEUDO, 1.0},
         {"(v, dTsh) with -inf dTsh and a light v", [&](pxProperties* o, int& e) { r.px_vdTsh(1e300, -kInf, o, e); }, 407, PSEUDO, 0.0},
         {"(Ts, h) with Ts = +inf", [&](pxProperties* o, int& e) { r.px_Tsh(kInf, 1.5e6, o, e); }, 304, PSEUDO, kNaN},
         {"(Ts, v) with Ts = 1e300", [&](pxProperties* o, int& e) { r.px_Tsv(1e300, 0.15, o, e); }, 304, PSEUDO, kNaN},
-        {"(Ts, s) with the marker", [&](pxProperties* o, int& e) { r.px_Tss(777777777.0, 5200.0, o, e); }, 304, PSEUDO, kNaN},
-        {"(T, s) with NaN s", [&](pxProperties* o, int& e) { r.px_Ts(320.0, kNaN, o, e); }, 406, 777777777.0, 777777777.0},
-        {"(h, s) with the marker fed back", [&](pxProperties* o, int& e) { r.px_hs(777777777.0, 777777777.0, o, e); }, 406, 777777777.0, 777777777.0},
+        {"(Ts, s) with the marker", [&](pxProperties* o, int& e) { r.px_Tss(kNoSolution, 5200.0, o, e); }, 304, PSEUDO, kNaN},
+        {"(T, s) with NaN s", [&](pxProperties* o, int& e) { r.px_Ts(320.0, kNaN, o, e); }, 406, kNoSolution, kNoSolution},
+        {"(h, s) with the marker fed back", [&](pxProperties* o, int& e) { r.px_hs(kNoSolution, kNoSolution, o, e); }, 406, kNoSolution, kNoSolution},
     };
     for (const Case& c : cases) {
         pxProperties out{};

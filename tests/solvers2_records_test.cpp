@@ -16,6 +16,7 @@
 #include <r717/r717.hpp>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "tests/solvers_test_support.hpp"
 
 namespace {

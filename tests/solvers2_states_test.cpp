@@ -19,7 +19,7 @@ namespace {
 using namespace RefrigerantProperties;
 using Obj = Refrigerant<R717>;
 
-constexpr double kNoSolution = 777777777.0;
+using special_values::kNoSolution;
 constexpr int k304 = ErrorFlagNum::outRange::outUpper::Tsout;
 constexpr int k402 = ErrorFlagNum::NonConvergence::multipleSolution_2ph;
 constexpr int k405 = ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;

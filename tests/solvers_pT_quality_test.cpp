@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "properties/refrigerant.hpp"
+#include "solvers/iteration_tolerances.hpp"
 #include "tests/records_support.hpp"
 
 namespace {

@@ -7,15 +7,17 @@
 #include <limits>
 #include <vector>
 
+#include <r717/special_values.hpp>
+
 #include "properties/refrigerant.hpp"
 
 namespace solvers_test {
 
 using Engine = RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>;
 
-inline constexpr double kNoSolution = 777777777.0;
-inline constexpr double kSeveralSolutions = 999999999.0;
-inline constexpr double kSignMismatch = 88888888.0;
+using RefrigerantProperties::special_values::kNoSolution;
+using RefrigerantProperties::special_values::kSeveralSolutions;
+using RefrigerantProperties::special_values::kSignMismatch;
 
 // A state and every input quantity of it, from the (p, x) accessors (the
 // volume as the general grid gives it, which is what the solvers match).

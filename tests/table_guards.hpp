@@ -10,20 +10,15 @@
 // Use: call r717_test::poisonTableGuards() at the start of a test (or in
 // SetUpTestSuite); calling it again is harmless.
 //
-// Important: the guards only protect the library's own tables. The test
-// executables are compiled as position-independent code, so a test that
-// names R717::GEN, SAT, CON or ERR (directly, or through the grid-engine
-// templates of grid/*.hpp) reaches the library's tables through the GOT.
-// An executable built otherwise would get private copies of the tables
-// through copy relocations, which the library would then read without
-// guards; tablesAreTheLibrarys() tells, and a test that relies on the guards
-// asserts it. Everything here looks the symbols up at run time.
+// The guard symbols are hidden in the shared library, so a test that uses
+// them links the internal static library: its tables and guards are then the
+// executable's own, and the grid engine reads exactly those.
 #pragma once
-
-#include <dlfcn.h>
 
 #include <cstddef>
 #include <initializer_list>
+
+#include <r717/fluid_r717.hpp>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define R717_TEST_ASAN 1
@@ -37,27 +32,29 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+extern "C" {
+extern const unsigned char r717_guard_gen_lo[], r717_guard_gen_hi[];
+extern const unsigned char r717_guard_sat_lo[], r717_guard_sat_hi[];
+extern const unsigned char r717_guard_con_lo[], r717_guard_con_hi[];
+extern const unsigned char r717_guard_err_lo[], r717_guard_err_hi[];
+}
+
 namespace r717_test {
 
 inline constexpr std::size_t kTableGuardBytes = 256;
 
 struct GuardedTable {
-    const char* table;  // mangled name of the static member
-    const char* lo;
-    const char* hi;
+    const void* table;
+    const unsigned char* lo;
+    const unsigned char* hi;
 };
 
-inline constexpr GuardedTable kGuardedTables[] = {
-    {"_ZN21RefrigerantProperties4R7173GENE", "r717_guard_gen_lo", "r717_guard_gen_hi"},
-    {"_ZN21RefrigerantProperties4R7173SATE", "r717_guard_sat_lo", "r717_guard_sat_hi"},
-    {"_ZN21RefrigerantProperties4R7173CONE", "r717_guard_con_lo", "r717_guard_con_hi"},
-    {"_ZN21RefrigerantProperties4R7173ERRE", "r717_guard_err_lo", "r717_guard_err_hi"},
+inline const GuardedTable kGuardedTables[] = {
+    {RefrigerantProperties::R717::GEN, r717_guard_gen_lo, r717_guard_gen_hi},
+    {RefrigerantProperties::R717::SAT, r717_guard_sat_lo, r717_guard_sat_hi},
+    {RefrigerantProperties::R717::CON, r717_guard_con_lo, r717_guard_con_hi},
+    {RefrigerantProperties::R717::ERR, r717_guard_err_lo, r717_guard_err_hi},
 };
-
-// The address the dynamic linker binds a name to (null if there is none).
-inline const unsigned char* resolvedSymbol(const char* name) {
-    return static_cast<const unsigned char*>(dlsym(RTLD_DEFAULT, name));
-}
 
 inline constexpr bool tableGuardsActive() {
 #if defined(R717_TEST_ASAN)
@@ -67,22 +64,19 @@ inline constexpr bool tableGuardsActive() {
 #endif
 }
 
-// True when every table the library reads is its own, the one that sits
-// right after its low guard block (no copy in the test executable).
+// True when every table sits right after its low guard block, so that the
+// guards bound the tables the engine reads.
 inline bool tablesAreTheLibrarys() {
-    for (const GuardedTable& t : kGuardedTables) {
-        const unsigned char* lo = resolvedSymbol(t.lo);
-        if (lo == nullptr || resolvedSymbol(t.table) != lo + kTableGuardBytes) return false;
-    }
+    for (const GuardedTable& t : kGuardedTables)
+        if (t.table != t.lo + kTableGuardBytes) return false;
     return true;
 }
 
 inline void poisonTableGuards() {
 #if defined(R717_TEST_ASAN)
     for (const GuardedTable& t : kGuardedTables)
-        for (const char* name : {t.lo, t.hi})
-            if (const unsigned char* guard = resolvedSymbol(name))
-                ASAN_POISON_MEMORY_REGION(guard, kTableGuardBytes);
+        for (const unsigned char* guard : {t.lo, t.hi})
+            ASAN_POISON_MEMORY_REGION(guard, kTableGuardBytes);
 #endif
 }
 
@@ -91,9 +85,7 @@ inline void poisonTableGuards() {
 inline bool tableGuardsPoisoned() {
 #if defined(R717_TEST_ASAN)
     for (const GuardedTable& t : kGuardedTables)
-        for (const char* name : {t.lo, t.hi}) {
-            const unsigned char* guard = resolvedSymbol(name);
-            if (guard == nullptr) return false;
+        for (const unsigned char* guard : {t.lo, t.hi}) {
             for (std::size_t i = 0; i < kTableGuardBytes; ++i)
                 if (!__asan_address_is_poisoned(guard + i)) return false;
         }

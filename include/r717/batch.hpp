@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 
+#include <r717/export.h>
 #include <r717/records.hpp>
 
 namespace RefrigerantProperties::batch {
@@ -35,19 +36,19 @@ inline constexpr const char* kPairNames[kPairCount] = {
 // The general record (state and properties) of each (a[i], b[i]): for px
 // the record of computeGenValues_px with p and x in front, otherwise
 // computeGenValues_<pair>. codes[i] is the call's error code (started at 0).
-void genValues(Pair pair, std::size_t n, const double* a, const double* b,
+R717_API void genValues(Pair pair, std::size_t n, const double* a, const double* b,
                GenRefPropertiesAll* records, int* codes, Interpolation mode);
 
 // The saturation record of each state: computeSatValues_px or
 // computeSatValues_<pair>.
-void satValues(Pair pair, std::size_t n, const double* a, const double* b,
+R717_API void satValues(Pair pair, std::size_t n, const double* a, const double* b,
                SatRefProperties* records, int* codes, Interpolation mode);
 
 // The meaning of an error code ("unknown code" for a code the library never
 // reports).
-const char* errorMessage(int code);
+R717_API const char* errorMessage(int code);
 
 // Every code the library reports, 0 first.
-std::span<const int> errorCodes();
+R717_API std::span<const int> errorCodes();
 
 }  // namespace RefrigerantProperties::batch

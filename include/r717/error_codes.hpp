@@ -1,5 +1,5 @@
 // Range and solver codes reported through the int& argument of record and
-// solver operations (0 is success), and the shared iteration constants.
+// solver operations (0 is success).
 #pragma once
 
 namespace ErrorFlagNum {
@@ -30,20 +30,3 @@ namespace NoDefinition {
 constexpr int twoPhaseNoDefinition = 501;
 }  // namespace NoDefinition
 }  // namespace ErrorFlagNum
-
-namespace iteration {
-constexpr double xstep = 0.001;
-constexpr double xstep_re = 1000.0;
-
-// Merges two codes: the first unless it is 0.
-constexpr int GetErrorCode(int first, int second) {
-    return first != 0 ? first : second;
-}
-}  // namespace iteration
-
-namespace iterationTol {
-constexpr double tolP = 1e-6;
-constexpr double tolT = 1e-6;
-constexpr double tolX = 1e-8;
-constexpr int iterNumber = 30;
-}  // namespace iterationTol

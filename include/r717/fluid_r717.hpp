@@ -2,9 +2,11 @@
 // of the general and saturation grids, and the four property tables.
 #pragma once
 
+#include <r717/export.h>
+
 namespace RefrigerantProperties {
 
-class R717 {
+class R717_API R717 {
 public:
     R717() = default;
 

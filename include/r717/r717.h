@@ -44,6 +44,8 @@
 
 #include <stddef.h>
 
+#include <r717/export.h>
+
 #ifdef __cplusplus
 namespace RefrigerantProperties {
 class RefrigerantInterface;
@@ -64,28 +66,28 @@ typedef struct r717_units r717_units;
 /* ---- Globals ------------------------------------------------------------ */
 
 /* The refrigerant instance of the plain functions (null when absent). */
-extern r717_refrigerant* pgRefrigerant;
+extern R717_API r717_refrigerant* pgRefrigerant;
 /* Interpolation switch: true (the default) bilinear, false bicubic. */
-extern bool Use_bilinear;
+extern R717_API bool Use_bilinear;
 /* The unit-conversion instance of the conversion functions. */
-extern r717_units* unitRefrigerant;
+extern R717_API r717_units* unitRefrigerant;
 
 /* ---- Lifecycle and factories -------------------------------------------- */
 
 /* Publishes the static instance in pgRefrigerant; a pointer already stored
  * there is kept. Allocates nothing. */
-void InitialDll(void);
+R717_API void InitialDll(void);
 /* Sets pgRefrigerant to null; frees an object the caller stored there from
  * createRefrigerant, never the static instance. Twice in a row is harmless. */
-void ReleaseDll(void);
-void InitialDll2(void);
-void ReleaseDll2(void);
+R717_API void ReleaseDll(void);
+R717_API void InitialDll2(void);
+R717_API void ReleaseDll2(void);
 
-r717_refrigerant* createRefrigerant(void);
-void destroyRefrigerant(r717_refrigerant* p);
-void deleteRefrigerant(r717_refrigerant* p);
-r717_units* createUnit(void);
-void deleteUnit(r717_units* p);
+R717_API r717_refrigerant* createRefrigerant(void);
+R717_API void destroyRefrigerant(r717_refrigerant* p);
+R717_API void deleteRefrigerant(r717_refrigerant* p);
+R717_API r717_units* createUnit(void);
+R717_API void deleteUnit(r717_units* p);
 
 /* ---- Values at (p, x): double f(const double* p, const double* x) ------- */
 
@@ -138,10 +140,10 @@ void deleteUnit(r717_units* p);
     X(MolarMass) X(qbegin) X(qend) X(pbegin) X(pend) X(qinc) X(deltap)        \
     X(Tlow) X(Thigh) X(Tbeg) X(Tend) X(Tinc) X(dpc) X(FPercentPseudo)
 
-#define R717_C_DECLARE_VALUE2(name) double name(const double* a, const double* b);
+#define R717_C_DECLARE_VALUE2(name) R717_API double name(const double* a, const double* b);
 #define R717_C_DECLARE_VALUE4(name) \
-    double name(const double* a, const double* b, const double* da, const double* db);
-#define R717_C_DECLARE_CONSTANT(name) double name(void);
+    R717_API double name(const double* a, const double* b, const double* da, const double* db);
+#define R717_C_DECLARE_CONSTANT(name) R717_API double name(void);
 
 R717_C_VALUES_PX(R717_C_DECLARE_VALUE2)
 R717_C_DERIVATIVES_PX(R717_C_DECLARE_VALUE2)
@@ -151,9 +153,9 @@ R717_C_CHANGES(R717_C_DECLARE_VALUE4)
 R717_C_CONSTANTS(R717_C_DECLARE_CONSTANT)
 
 /* The glide at p; x is never read and may be null. */
-double dTglide_p(const double* p, const double* x);
+R717_API double dTglide_p(const double* p, const double* x);
 /* Number of components of the fluid (1). */
-int getRefComNum(void);
+R717_API int getRefComNum(void);
 
 /* ---- Identification strings --------------------------------------------- */
 /* Zero-terminated strings copied into caller buffers. getName, getVersionInfo,
@@ -161,14 +163,14 @@ int getRefComNum(void);
  * buffer 200 bytes; getRefComposition 100 bytes per component, name i at
  * offset 100 * i. */
 
-void getName(char* name);
-void getVersionInfo(char* text);
-void getUnitInfo(char* text);
-void getFldFileInfo(char* text);
+R717_API void getName(char* name);
+R717_API void getVersionInfo(char* text);
+R717_API void getUnitInfo(char* text);
+R717_API void getFldFileInfo(char* text);
 /* Reference database, fluid file, two reserved (always empty), compiler,
  * configuration, unit system. */
-void getVersion(char* a, char* b, char* c, char* d, char* e, char* f, char* g);
-void getRefComposition(char* names);
+R717_API void getVersion(char* a, char* b, char* c, char* d, char* e, char* f, char* g);
+R717_API void getRefComposition(char* names);
 
 /* ---- Records ------------------------------------------------------------ */
 /* A record function reads its inputs, evaluates one record of the instance
@@ -227,32 +229,32 @@ void getRefComposition(char* names);
 #define R717_C_PARAMS_D2V R717_C_LIST_D2(T, v)
 
 /* Records at (p, x). */
-void computeGenValues_px(R717_C_PARAMS_B);
+R717_API void computeGenValues_px(R717_C_PARAMS_B);
 /* Derivatives in x and in p; rho holds the derivative of the density. */
-void computeGenDxValues_px(R717_C_PARAMS_B);
-void computeGenDpValues_px(R717_C_PARAMS_B);
+R717_API void computeGenDxValues_px(R717_C_PARAMS_B);
+R717_API void computeGenDpValues_px(R717_C_PARAMS_B);
 /* T, Ts, h, v (not inverted), dTsh = T - Ts, s: the five state fields of
  * the record and their difference. Always bilinear, whatever Use_bilinear
  * says; the range code is dropped. */
-void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
+R717_API void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
                           double* v, double* dTsh, double* s);
-void computeSatValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeSatValues_px(R717_C_PARAMS_S(p, x));
 /* Derivatives in x and in p; rhosl, rhosv hold the density derivatives. */
-void computeSatDxValues_px(R717_C_PARAMS_S(p, x));
-void computeSatDpValues_px(R717_C_PARAMS_S(p, x));
-void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts,
+R717_API void computeSatDxValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeSatDpValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts,
                                 double* h, double* rho, double* s, double* dTsh, int* err);
-void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
+R717_API void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
                                   double* lambda, double* CpCv, double* n_is, double* c,
                                   double* dTglide, int* err);
-void computeSatThermalValues_px(const double* p, const double* x, double* rhosl,
+R717_API void computeSatThermalValues_px(const double* p, const double* x, double* rhosl,
                                 double* rhosv, double* hsl, double* hsv, double* ssl,
                                 double* ssv, int* err);
 /* List S of which only the transport part is written: the six arguments from
  * rhosl to ssv are neither read nor written (and may be null). */
-void computeSatTransportValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeSatTransportValues_px(R717_C_PARAMS_S(p, x));
 /* Liquid and vapour concentration of the component (1 for this fluid). */
-void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap);
+R717_API void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap);
 
 /* The two-input states: X(pair, list, first input, second input). Each pair
  * has computeGenValues_<pair>(list) and computeSatValues_<pair>(list S, the
@@ -274,10 +276,10 @@ void computeConcentration_px(const double* p, const double* x, double* cliq, dou
     X(sdTsh, D2, s, dTsh)
 
 #define R717_C_DECLARE_PAIR(pair, LIST, IN1, IN2)                             \
-    void computeGenValues_##pair(R717_C_PARAMS_##LIST);                       \
-    void computeSatValues_##pair(R717_C_PARAMS_S(IN1, IN2));
+    R717_API void computeGenValues_##pair(R717_C_PARAMS_##LIST);              \
+    R717_API void computeSatValues_##pair(R717_C_PARAMS_S(IN1, IN2));
 #define R717_C_DECLARE_PAIR2(pair, LIST, IN1, IN2) \
-    void computeGenValues_##pair##2(R717_C_PARAMS_##LIST);
+    R717_API void computeGenValues_##pair##2(R717_C_PARAMS_##LIST);
 
 R717_C_INPUT_PAIRS(R717_C_DECLARE_PAIR)
 R717_C_INPUT_PAIRS2(R717_C_DECLARE_PAIR2)
@@ -296,16 +298,16 @@ R717_C_INPUT_PAIRS2(R717_C_DECLARE_PAIR2)
         double *Cpsv, double *musl, double *musv, double *lambdasl,           \
         double *lambdasv, double *sigma, int *err
 
-void computeGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-void computeDpGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-void computeDxGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-void computeSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
-void computeDpSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
-void computeDxSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
+R717_API void computeGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
+R717_API void computeDpGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
+R717_API void computeDxGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
+R717_API void computeSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
+R717_API void computeDpSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
+R717_API void computeDxSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
 /* First-order changes for the step (dp, dx) at the state (p, x). */
-void ComputeDFGenValuesPipev2_px(const double* p, const double* x, const double* dp,
+R717_API void ComputeDFGenValuesPipev2_px(const double* p, const double* x, const double* dp,
                                  const double* dx, R717_C_PARAMS_PIPE_GEN);
-void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* dp,
+R717_API void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* dp,
                                const double* dx, R717_C_PARAMS_PIPE_SAT);
 
 /* ---- Unit conversions: double f(const double* x[, const double* M]) ----- */
@@ -322,7 +324,7 @@ void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* d
 
 #define R717_C_UNIT_PARAMS_1 const double *x
 #define R717_C_UNIT_PARAMS_2 const double *x, const double *M
-#define R717_C_DECLARE_UNIT(name, ARITY) double name(R717_C_UNIT_PARAMS_##ARITY);
+#define R717_C_DECLARE_UNIT(name, ARITY) R717_API double name(R717_C_UNIT_PARAMS_##ARITY);
 
 R717_C_UNIT_CONVERSIONS(R717_C_DECLARE_UNIT)
 
@@ -361,15 +363,15 @@ enum r717_interpolation { R717_BILINEAR = 0, R717_BICUBIC = 1 };
 /* computeGenValues_px (with p and x in front) or computeGenValues_<pair>
  * for every state. Returns 0, or -1 with nothing written for an unknown
  * pair or interpolation or a null array when n > 0. */
-int r717_gen_values(int pair, size_t n, const double* a, const double* b,
+R717_API int r717_gen_values(int pair, size_t n, const double* a, const double* b,
                     r717_gen_record* records, int* codes, int interpolation);
 /* computeSatValues_px or computeSatValues_<pair> for every state. */
-int r717_sat_values(int pair, size_t n, const double* a, const double* b,
+R717_API int r717_sat_values(int pair, size_t n, const double* a, const double* b,
                     r717_sat_record* records, int* codes, int interpolation);
 
 /* The meaning of an error code, as a static string ("unknown code" for a
  * code the library never reports). */
-const char* r717_error_message(int code);
+R717_API const char* r717_error_message(int code);
 
 #ifdef __cplusplus
 }

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <r717/error_codes.hpp>
+#include <r717/export.h>
 #include <r717/fluid_r717.hpp>
 #include <r717/records.hpp>
 #include <r717/refrigerant_interface.hpp>
+#include <r717/special_values.hpp>
 #include <r717/units.hpp>
 
 extern "C" {
 // Interpolation switch: true (the default) for bilinear, false for bicubic.
-extern bool Use_bilinear;
+extern R717_API bool Use_bilinear;
 
-RefrigerantProperties::RefrigerantInterface* createRefrigerant();
-void destroyRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
-void deleteRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
+R717_API RefrigerantProperties::RefrigerantInterface* createRefrigerant();
+R717_API void destroyRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
+R717_API void deleteRefrigerant(RefrigerantProperties::RefrigerantInterface* p);
 }

@@ -2,6 +2,7 @@
 // fixed slot order of interface_operations.hpp.
 #pragma once
 
+#include <r717/export.h>
 #include <r717/interface_operations.hpp>
 #include <r717/records.hpp>
 
@@ -42,7 +43,7 @@
 
 namespace RefrigerantProperties {
 
-class RefrigerantInterface {
+class R717_API RefrigerantInterface {
 public:
     R717_INTERFACE_OPERATIONS(R717_DECLARE_PURE)
 };

@@ -3,6 +3,8 @@
 // SI; these convert single values to and from customary units.
 #pragma once
 
+#include <r717/export.h>
+
 // The 33 conversions in declaration order: X(name, ARITY), ARITY 1 for
 // f(x) and 2 for f(x, M) with M a molar mass in g/mol. The order is the
 // dispatch order of kvo::unitInterface: never reorder.
@@ -136,7 +138,7 @@ inline constexpr double EpsilonVar = 1e-06;
 
 // The conversion interface: 33 operations and nothing else (no data, no
 // virtual destructor; objects are released through deleteUnit).
-class unitInterface {
+class R717_API unitInterface {
 public:
     R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_PURE)
 };
@@ -144,7 +146,7 @@ public:
 // The conversions themselves. Not final: the composite conversions call the
 // elementary ones through the interface, so a derived class that replaces an
 // elementary conversion changes the composites as well.
-class Constant : public unitInterface {
+class R717_API Constant : public unitInterface {
 public:
     R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_OVERRIDE)
 };
@@ -154,14 +156,14 @@ public:
 extern "C" {
 // Global conversion instance used by the plain conversion functions; null
 // until InitialDll2, null again after ReleaseDll2.
-extern kvo::unitInterface* unitRefrigerant;
+extern R717_API kvo::unitInterface* unitRefrigerant;
 
 // A new conversion object (null when memory runs out).
-kvo::unitInterface* createUnit();
+R717_API kvo::unitInterface* createUnit();
 // Frees an object from createUnit; null does nothing.
-void deleteUnit(kvo::unitInterface* p);
+R717_API void deleteUnit(kvo::unitInterface* p);
 // Creates the global instance; an instance that exists already is kept.
-void InitialDll2();
+R717_API void InitialDll2();
 // Frees the global instance (if any) and sets it to null.
-void ReleaseDll2();
+R717_API void ReleaseDll2();
 }
