@@ -9,6 +9,7 @@
 
 #include <r717/special_values.hpp>
 
+#include "fluid/table_layout.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/input_pairs.hpp"
 
@@ -30,7 +31,8 @@ struct Inputs {
 inline Inputs inputsOf(const Engine& r, double p, double x) {
     const double T = r.T_px(p, x);
     const double Ts = r.Ts_px(p, x);
-    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), Engine::FGenPro_PX(4, p, x)};
+    const double v = Engine::FGenPro_PX(RefrigerantProperties::genIndex::v, p, x);
+    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), v};
 }
 
 // Values that no input should be: not numbers, infinities, absurd sizes,
