@@ -11,6 +11,8 @@
 
 #include <r717/r717.hpp>
 
+#include "solvers/input_pairs.hpp"
+
 namespace {
 
 using namespace RefrigerantProperties;
@@ -28,16 +30,10 @@ struct Pair {
     Quantity a, b;
 };
 
-#define R717_BENCH_PAIRS(X)                                                                 \
-    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x) X(hx, h, x)  \
-    X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s) X(hs, h, s)      \
-    X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v) X(pdTsh, p, dTsh) X(ps, p, s) \
-    X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh) X(Tss, Ts, s) X(vdTsh, v, dTsh)          \
-    X(vs, v, s) X(hv, h, v)
 #define R717_BENCH_PAIR(pair, qa, qb) \
     {#pair, &RefrigerantInterface::computeGenValues_##pair, &Inputs::qa, &Inputs::qb},
 
-const Pair kPairs[] = {R717_BENCH_PAIRS(R717_BENCH_PAIR)};
+const Pair kPairs[] = {R717_INPUT_PAIRS(R717_BENCH_PAIR)};
 
 // Mid-range states: 0.2 to 5 MPa, subcooled and superheated.
 std::vector<Inputs> midRangeStates(RefrigerantInterface& r) {

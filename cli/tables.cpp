@@ -5,18 +5,18 @@
 
 #include <array>
 
+#include "solvers/input_pairs.hpp"
+
 namespace r717_cli {
 namespace {
 
-// The quantities that stand as inputs, by the names the input pairs use.
-constexpr Quantity q_p{"p", "Pa"};
-constexpr Quantity q_x{"x", ""};
-constexpr Quantity q_T{"T", "K"};
-constexpr Quantity q_Ts{"Ts", "K"};
-constexpr Quantity q_h{"h", "J/kg"};
-constexpr Quantity q_v{"v", "m3/kg"};
-constexpr Quantity q_s{"s", "J/(kg K)"};
-constexpr Quantity q_dTsh{"dTsh", "K"};
+// An input quantity as the pair registry names it, with its unit.
+constexpr Quantity quantity(RefrigerantProperties::two_input::InputQuantity q) {
+    const auto& info = RefrigerantProperties::two_input::quantityInfo(q);
+    return {info.symbol, info.unit};
+}
+constexpr Quantity q_p = quantity(RefrigerantProperties::two_input::InputQuantity::p);
+constexpr Quantity q_x = quantity(RefrigerantProperties::two_input::InputQuantity::x);
 
 template <void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll*, int&)>
 void viaInterface(RefrigerantInterface& r, double a, double b, GenRefPropertiesAll& out, int& err) {
@@ -31,11 +31,12 @@ void atState(RefrigerantInterface& r, double p, double x, GenRefPropertiesAll& o
 }
 
 // (p, x), then the input pairs of the interface in its order.
-#define R717_CLI_PAIR(pair, LIST, a, b)                                            \
-    InputPair{#pair, q_##a, q_##b,                                                \
+#define R717_CLI_PAIR(pair, a, b)                                                  \
+    InputPair{#pair, quantity(RefrigerantProperties::two_input::InputQuantity::a),     \
+              quantity(RefrigerantProperties::two_input::InputQuantity::b),            \
               &viaInterface<&RefrigerantInterface::computeGenValues_##pair>},
 const std::array kPairs = {InputPair{"px", q_p, q_x, &atState},
-                           R717_C_INPUT_PAIRS(R717_CLI_PAIR)};
+                           R717_INPUT_PAIRS(R717_CLI_PAIR)};
 static_assert(kPairs.size() == 27);
 
 #undef R717_CLI_PAIR

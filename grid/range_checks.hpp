@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "fluid/table_layout.hpp"
 #include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
@@ -25,9 +26,9 @@ inline double limit(double v, double lo, double hi) {
 
 namespace gridcore {
 
-// ERR float indices.
-inline constexpr int kErrXmin = 1;
-inline constexpr int kErrXmax = 2;
+// ERR float slots.
+inline constexpr int kErrXmin = errIndex::xmin;
+inline constexpr int kErrXmax = errIndex::xmax;
 
 // Codes after which a derivative guard bounds its result by the derivative
 // at the moved state.

@@ -1,11 +1,29 @@
-// The 26 input pairs of the two-input records, in interface order, with the
-// kind of stage that finds their state (see solvers/two_input_records.hpp):
+// The registry of the 26 input pairs of the two-input records, in interface
+// order: each pair's name and its two input quantities with their units
+// (R717_INPUT_PAIRS, kPairRegistry). The records, the robust stage, the
+// command-line tool, the tests and the benchmarks take the pairs from here.
+// Plain constexpr data over the standard library, so that any of them can
+// use it.
+//
+// R717_TWO_INPUT_PAIRS adds the kind of stage that finds each pair's state
+// (see solvers/two_input_records.hpp):
 //   SOLVER(px)        the pair's solver px(a, b, &state, err), both records
 //   QUALITY(xq)       the pressure is given: state (a, xq(a, b, err))
 //   CORES(gen, sat)   the searches of the (., x) and (p, T) records
 //   OWN               a stage of its own
 //   REDUCED           (Ts, dTsh) is the (T, Ts) pair with T = Ts + dTsh
 #pragma once
+
+#include <iterator>
+
+// X(pair, a, b): the pair computeGenValues_<pair>(a, b, ...), its inputs
+// named as in InputQuantity.
+#define R717_INPUT_PAIRS(X)                                                             \
+    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x)          \
+    X(hx, h, x) X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s)  \
+    X(hs, h, s) X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v)              \
+    X(pdTsh, p, dTsh) X(ps, p, s) X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh)        \
+    X(Tss, Ts, s) X(vdTsh, v, dTsh) X(vs, v, s) X(hv, h, v)
 
 #define R717_TWO_INPUT_PAIRS(X)            \
     X(ph, OWN)                             \
@@ -37,25 +55,83 @@
 
 namespace RefrigerantProperties::two_input {
 
+// The quantities that stand as inputs: pressure, generalised quality,
+// temperature, saturation temperature, superheat T - Ts, enthalpy, entropy
+// and specific volume.
+enum class InputQuantity { p, x, T, Ts, dTsh, h, s, v };
+
+struct InputQuantityInfo {
+    InputQuantity quantity;
+    const char* symbol;
+    const char* unit;
+};
+
+// In the order of InputQuantity.
+inline constexpr InputQuantityInfo kInputQuantities[] = {
+    {InputQuantity::p, "p", "Pa"},   {InputQuantity::x, "x", ""},
+    {InputQuantity::T, "T", "K"},    {InputQuantity::Ts, "Ts", "K"},
+    {InputQuantity::dTsh, "dTsh", "K"}, {InputQuantity::h, "h", "J/kg"},
+    {InputQuantity::s, "s", "J/(kg K)"}, {InputQuantity::v, "v", "m3/kg"},
+};
+
+constexpr const InputQuantityInfo& quantityInfo(InputQuantity q) {
+    return kInputQuantities[static_cast<int>(q)];
+}
+
+namespace detail {
+constexpr bool quantitiesInOrder() {
+    for (int i = 0; i < static_cast<int>(std::size(kInputQuantities)); ++i)
+        if (static_cast<int>(kInputQuantities[i].quantity) != i) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::quantitiesInOrder());
+
 // The pairs by name: InputPair::ph is the pair of computeGenValues_ph.
 #define R717_INPUT_PAIR_ENUMERATOR(pair, ...) pair,
-enum class InputPair { R717_TWO_INPUT_PAIRS(R717_INPUT_PAIR_ENUMERATOR) };
+enum class InputPair { R717_INPUT_PAIRS(R717_INPUT_PAIR_ENUMERATOR) };
 #undef R717_INPUT_PAIR_ENUMERATOR
 
+struct PairInfo {
+    InputPair pair;
+    const char* name;
+    InputQuantity first, second;  // in argument order
+};
+
+#define R717_INPUT_PAIR_INFO(pair, a, b) {InputPair::pair, #pair, InputQuantity::a, InputQuantity::b},
+inline constexpr PairInfo kPairRegistry[] = {R717_INPUT_PAIRS(R717_INPUT_PAIR_INFO)};
+#undef R717_INPUT_PAIR_INFO
+
+inline constexpr int kPairCount = static_cast<int>(std::size(kPairRegistry));
+static_assert(kPairCount == 26);
+
+constexpr const PairInfo& pairInfo(InputPair pair) { return kPairRegistry[static_cast<int>(pair)]; }
+
 #define R717_INPUT_PAIR_ENTRY(pair, ...) InputPair::pair,
-inline constexpr InputPair kInputPairs[] = {R717_TWO_INPUT_PAIRS(R717_INPUT_PAIR_ENTRY)};
+inline constexpr InputPair kInputPairs[] = {R717_INPUT_PAIRS(R717_INPUT_PAIR_ENTRY)};
 #undef R717_INPUT_PAIR_ENTRY
 
 // "ph" for InputPair::ph; "" for a value outside the list.
 constexpr const char* inputPairName(InputPair pair) {
-    switch (pair) {
-#define R717_INPUT_PAIR_NAME(pair, ...) \
-    case InputPair::pair:               \
-        return #pair;
-        R717_TWO_INPUT_PAIRS(R717_INPUT_PAIR_NAME)
-#undef R717_INPUT_PAIR_NAME
-    }
-    return "";
+    const int i = static_cast<int>(pair);
+    return i >= 0 && i < kPairCount ? kPairRegistry[i].name : "";
 }
+
+namespace detail {
+constexpr bool sameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+#define R717_STAGE_PAIR_NAME(pair, ...) #pair,
+inline constexpr const char* kStagePairNames[] = {R717_TWO_INPUT_PAIRS(R717_STAGE_PAIR_NAME)};
+#undef R717_STAGE_PAIR_NAME
+constexpr bool stagesFollowTheRegistry() {
+    if (std::size(kStagePairNames) != std::size(kPairRegistry)) return false;
+    for (int i = 0; i < kPairCount; ++i)
+        if (!sameName(kStagePairNames[i], kPairRegistry[i].name)) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::stagesFollowTheRegistry(), "the stage list names the pairs in registry order");
 
 }  // namespace RefrigerantProperties::two_input

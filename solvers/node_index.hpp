@@ -23,8 +23,8 @@ inline constexpr double kColumnRounding = 1e-6;  // of a column step
 // A quantity at a table node (its leading floats).
 inline double nodeValue(Quantity q, const float* node) {
     switch (q) {
-        case Quantity::p: return node[0];
-        case Quantity::x: return node[1];
+        case Quantity::p: return node[genIndex::p];
+        case Quantity::x: return node[genIndex::x];
         case Quantity::T: return node[genIndex::T];
         case Quantity::Ts: return node[genIndex::Ts];
         case Quantity::dTsh: return double(node[genIndex::T]) - node[genIndex::Ts];
@@ -83,7 +83,7 @@ NodeIndex<F> buildNodeIndex() {
     for (int row = 0; row < F::NPGEN; row += kScanRowStride)
         for (int col = 0; col < F::NXGEN; col += kScanColumnStride) {
             const float* node = F::GEN[row][col];
-            if (!nodeIsValid<F>(row, node[1])) continue;
+            if (!nodeIsValid<F>(row, node[genIndex::x])) continue;
             for (int q = 0; q < kQuantities; ++q)
                 index.lattice[q][index.latticeSize] = float(nodeValue(Quantity(q), node));
             ++index.latticeSize;
@@ -93,7 +93,7 @@ NodeIndex<F> buildNodeIndex() {
     for (int row = 0; row < F::NPGEN; ++row)
         for (int col = 0; col < F::NXGEN; ++col) {
             const float* node = F::GEN[row][col];
-            if (!nodeIsValid<F>(row, node[1])) continue;
+            if (!nodeIsValid<F>(row, node[genIndex::x])) continue;
             for (int q = 0; q < kQuantities; ++q) {
                 const double v = nodeValue(Quantity(q), node);
                 index.lowest[q] = std::fmin(index.lowest[q], v);

@@ -6,27 +6,21 @@
 #include <cmath>
 
 #include "properties/px_common.hpp"
+#include "solvers/input_pairs.hpp"
 
 namespace RefrigerantProperties::robust {
 
-enum class Quantity { p, x, T, Ts, dTsh, h, s, v };
+using Quantity = two_input::InputQuantity;
 
 struct PairQuantities {
     Quantity a, b;
 };
 
-// The pairs in interface order, named as in the record operations.
-#define R717_PAIR_QUANTITIES(X)                                                           \
-    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x)            \
-    X(hx, h, x) X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s)    \
-    X(hs, h, s) X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v)                \
-    X(pdTsh, p, dTsh) X(ps, p, s) X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh)          \
-    X(Tss, Ts, s) X(vdTsh, v, dTsh) X(vs, v, s) X(hv, h, v)
-
+// The two input quantities of each pair, by the name of its record operations.
 namespace pairs {
 #define R717_PAIR_CONSTANT(pair, qa, qb) \
     inline constexpr PairQuantities pair{Quantity::qa, Quantity::qb};
-R717_PAIR_QUANTITIES(R717_PAIR_CONSTANT)
+R717_INPUT_PAIRS(R717_PAIR_CONSTANT)
 #undef R717_PAIR_CONSTANT
 }  // namespace pairs
 

@@ -35,24 +35,12 @@ struct PairCase {
 };
 
 #define R717_BATCH_CASE(pair, a, b) \
-    PairCase { Pair::pair, #pair, &Inputs::a, &Inputs::b, &RI::computeGenValues_##pair, &RI::computeSatValues_##pair }
+    PairCase{Pair::pair, #pair, &Inputs::a, &Inputs::b, &RI::computeGenValues_##pair, &RI::computeSatValues_##pair},
 
 inline const std::vector<PairCase>& pairCases() {
     static const std::vector<PairCase> cases = {
         {Pair::px, "px", &Inputs::p, &Inputs::x, nullptr, &RI::computeSatValues_px},
-        R717_BATCH_CASE(ph, p, h),       R717_BATCH_CASE(pT, p, T),
-        R717_BATCH_CASE(TTs, T, Ts),     R717_BATCH_CASE(Th, T, h),
-        R717_BATCH_CASE(Tx, T, x),       R717_BATCH_CASE(Tsx, Ts, x),
-        R717_BATCH_CASE(hx, h, x),       R717_BATCH_CASE(vx, v, x),
-        R717_BATCH_CASE(dTshx, dTsh, x), R717_BATCH_CASE(sx, s, x),
-        R717_BATCH_CASE(TdTsh, T, dTsh), R717_BATCH_CASE(Ts, T, s),
-        R717_BATCH_CASE(hs, h, s),       R717_BATCH_CASE(hdTsh, h, dTsh),
-        R717_BATCH_CASE(sdTsh, s, dTsh), R717_BATCH_CASE(Tv, T, v),
-        R717_BATCH_CASE(pv, p, v),       R717_BATCH_CASE(pdTsh, p, dTsh),
-        R717_BATCH_CASE(ps, p, s),       R717_BATCH_CASE(Tsh, Ts, h),
-        R717_BATCH_CASE(Tsv, Ts, v),     R717_BATCH_CASE(TsdTsh, Ts, dTsh),
-        R717_BATCH_CASE(Tss, Ts, s),     R717_BATCH_CASE(vdTsh, v, dTsh),
-        R717_BATCH_CASE(vs, v, s),       R717_BATCH_CASE(hv, h, v),
+        R717_INPUT_PAIRS(R717_BATCH_CASE)
     };
     return cases;
 }

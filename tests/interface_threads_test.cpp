@@ -16,6 +16,7 @@
 #include <r717/r717.hpp>
 
 #include "properties/px_common.hpp"
+#include "solvers/input_pairs.hpp"
 #include "tests/interface_px_slots.hpp"
 
 namespace {
@@ -207,8 +208,8 @@ struct Inputs {
 
 // The inputs by the suffix of an operation's name: "Th" for px_Th,
 // computeGenValues_Th and h_Th alike.
-#define SOAK_PAIR_INPUTS(pair, LIST, IN1, IN2) {#pair, &Quantities::IN1, &Quantities::IN2},
-const Inputs kInputs[] = {R717_C_INPUT_PAIRS(SOAK_PAIR_INPUTS){"px", &Quantities::p, &Quantities::x},
+#define SOAK_PAIR_INPUTS(pair, a, b) {#pair, &Quantities::a, &Quantities::b},
+const Inputs kInputs[] = {R717_INPUT_PAIRS(SOAK_PAIR_INPUTS){"px", &Quantities::p, &Quantities::x},
                           {"p", &Quantities::p, &Quantities::x}};
 #undef SOAK_PAIR_INPUTS
 

@@ -33,7 +33,7 @@ struct PairCase {
 inline const std::vector<PairCase>& pairCases() {
     static const std::vector<PairCase> cases = {
 #define R717_PAIR_CASE(pair, qa, qb) {#pair, robust::pairs::pair, &Engine::computeGenValues_##pair},
-        R717_PAIR_QUANTITIES(R717_PAIR_CASE)
+        R717_INPUT_PAIRS(R717_PAIR_CASE)
 #undef R717_PAIR_CASE
     };
     return cases;

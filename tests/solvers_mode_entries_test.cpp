@@ -77,7 +77,7 @@ struct Pair {
 #define R717_TEST_PAIR_ENTRY(pair, qa, qb)                                                  \
     {InputPair::pair, #pair, &Obj::computeGenValues_##pair, &Obj::computeSatValues_##pair, \
      &Inputs::qa, &Inputs::qb},
-constexpr Pair kPairs[] = {R717_PAIR_INPUTS(R717_TEST_PAIR_ENTRY)};
+constexpr Pair kPairs[] = {R717_INPUT_PAIRS(R717_TEST_PAIR_ENTRY)};
 #undef R717_TEST_PAIR_ENTRY
 
 template <class Record>

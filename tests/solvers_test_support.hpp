@@ -9,7 +9,9 @@
 
 #include <r717/special_values.hpp>
 
+#include "fluid/table_layout.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/input_pairs.hpp"
 
 namespace solvers_test {
 
@@ -21,23 +23,16 @@ using RefrigerantProperties::special_values::kSignMismatch;
 
 // A state and every input quantity of it, from the (p, x) accessors (the
 // volume as the general grid gives it, which is what the solvers match).
+// The members are named as the quantities of R717_INPUT_PAIRS.
 struct Inputs {
     double p, x, T, Ts, dTsh, h, s, v;
 };
 
-// The 26 input pairs in interface order, each with the two members of
-// Inputs it takes, in argument order: X(pair, a, b).
-#define R717_PAIR_INPUTS(X)                                                                 \
-    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x) X(hx, h, x)  \
-    X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s) X(hs, h, s)      \
-    X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v) X(pdTsh, p, dTsh) X(ps, p, s) \
-    X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh) X(Tss, Ts, s) X(vdTsh, v, dTsh)          \
-    X(vs, v, s) X(hv, h, v)
-
 inline Inputs inputsOf(const Engine& r, double p, double x) {
     const double T = r.T_px(p, x);
     const double Ts = r.Ts_px(p, x);
-    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), Engine::FGenPro_PX(4, p, x)};
+    const double v = Engine::FGenPro_PX(RefrigerantProperties::genIndex::v, p, x);
+    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), v};
 }
 
 // Values that no input should be: not numbers, infinities, absurd sizes,

@@ -8,6 +8,7 @@
 
 #include <r717/fluid_r717.hpp>
 
+#include "fluid/table_layout.hpp"
 #include "tests/tables_test_support.hpp"
 
 namespace {
@@ -34,6 +35,46 @@ long ulps(float a, float b) {
     std::memcpy(&ia, &a, sizeof ia);
     std::memcpy(&ib, &b, sizeof ib);
     return std::labs(static_cast<long>(ia) - static_cast<long>(ib));
+}
+
+// The slots the generator writes and the library reads come from one layout;
+// here it is checked against the slots written out above.
+TEST(TablesLayout, SharedSlotsAreTheWrittenOutSlots) {
+    namespace gen = RefrigerantProperties::genIndex;
+    namespace sat = RefrigerantProperties::satIndex;
+    struct Slot {
+        const char* name;
+        int layout, expected;
+    };
+    const Slot slots[] = {
+        {"gen p", gen::p, kP},           {"gen x", gen::x, kX},
+        {"gen T", gen::T, kT},           {"gen Ts", gen::Ts, kTs},
+        {"gen v", gen::v, kV},           {"gen h", gen::h, kH},
+        {"gen s", gen::s, kS},           {"gen glide", gen::dTglide, kGlide},
+        {"gen Cp", gen::Cp, kCp},        {"gen mu", gen::mu, kMu},
+        {"gen lambda", gen::lambda, kLambda}, {"gen CpCv", gen::CpCv, kCpCv},
+        {"gen n_is", gen::n_is, kNis},   {"gen c", gen::c, kC},
+        {"gen hp", gen::hp, kHp},        {"gen hx", gen::hx, kHx},
+        {"gen vp", gen::vp, kVp},        {"gen vx", gen::vx, kVx},
+        {"gen count", gen::count, R717::NGEN_PROPS},
+        {"sat p", sat::p, kSatP},        {"sat x", sat::x, kSatX},
+        {"sat vsl", sat::vsl, kVsl},     {"sat vsv", sat::vsv, kVsv},
+        {"sat hsl", sat::hsl, kHsl},     {"sat hsv", sat::hsv, kHsv},
+        {"sat ssl", sat::ssl, kSsl},     {"sat ssv", sat::ssv, kSsv},
+        {"sat Cpsl", sat::Cpsl, kCpsl},  {"sat Cpsv", sat::Cpsv, kCpsv},
+        {"sat musl", sat::musl, kMusl},  {"sat musv", sat::musv, kMusv},
+        {"sat lambdasl", sat::lambdasl, kLambdasl},
+        {"sat lambdasv", sat::lambdasv, kLambdasv},
+        {"sat csl", sat::csl, kCsl},     {"sat csv", sat::csv, kCsv},
+        {"sat sigma", sat::sigma, kSigma},
+        {"sat count", sat::count, R717::NSAT_PROPS},
+        {"con liquid", RefrigerantProperties::conIndex::liquid, 2},
+        {"con vapour", RefrigerantProperties::conIndex::vapour, 2 + R717::NC},
+        {"err p", RefrigerantProperties::errIndex::p, 0},
+        {"err xmin", RefrigerantProperties::errIndex::xmin, 1},
+        {"err xmax", RefrigerantProperties::errIndex::xmax, 2},
+    };
+    for (const Slot& s : slots) EXPECT_EQ(s.layout, s.expected) << s.name;
 }
 
 TEST(TablesGeometry, RowPressuresAreTheSinglePrecisionRowFormula) {

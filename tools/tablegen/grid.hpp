@@ -1,11 +1,13 @@
-// Geometry of the generated tables: row pressures, column qualities and the
-// property slots of a node, all taken from the fluid's traits class.
+// Geometry of the generated tables: row pressures and column qualities taken
+// from the fluid's traits class, and the slots of a node from the table layout.
 #pragma once
 
 #include <array>
 #include <cmath>
 
 #include <r717/fluid_r717.hpp>
+
+#include "fluid/table_layout.hpp"
 
 namespace tablegen {
 
@@ -30,34 +32,13 @@ static_assert(kSatRows == kPseudoRow + 1);
 static_assert(Fluid::N_SUP_NEAR == 0 && Fluid::N_SUP_FAR == 0,
               "the generator covers the sub-ranges below the critical pressure only");
 
-// Property slots of a GEN node.
-enum GenProperty {
-    kP, kX, kT, kTs, kV, kH, kS, kGlide, kCp, kMu, kLambda, kCpCv, kNis, kC,
-    kHp, kHx, kVp, kVx, kGenProperties
-};
-static_assert(kGenProperties == Fluid::NGEN_PROPS);
-
-// Property slots of a SAT node.
-enum SatProperty {
-    kSatP, kSatX, kVsl, kVsv, kHsl, kHsv, kSsl, kSsv, kCpsl, kCpsv, kMusl, kMusv,
-    kLambdasl, kLambdasv, kCsl, kCsv, kSigma, kSatProperties
-};
-static_assert(kSatProperties == Fluid::NSAT_PROPS);
-
-// The liquid/vapour pairs of SAT and the GEN property each copies.
-struct SatPair {
-    int liquid;
-    int vapour;
-    int gen;
-};
-inline constexpr std::array<SatPair, 7> kSatPairs{{
-    {kVsl, kVsv, kV}, {kHsl, kHsv, kH}, {kSsl, kSsv, kS}, {kCpsl, kCpsv, kCp},
-    {kMusl, kMusv, kMu}, {kLambdasl, kLambdasv, kLambda}, {kCsl, kCsv, kC},
-}};
-
-inline constexpr int kConLiquid = 2;  // CON slots of the ammonia concentrations
-inline constexpr int kConVapour = 2 + Fluid::NC;
-inline constexpr int kErrP = 0, kErrXmin = 1, kErrXmax = 2;
+// The slots of a node, shared with the library's readers.
+namespace genIndex = RefrigerantProperties::genIndex;
+namespace satIndex = RefrigerantProperties::satIndex;
+namespace conIndex = RefrigerantProperties::conIndex;
+namespace errIndex = RefrigerantProperties::errIndex;
+using RefrigerantProperties::kSatSlotPairs;
+using RefrigerantProperties::SatSlotPair;
 
 // Pressure of GEN row i: geometric sub-ranges from PLGEN to PSEUDO and from
 // PSEUDO to PUGEN; the end rows take the bounds themselves.

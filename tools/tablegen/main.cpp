@@ -87,10 +87,10 @@ std::optional<Failure> check_pseudo(const RowResult& row) {
 std::optional<Failure> check_finite(const Tables& t) {
     for (std::size_t i = 0; i < t.gen.size(); ++i) {
         if (std::isfinite(t.gen[i])) continue;
-        const int node = static_cast<int>(i / kGenProperties);
+        const int node = static_cast<int>(i / genIndex::count);
         const int row = node / kColumns, column = node % kColumns;
         return Failure{row, column, row_pressure(row), column_quality(column),
-                       "non-finite float " + std::to_string(i % kGenProperties)};
+                       "non-finite float " + std::to_string(i % genIndex::count)};
     }
     return std::nullopt;
 }

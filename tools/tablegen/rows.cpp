@@ -13,7 +13,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The properties that a node takes from the model and that the
 // extrapolation beyond the valid range continues linearly in x.
-constexpr std::array<int, 9> kModelProperties{kT, kV, kS, kCp, kMu, kLambda, kCpCv, kNis, kC};
+constexpr std::array<int, 9> kModelProperties{
+    genIndex::T,  genIndex::v,    genIndex::s,    genIndex::Cp, genIndex::mu,
+    genIndex::lambda, genIndex::CpCv, genIndex::n_is, genIndex::c};
 
 struct SaturatedPhases {
     eos::Saturation sat;
@@ -23,15 +25,15 @@ struct SaturatedPhases {
 
 double model_value(const eos::FullState& st, int k) {
     switch (k) {
-        case kT: return st.thermo.T;
-        case kV: return st.thermo.v();
-        case kS: return st.thermo.s;
-        case kCp: return st.thermo.cp;
-        case kMu: return st.mu;
-        case kLambda: return st.lambda;
-        case kCpCv: return st.thermo.cp_cv();
-        case kNis: return st.thermo.isentropic_exponent();
-        case kC: return st.thermo.w;
+        case genIndex::T: return st.thermo.T;
+        case genIndex::v: return st.thermo.v();
+        case genIndex::s: return st.thermo.s;
+        case genIndex::Cp: return st.thermo.cp;
+        case genIndex::mu: return st.mu;
+        case genIndex::lambda: return st.lambda;
+        case genIndex::CpCv: return st.thermo.cp_cv();
+        case genIndex::n_is: return st.thermo.isentropic_exponent();
+        case genIndex::c: return st.thermo.w;
         default: return std::numeric_limits<double>::quiet_NaN();
     }
 }
@@ -45,7 +47,7 @@ void set_single_phase(Node& n, const eos::FullState& st) {
 void set_two_phase(Node& n, const SaturatedPhases& s, double q) {
     for (int k : kModelProperties)
         n[k] = (1.0 - q) * model_value(s.liquid, k) + q * model_value(s.vapour, k);
-    n[kT] = s.sat.T;
+    n[genIndex::T] = s.sat.T;
 }
 
 bool all_finite(const Node& n) {
@@ -178,12 +180,12 @@ RowResult compute_row(int i, const RowContext& ctx) {
         const double x = column_quality(j);
         f.h[j] = hl + x * (hv - hl);
         Node& n = out.nodes[j];
-        n[kP] = f.p;
-        n[kX] = x;
-        n[kTs] = Ts;
-        n[kH] = f.h[j];
-        n[kGlide] = 0.0;
-        n[kHx] = hv - hl;
+        n[genIndex::p] = f.p;
+        n[genIndex::x] = x;
+        n[genIndex::Ts] = Ts;
+        n[genIndex::h] = f.h[j];
+        n[genIndex::dTglide] = 0.0;
+        n[genIndex::hx] = hv - hl;
     }
 
     const TwoPhaseColumns tp = two_phase_columns(f, s);

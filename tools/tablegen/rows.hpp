@@ -10,7 +10,7 @@
 namespace tablegen {
 
 // One GEN node in double precision, slots as in GenProperty.
-using Node = std::array<double, kGenProperties>;
+using Node = std::array<double, genIndex::count>;
 
 // A node where a solver did not converge or a property is not finite.
 struct Failure {

@@ -19,15 +19,15 @@ double node_slope(int i, int n, F f, C c) {
 }
 
 std::size_t gen_index(int row, int column, int k) {
-    return (static_cast<std::size_t>(row) * kColumns + column) * kGenProperties + k;
+    return (static_cast<std::size_t>(row) * kColumns + column) * genIndex::count + k;
 }
 
 std::size_t sat_index(int row, int column, int k) {
-    return (static_cast<std::size_t>(row) * kSatColumns + column) * kSatProperties + k;
+    return (static_cast<std::size_t>(row) * kSatColumns + column) * satIndex::count + k;
 }
 
 std::size_t con_index(int row, int column, int k) {
-    return (static_cast<std::size_t>(row) * kSatColumns + column) * Fluid::NCON_PROPS + k;
+    return (static_cast<std::size_t>(row) * kSatColumns + column) * conIndex::count + k;
 }
 
 }  // namespace
@@ -37,49 +37,51 @@ void set_slopes(std::vector<RowResult>& rows) {
     for (int i = 0; i < kRows; ++i)
         for (int j = 0; j < kColumns; ++j) {
             Node& n = rows[i].nodes[j];
-            n[kHp] = node_slope(i, kRows, [&](int r) { return rows[r].nodes[j][kH]; }, p);
-            n[kVp] = node_slope(i, kRows, [&](int r) { return rows[r].nodes[j][kV]; }, p);
-            n[kVx] = node_slope(j, kColumns, [&](int c) { return rows[i].nodes[c][kV]; },
-                                column_quality);
+            const auto down = [&](int k) { return [&, k](int r) { return rows[r].nodes[j][k]; }; };
+            const auto along = [&](int k) { return [&, k](int c) { return rows[i].nodes[c][k]; }; };
+            n[genIndex::hp] = node_slope(i, kRows, down(genIndex::h), p);
+            n[genIndex::vp] = node_slope(i, kRows, down(genIndex::v), p);
+            n[genIndex::vx] = node_slope(j, kColumns, along(genIndex::v), column_quality);
         }
 }
 
 Tables assemble(const std::vector<RowResult>& rows) {
     Tables t;
-    t.gen.resize(static_cast<std::size_t>(kRows) * kColumns * kGenProperties);
-    t.sat.resize(static_cast<std::size_t>(kSatRows) * kSatColumns * kSatProperties);
+    t.gen.resize(static_cast<std::size_t>(kRows) * kColumns * genIndex::count);
+    t.sat.resize(static_cast<std::size_t>(kSatRows) * kSatColumns * satIndex::count);
     t.con.resize(static_cast<std::size_t>(kSatRows) * kSatColumns * Fluid::NCON_PROPS);
     t.err.resize(static_cast<std::size_t>(kSatRows) * Fluid::NERR_PROPS);
 
     for (int i = 0; i < kRows; ++i)
         for (int j = 0; j < kColumns; ++j)
-            for (int k = 0; k < kGenProperties; ++k)
+            for (int k = 0; k < genIndex::count; ++k)
                 t.gen[gen_index(i, j, k)] = static_cast<float>(rows[i].nodes[j][k]);
 
     double xmin = Fluid::XUGEN_EXTEND, xmax = Fluid::XLGEN;
     for (int r = 0; r < kSatRows; ++r) {
-        const float p = t.gen[gen_index(r, 0, kP)];
+        const float p = t.gen[gen_index(r, 0, genIndex::p)];
         for (int c = 0; c < kSatColumns; ++c) {
             const float x = static_cast<float>(sat_column_quality(c));
-            t.sat[sat_index(r, c, kSatP)] = p;
-            t.sat[sat_index(r, c, kSatX)] = x;
-            for (const SatPair& pair : kSatPairs) {
+            t.sat[sat_index(r, c, satIndex::p)] = p;
+            t.sat[sat_index(r, c, satIndex::x)] = x;
+            for (const SatSlotPair& pair : kSatSlotPairs) {
                 t.sat[sat_index(r, c, pair.liquid)] = t.gen[gen_index(r, kLiquidColumn, pair.gen)];
                 t.sat[sat_index(r, c, pair.vapour)] = t.gen[gen_index(r, kVapourColumn, pair.gen)];
             }
-            t.sat[sat_index(r, c, kSigma)] = static_cast<float>(rows[r].sigma);
-            t.con[con_index(r, c, kSatP)] = p;
-            t.con[con_index(r, c, kSatX)] = x;
+            t.sat[sat_index(r, c, satIndex::sigma)] = static_cast<float>(rows[r].sigma);
+            t.con[con_index(r, c, conIndex::p)] = p;
+            t.con[con_index(r, c, conIndex::x)] = x;
             for (int k = 0; k < Fluid::NC; ++k) {
-                t.con[con_index(r, c, kConLiquid + k)] = 1.0f;  // a pure fluid
-                t.con[con_index(r, c, kConVapour + k)] = 1.0f;
+                t.con[con_index(r, c, conIndex::liquid + k)] = 1.0f;  // a pure fluid
+                t.con[con_index(r, c, conIndex::vapour + k)] = 1.0f;
             }
         }
         xmin = std::min(xmin, rows[r].xmin);
         xmax = std::max(xmax, rows[r].xmax);
-        t.err[static_cast<std::size_t>(r) * Fluid::NERR_PROPS + kErrP] = p;
-        t.err[static_cast<std::size_t>(r) * Fluid::NERR_PROPS + kErrXmin] = static_cast<float>(xmin);
-        t.err[static_cast<std::size_t>(r) * Fluid::NERR_PROPS + kErrXmax] = static_cast<float>(xmax);
+        float* err = &t.err[static_cast<std::size_t>(r) * errIndex::count];
+        err[errIndex::p] = p;
+        err[errIndex::xmin] = static_cast<float>(xmin);
+        err[errIndex::xmax] = static_cast<float>(xmax);
     }
     return t;
 }

@@ -8,8 +8,8 @@
 namespace tablegen {
 
 struct Tables {
-    std::vector<float> gen;  // [kRows][kColumns][kGenProperties]
-    std::vector<float> sat;  // [kSatRows][kSatColumns][kSatProperties]
+    std::vector<float> gen;  // [kRows][kColumns][genIndex::count]
+    std::vector<float> sat;  // [kSatRows][kSatColumns][satIndex::count]
     std::vector<float> con;  // [kSatRows][kSatColumns][NCON_PROPS]
     std::vector<float> err;  // [kSatRows][NERR_PROPS]
 };

@@ -55,7 +55,7 @@ struct Pair {
     {#pair, &Obj::computeGenValues_##pair, &Obj::computeSatValues_##pair, &Inputs::qa, &Inputs::qb},
 
 const std::vector<Pair>& pairs() {
-    static const std::vector<Pair> all = {R717_PAIR_INPUTS(R717_TEST_PAIR_ENTRY)};
+    static const std::vector<Pair> all = {R717_INPUT_PAIRS(R717_TEST_PAIR_ENTRY)};
     return all;
 }
 
