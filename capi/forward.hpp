@@ -7,6 +7,8 @@
 
 #include <r717/r717.h>
 
+#include "capi/function_lists.hpp"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
