@@ -7,8 +7,6 @@
 
 #include <r717/r717.h>
 
-#include "capi/function_lists.hpp"
-
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -71,17 +69,6 @@ Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
 }
 
 }  // namespace r717_capi
-
-#define R717_C_DEFINE_VALUE2(name)                                                 \
-    double name(const double* a, const double* b) {                                \
-        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b); \
-    }
-#define R717_C_DEFINE_VALUE4(name)                                                       \
-    double name(const double* a, const double* b, const double* da, const double* db) { \
-        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b, da, db); \
-    }
-#define R717_C_DEFINE_CONSTANT(name) \
-    double name() { return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name); }
 
 // Record functions that copy a record's fields unchanged, in the order of a
 // field list X(field), through the caller's pointers, after the inputs and
