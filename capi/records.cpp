@@ -19,6 +19,7 @@ using Library = RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>;
 
 namespace {
 
+using r717_capi::copyRecord;
 using r717_capi::put;
 
 // Where a list carries the specific volume v: written as the density 1 / v,
@@ -173,13 +174,31 @@ void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density
         p, x);
 }
 
+// The fields of the thermal and transport records in list order.
+constexpr std::array kGenThermalFields = {&GenThermalPro::T, &GenThermalPro::Ts,
+                                          &GenThermalPro::h, &GenThermalPro::rho,
+                                          &GenThermalPro::s, &GenThermalPro::dTsh};
+constexpr std::array kGenTransportFields = {
+    &GenTransportPro::Cp,   &GenTransportPro::mu, &GenTransportPro::lambda, &GenTransportPro::CpCv,
+    &GenTransportPro::n_is, &GenTransportPro::c,  &GenTransportPro::dTglide};
+constexpr std::array kSatThermalFields = {&SatThermalPro::rhosl, &SatThermalPro::rhosv,
+                                          &SatThermalPro::hsl,   &SatThermalPro::hsv,
+                                          &SatThermalPro::ssl,   &SatThermalPro::ssv};
+constexpr std::array kSatTransportFields = {
+    &SatTransportPro::Cpsl,  &SatTransportPro::Cpsv,     &SatTransportPro::musl,
+    &SatTransportPro::musv,  &SatTransportPro::lambdasl, &SatTransportPro::lambdasv,
+    &SatTransportPro::sigma, &SatTransportPro::csl,      &SatTransportPro::csv};
+
 }  // namespace
 
 // Output places of each list, in list order (see the declarations in r717.h).
 #define R717_C_OUT_TAIL R717_C_GEN_AFTER_VOLUME(R717_C_NAME)
-#define R717_C_OUT_B GeneralOut{nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
-#define R717_C_OUT_A GeneralOut{p, x, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
-#define R717_C_OUT_AV GeneralOut{p, x, T, Ts, h, v, R717_C_OUT_TAIL Volume::specific}
+#define R717_C_OUT_B \
+    GeneralOut { nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density }
+#define R717_C_OUT_A \
+    GeneralOut { p, x, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density }
+#define R717_C_OUT_AV \
+    GeneralOut { p, x, T, Ts, h, v, R717_C_OUT_TAIL Volume::specific }
 #define R717_C_OUT_AD R717_C_OUT_A
 #define R717_C_OUT_ADV R717_C_OUT_AV
 #define R717_C_OUT_D2 GeneralOut{p, x, T, nullptr, h, rho, R717_C_OUT_TAIL Volume::density}
@@ -586,22 +605,32 @@ void computeGenValues2_px(const double* p, const double* x, double* T, double* T
 // The thermal and transport records copy their fields as they are (the
 // thermal ones hold densities already). The transport part of the
 // saturation list keeps the six places from rhosl to ssv, untouched.
-#define R717_C_GEN_THERMAL_FIELDS(X) X(T) X(Ts) X(h) X(rho) X(s) X(dTsh)
-#define R717_C_GEN_TRANSPORT_FIELDS(X) X(Cp) X(mu) X(lambda) X(CpCv) X(n_is) X(c) X(dTglide)
-#define R717_C_SAT_THERMAL_FIELDS(X) X(rhosl) X(rhosv) X(hsl) X(hsv) X(ssl) X(ssv)
-#define R717_C_SAT_TRANSPORT_FIELDS(X) \
-    X(Cpsl) X(Cpsv) X(musl) X(musv) X(lambdasl) X(lambdasv) X(sigma) X(csl) X(csv)
-#define R717_C_PARTIAL_RECORDS(X)                                                           \
-    X(computeGenThermalValues_px, GenThermalPro, AT, R717_C_NO_PLACES,                      \
-      R717_C_GEN_THERMAL_FIELDS)                                                            \
-    X(computeGenTransportValues_px, GenTransportPro, AT, R717_C_NO_PLACES,                  \
-      R717_C_GEN_TRANSPORT_FIELDS)                                                          \
-    X(computeSatThermalValues_px, SatThermalPro, AT, R717_C_NO_PLACES,                      \
-      R717_C_SAT_THERMAL_FIELDS)                                                            \
-    X(computeSatTransportValues_px, SatTransportPro, AT, R717_C_SAT_THERMAL_FIELDS,         \
-      R717_C_SAT_TRANSPORT_FIELDS)
+void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                                double* rho, double* s, double* dTsh, int* err) {
+    copyRecord<&RefrigerantInterface::computeGenThermalValues_px, kGenThermalFields>(
+        {T, Ts, h, rho, s, dTsh}, err, p, x);
+}
 
-R717_C_PARTIAL_RECORDS(R717_C_DEFINE_RECORD_COPY)
+void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
+                                  double* lambda, double* CpCv, double* n_is, double* c,
+                                  double* dTglide, int* err) {
+    copyRecord<&RefrigerantInterface::computeGenTransportValues_px, kGenTransportFields>(
+        {Cp, mu, lambda, CpCv, n_is, c, dTglide}, err, p, x);
+}
+
+void computeSatThermalValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                                double* hsl, double* hsv, double* ssl, double* ssv, int* err) {
+    copyRecord<&RefrigerantInterface::computeSatThermalValues_px, kSatThermalFields>(
+        {rhosl, rhosv, hsl, hsv, ssl, ssv}, err, p, x);
+}
+
+void computeSatTransportValues_px(const double* p, const double* x, double*, double*, double*,
+                                  double*, double*, double*, double* Cpsl, double* Cpsv,
+                                  double* musl, double* musv, double* lambdasl, double* lambdasv,
+                                  double* sigma, double* csl, double* csv, int* err) {
+    copyRecord<&RefrigerantInterface::computeSatTransportValues_px, kSatTransportFields>(
+        {Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma, csl, csv}, err, p, x);
+}
 
 // Hands back the concentration of the (single) component in each phase.
 void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap) {
