@@ -256,6 +256,11 @@ R717_API double dh_pT(const double* p, const double* T, const double* dp, const 
 R717_API double dp_Tx(const double* T, const double* x, const double* dT, const double* dx);
 
 /* ---- Fluid and grid constants: double f(void) --------------------------- */
+/* SI like the values: pressures (pc, pcPseudo, pbegin, pend, deltap, dpc) in
+ * Pa, temperatures (Tc, Tlow, Thigh, Tbeg, Tend, Tinc) in K, pchlPseudo and
+ * pchvPseudo (saturated liquid and vapour at pcPseudo) in J/kg, MolarMass in
+ * kg/mol; qbegin, qend, qinc span the quality grid; xilMax and
+ * FPercentPseudo are fractions. */
 
 R717_API double pc(void);
 R717_API double pcPseudo(void);
