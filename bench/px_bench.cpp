@@ -209,8 +209,7 @@ void registerExactModel() {
 
 void registerTwoInputRecords() {
     using RefrigerantProperties::GenRefPropertiesAll;
-    R717_BENCH_TWO_INPUT_AS("computeGenValues_ph.bicubic", computeGenValues_ph,
-                            GenRefPropertiesAll, h, Method::bicubic);
+    // computeGenValues_ph in both modes is timed with the exact model above.
     R717_BENCH_TWO_INPUT_AS("computeSatValues_ph", computeSatValues_ph, SatRefProperties, h,
                             Method::bilinear);
     R717_BENCH_TWO_INPUT_AS("computeGenValues_pT", computeGenValues_pT, GenRefPropertiesAll, T,
@@ -306,7 +305,10 @@ int main(int argc, char** argv) {
                            {"computeGenValuesPipePX_px.bicubic", 10.0},
                            {"computeGenValuesPipev2_px.bicubic", 10.0},
                            {"computeSatValuesPipe_px.bicubic", 10.0},
-                           {"computeGenValues_ph.bicubic", 15.0}},
+                           {"computeGenValues_ph.bicubic", 15.0},
+                           {"computeGenValues_ph", 3.0},
+                           {"computeGenValues_pT", 5.0},
+                           {"computeGenValues_pT.bicubic", 25.0}},
                           {{"eos.ph_properties", "computeGenValues_ph"}});
 #ifdef R717_BENCH_C_API
     ReleaseDll();

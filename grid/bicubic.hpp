@@ -412,6 +412,19 @@ inline void columnWeights(const NodeWeights& cell, double x, double* w) {
         for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * b[j];
 }
 
+// The weights of the difference of the surface values at qualities xUp and
+// xDown of the same cell: the column weights of the two points subtracted
+// first, which is the difference of the two dot products to rounding.
+inline void columnDifferenceWeights(const NodeWeights& cell, double xUp, double xDown,
+                                    double* w) {
+    double up[kLines], down[kLines];
+    const double width = cell.X[kSecond] - cell.X[kFirst];
+    lineWeights<false>(cell.X, cell.columnSide, (xUp - cell.X[kFirst]) / width, up);
+    lineWeights<false>(cell.X, cell.columnSide, (xDown - cell.X[kFirst]) / width, down);
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * (up[j] - down[j]);
+}
+
 // The node weights of quantity S at (p, x) of the cell whose stencil rows
 // lie at pressures P and columns at qualities X (four each), with the rules
 // of rowSide and columnSide.

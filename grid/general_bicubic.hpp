@@ -207,6 +207,56 @@ inline void genPointWeights(double p, double x, NodeWeights& out) {
     genWeights<Fluid, S>(p, x, r, c, out);
 }
 
+// Bicubic values along one isobar, as genPointWeights and a dot product
+// give them: the row of p is located once, and a quality in the cell of the
+// last one shares its nodes and row weights, so only its column weights
+// are formed. For searches that evaluate one property at many x.
+template <class Fluid>
+class IsobarWeights {
+public:
+    // The weights start value-initialised: the compiler cannot see that no
+    // quality maps to kNoCell.
+    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)), w_{} {
+        w_.column = kNoCell;
+    }
+
+    int row() const { return row_; }
+
+    double value(int k, double x) {
+        const int column = columnOf(x);
+        if (column == w_.column) {
+            double w[kSlots];
+            columnWeights<Surface::Value>(w_, x, w);
+            return w_.dot(w, k);
+        }
+        genWeights<Fluid, Surface::Value>(p_, x, row_, column, w_);
+        return w_.dot(k);
+    }
+
+    // The value weights of (p, x), as genPointWeights forms them.
+    void weightsAt(double x, NodeWeights& out) const {
+        const int column = columnOf(x);
+        if (column == w_.column) {
+            out = w_;
+            columnWeights<Surface::Value>(w_, x, out.w);
+        } else {
+            genWeights<Fluid, Surface::Value>(p_, x, row_, column, out);
+        }
+    }
+
+private:
+    static int columnOf(double x) {
+        double xre;
+        return clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
+    }
+
+    static constexpr int kNoCell = -1;  // no weights formed yet
+
+    double p_;
+    int row_;
+    NodeWeights w_;
+};
+
 }  // namespace bicubic
 
 template <class Fluid>

@@ -86,6 +86,36 @@ inline void satPointWeights(double pe, double x, bicubic::NodeWeights& w) {
     bicubic::satStyleWeights<S>(Fluid::SAT, r, c, pe, limit(x, Fluid::XLSAT, Fluid::XUSAT), w);
 }
 
+// Bicubic SAT properties kLiquid at x = 0 and kVapour at x = 1, at pe
+// already limited to PSEUDO. On the first and the last column of the grid
+// every column weight is 0 except the one of the line itself, which is 1:
+// the surface there is the cubic in p through that column's nodes. So both
+// come from one set of row weights (a row has one pressure in all its
+// columns) and four nodes each, bit for bit the dot products of satBicubic
+// (the terms left out are signed zeros).
+struct LineValues {
+    double liquid, vapour;
+};
+
+template <class Fluid>
+inline LineValues satBicubicLineValues(int kLiquid, int kVapour, double pe) {
+    using namespace bicubic;
+    constexpr int kLastColumn = Fluid::NXSAT - 1;
+    int r, c;
+    satBicubicCell<Fluid>(pe, Fluid::XLSAT, r, c);  // the row depends on pe alone
+    const StencilLines rows = stencilLines(r, Fluid::NPSAT);
+    double P[kLines], a[kLines];
+    for (int i = 0; i < kLines; ++i) P[i] = static_cast<double>(Fluid::SAT[rows.index[i]][0][0]);
+    lineWeights<false>(P, sideOf(r, Fluid::NPSAT), (pe - P[kFirst]) / (P[kSecond] - P[kFirst]), a);
+    LineValues out{0.0, 0.0};
+    for (int i = 0; i < kLines; ++i) {
+        const auto& row = Fluid::SAT[rows.index[i]];
+        out.liquid += a[i] * static_cast<double>(row[0][kLiquid]);
+        out.vapour += a[i] * static_cast<double>(row[kLastColumn][kVapour]);
+    }
+    return out;
+}
+
 template <class Fluid, Surface S>
 [[gnu::noinline]] double satBicubic(int k, double pe, double x) {
     bicubic::NodeWeights w;

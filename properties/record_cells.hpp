@@ -138,6 +138,15 @@ public:
         R::computeGenIndex(p, x, ip_, ix_, xre);
     }
 
+    // On an isobar a search has evaluated already: its row, and its cell's
+    // weights where x lies in that cell.
+    GenBicubicCell(const bicubic::IsobarWeights<Fluid>& isobar, double p, double x)
+        : p_(p), x_(x), ip_(isobar.row()), formed_(Quantity::Value) {
+        double xre;
+        ix_ = gridcore::genColumn<Fluid>(x, xre);
+        isobar.weightsAt(x, w_);
+    }
+
     double value(int k) { return weights<Quantity::Value>().dot(k); }
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }
@@ -149,16 +158,30 @@ public:
 
     int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
 
-    // As the bilinear cell's. A point in the record's own cell shares its
-    // nodes and row weights, so only its column weights are formed there.
+    // As the bilinear cell's. Where both points lie in the record's own cell
+    // (they share its nodes and row weights), one dot product per property
+    // with the difference of their column weights.
     LineDifferences lineDifferences(int k1, int k2) {
         using gridcore::kLineHalfStep;
+        const bicubic::NodeWeights& here = weights<Quantity::Value>();
+        if (inThisCell(x_ + kLineHalfStep) && inThisCell(x_ - kLineHalfStep)) {
+            double w[kStencil];
+            bicubic::columnDifferenceWeights(here, x_ + kLineHalfStep, x_ - kLineHalfStep, w);
+            return {here.dot(w, k1) * gridcore::kLineStepRe, here.dot(w, k2) * gridcore::kLineStepRe};
+        }
         const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
         const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
         return {(up.d1 - down.d1) * gridcore::kLineStepRe, (up.d2 - down.d2) * gridcore::kLineStepRe};
     }
 
 private:
+    // The single-property lookup of (p, xs) takes the record's cell.
+    bool inThisCell(double xs) {
+        double xre;
+        return bicubic::clampCell(gridcore::genColumn<Fluid>(xs, xre), Fluid::NXGEN) ==
+               weights<Quantity::Value>().column;
+    }
+
     // Properties k1 and k2 at (p, xs), as the single-property path gives them.
     LineDifferences valuesAt(double xs, int k1, int k2) {
         const bicubic::NodeWeights& here = weights<Quantity::Value>();

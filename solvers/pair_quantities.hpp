@@ -101,7 +101,7 @@ constexpr Tolerance toleranceOf(Quantity q) {
     return {0.0, 0.0};
 }
 
-inline bool withinTolerance(Quantity q, double value, double target) {
+R717_ALWAYS_INLINE bool withinTolerance(Quantity q, double value, double target) {
     const Tolerance t = toleranceOf(q);
     return std::fabs(value - target) <= std::fmax(t.relative * std::fabs(target), t.absolute);
 }

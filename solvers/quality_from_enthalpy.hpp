@@ -43,17 +43,17 @@ R717_ALWAYS_INLINE double qualityInSatRow(double pe, int row, double h) {
 }  // namespace ph
 
 // The saturation accessors hold the pressure at PSEUDO, so above it the
-// reference enthalpies are those of PSEUDO. Bilinear mode reads both from
-// one row lookup.
+// reference enthalpies are those of PSEUDO. Either mode reads both from one
+// row lookup.
 template <class F>
 double InMode<F>::x_ph(double p, double h) const {
     if (bilinear) {
         const double pe = gridcore::satPressure<F>(p);
         return ph::qualityInSatRow<F>(pe, gridcore::satRow<F>(pe), h);
     }
-    const double hl = this->hsl_px(p, 0.0);
-    const double hv = this->hsv_px(p, 1.0);
-    return (h - hl) / (hv - hl);
+    const gridcore::LineValues hs = gridcore::satBicubicLineValues<F>(
+        satIndex::hsl, satIndex::hsv, gridcore::satPressure<F>(p));
+    return (h - hs.liquid) / (hs.vapour - hs.liquid);
 }
 
 template <class F>

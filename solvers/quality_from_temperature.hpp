@@ -62,9 +62,12 @@ public:
     // The x at which the isobar has temperature T, given columns lo < hi with
     // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
     // temperatures hold T, then the inverse of its linear piece. Each probe
-    // is the column the bracket's chord points at; a probe that leaves more
-    // than half the bracket is followed by a halving one, so the search
-    // never takes more than twice the halvings of a bisection.
+    // is the column the bracket's chord points at, followed by its
+    // neighbour towards T, which closes the bracket at once where the
+    // isobar is nearly straight; a probe that leaves more than half the
+    // bracket is followed by a halving one, so the search never takes more
+    // than three times the probes of a bisection. (Any bracketing order ends
+    // in the same cell: T never falls as x rises.)
     R717_ALWAYS_INLINE IsobarRoot rootBetween(int lo, int hi, double T) const {
         double tlo = nodeT(lo);
         double thi = nodeT(hi);
@@ -76,14 +79,8 @@ public:
                 const int chord = lo + static_cast<int>((T - tlo) / (thi - tlo) * width);
                 mid = chord <= lo ? lo + 1 : (chord >= hi ? hi - 1 : chord);
             }
-            const double tm = nodeT(mid);
-            if (tm <= T) {
-                lo = mid;
-                tlo = tm;
-            } else {
-                hi = mid;
-                thi = tm;
-            }
+            narrow(mid, T, lo, tlo, hi, thi);
+            if (!halve && hi - lo > 1) narrow(mid == lo ? lo + 1 : hi - 1, T, lo, tlo, hi, thi);
             halve = !halve && 2 * (hi - lo) > width;
         }
         const double dx = nodeX(hi) - nodeX(lo);
@@ -91,6 +88,19 @@ public:
     }
 
 private:
+    // Moves the end of the bracket that column mid (lo < mid < hi) replaces.
+    R717_ALWAYS_INLINE void narrow(int mid, double T, int& lo, double& tlo, int& hi,
+                                   double& thi) const {
+        const double tm = nodeT(mid);
+        if (tm <= T) {
+            lo = mid;
+            tlo = tm;
+        } else {
+            hi = mid;
+            thi = tm;
+        }
+    }
+
     const float (*south_)[F::NGEN_PROPS];
     const float (*north_)[F::NGEN_PROPS];
     double fp_;
@@ -204,16 +214,16 @@ inline constexpr int kBicubicRefinePasses = 8;
 // slope. Ends when a step is within the iteration's x tolerance at a
 // temperature within its T tolerance; NaN when the passes run out first.
 template <class F>
-double bicubicRootFrom(const InMode<F>& m, double p, double T, IsobarRoot start) {
+double bicubicRootFrom(bicubic::IsobarWeights<F>& isobar, double T, IsobarRoot start) {
     double x = start.x;
     double slope = start.slope;
-    double f = m.T_px(p, x) - T;
+    double f = isobar.value(genIndex::T, x) - T;
     for (int pass = 0; pass < kBicubicRefinePasses; ++pass) {
         const double step = -f / slope;
         if (std::fabs(step) <= iterationTol::tolX && std::fabs(f) < iterationTol::tolT)
             return x + step;
         const double xn = x + step;
-        const double fn = m.T_px(p, xn) - T;
+        const double fn = isobar.value(genIndex::T, xn) - T;
         const double secant = (fn - f) / (xn - x);
         if (std::isfinite(secant) && secant != 0.0) slope = secant;
         x = xn;
@@ -225,14 +235,14 @@ double bicubicRootFrom(const InMode<F>& m, double p, double T, IsobarRoot start)
 // Bicubic T clearly outside the bilinear band: the bicubic root next to the
 // bilinear one, if it is found on that side; NaN otherwise.
 template <class F>
-double bicubicSinglePhaseQuality(const InMode<F>& m, double p, double T) {
-    const BilinearIsobar<F> iso(p, gridcore::genRow<F>(p));
+double bicubicSinglePhaseQuality(bicubic::IsobarWeights<F>& isobar, double p, double T) {
+    const BilinearIsobar<F> iso(p, isobar.row());
     const bool liquid = T < iso.nodeT(kBubbleColumn<F>) - kBicubicSideMargin;
     const bool vapour = T > iso.nodeT(kDewColumn<F>) + kBicubicSideMargin;
     if (!liquid && !vapour) return std::numeric_limits<double>::quiet_NaN();
     const IsobarRoot start = bilinearSinglePhaseRoot(iso, T, liquid);
     if (std::isnan(start.x)) return start.x;
-    const double x = bicubicRootFrom(m, p, T, start);
+    const double x = bicubicRootFrom(isobar, T, start);
     const bool onItsSide = liquid ? x < 0.0 : x > 1.0;
     return onItsSide ? x : std::numeric_limits<double>::quiet_NaN();
 }
@@ -244,17 +254,18 @@ double bicubicSinglePhaseQuality(const InMode<F>& m, double p, double T) {
 // by regula falsi with the Illinois halving. NaN where that column does not
 // bracket T or the passes run out.
 template <class F>
-double bicubicRootBesideLine(const InMode<F>& m, double p, double T, double Tline, bool liquid) {
+double bicubicRootBesideLine(bicubic::IsobarWeights<F>& isobar, double T, double Tline,
+                             bool liquid) {
     constexpr int kPasses = 40;
     const int line = liquid ? kBubbleColumn<F> : kDewColumn<F>;
     double a = BilinearIsobar<F>::nodeX(line);
     double fa = Tline - T;
     double b = BilinearIsobar<F>::nodeX(liquid ? line - 1 : line + 1);
-    double fb = m.T_px(p, b) - T;
+    double fb = isobar.value(genIndex::T, b) - T;
     if (!(fa * fb < 0.0)) return std::numeric_limits<double>::quiet_NaN();
     for (int pass = 0; pass < kPasses; ++pass) {
         const double c = b - fb * (b - a) / (fb - fa);
-        const double fc = m.T_px(p, c) - T;
+        const double fc = isobar.value(genIndex::T, c) - T;
         if (std::fabs(fc) < iterationTol::tolT && std::fabs(c - b) <= iterationTol::tolX) return c;
         if (fc * fb < 0.0) {
             a = b;
@@ -268,6 +279,26 @@ double bicubicRootBesideLine(const InMode<F>& m, double p, double T, double Tlin
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// x_pT in bicubic mode on the isobar of p (see InMode::x_pT).
+template <class F>
+double bicubicQuality(const InMode<F>& m, bicubic::IsobarWeights<F>& isobar, double p, double T) {
+    const double refined = bicubicSinglePhaseQuality(isobar, p, T);
+    if (!std::isnan(refined)) return refined;
+    const double Tl = isobar.value(genIndex::T, 0.0);
+    const double Tv = isobar.value(genIndex::T, 1.0);
+    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    if (T < Tl || T > Tv) {
+        const bool liquid = T < Tl;
+        const BilinearIsobar<F> iso(p, isobar.row());
+        const IsobarRoot start = bilinearSinglePhaseRoot(iso, T, liquid);
+        const double x = std::isnan(start.x)
+                             ? bicubicRootBesideLine(isobar, T, liquid ? Tl : Tv, liquid)
+                             : bicubicRootFrom(isobar, T, start);
+        if (liquid ? x <= 0.0 : x >= 1.0) return x;
+    }
+    return qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+}
+
 }  // namespace search
 
 // Bilinear mode solves the isobar's linear pieces. Bicubic mode refines the
@@ -275,26 +306,13 @@ double bicubicRootBesideLine(const InMode<F>& m, double p, double T, double Tlin
 // next to them it takes the bicubic line temperatures first and refines
 // from the bilinear root or, where the bilinear surface has none, from the
 // line. Inside the bands, and where a refinement does not reach T on its
-// side, the Newton iteration runs as before.
+// side, the Newton iteration runs as before. The refinements evaluate T on
+// one isobar, located once.
 template <class F>
 double InMode<F>::x_pT(double p, double T) const {
-    using namespace search;
-    if (bilinear) return bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
-    const double refined = bicubicSinglePhaseQuality(*this, p, T);
-    if (!std::isnan(refined)) return refined;
-    const double Tl = this->T_px(p, 0.0);
-    const double Tv = this->T_px(p, 1.0);
-    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
-    if (T < Tl || T > Tv) {
-        const bool liquid = T < Tl;
-        const BilinearIsobar<F> iso(p, gridcore::genRow<F>(p));
-        const IsobarRoot start = bilinearSinglePhaseRoot(iso, T, liquid);
-        const double x = std::isnan(start.x)
-                             ? bicubicRootBesideLine(*this, p, T, liquid ? Tl : Tv, liquid)
-                             : bicubicRootFrom(*this, p, T, start);
-        if (liquid ? x <= 0.0 : x >= 1.0) return x;
-    }
-    return qualityIteration(*this, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+    if (bilinear) return search::bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
+    bicubic::IsobarWeights<F> isobar(p);
+    return search::bicubicQuality(*this, isobar, p, T);
 }
 
 namespace solver_cores {

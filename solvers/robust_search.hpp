@@ -612,8 +612,10 @@ void mend(PairQuantities q, double a, double b, pxProperties& state, int& err, b
     }
 }
 
-// The quantities as the general record at the state holds them.
-inline double recordValue(Quantity q, const GenRefPropertiesAll& r) {
+// The quantities as the general record at the state holds them. Inlined
+// into every record with its pair's quantities known, the check is a few
+// compares.
+R717_ALWAYS_INLINE double recordValue(Quantity q, const GenRefPropertiesAll& r) {
     switch (q) {
         case Quantity::p: return r.p;
         case Quantity::x: return r.x;
@@ -627,7 +629,8 @@ inline double recordValue(Quantity q, const GenRefPropertiesAll& r) {
     return NAN;
 }
 
-inline bool recordReproduces(PairQuantities q, double a, double b, const GenRefPropertiesAll& r) {
+R717_ALWAYS_INLINE bool recordReproduces(PairQuantities q, double a, double b,
+                                         const GenRefPropertiesAll& r) {
     return withinTolerance(q.a, recordValue(q.a, r), a) && withinTolerance(q.b, recordValue(q.b, r), b);
 }
 

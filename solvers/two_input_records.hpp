@@ -260,8 +260,25 @@ StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertie
     return {state, stageErr, evaluateInRow(r, state, row, out, err)};
 }
 
+// (p, T) in bicubic mode, general record: the isobar the quality search
+// evaluated gives the record its row and, in the same cell, its weights.
+template <class F>
+[[gnu::flatten]] StagedRecord bicubicPTRecord(const M<F>& r, double p, double T,
+                                              GenRefPropertiesAll* out, int& err) {
+    using namespace recordcore;
+    bicubic::IsobarWeights<F> isobar(p);
+    const pxProperties state = Stage_pT<F>::reported(p, search::bicubicQuality(r, isobar, p, T), err);
+    const int stageErr = err;
+    GenRefProperties rec{};
+    GenBicubicCell<F> cell(isobar, state.p, state.x);
+    fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
+    const int evalErr = cell.errorCode();
+    mergeGeneral(state, rec, evalErr, out, err);
+    return {state, stageErr, evalErr};
+}
+
 // The pair's stage and its record at the stage's state: on one row lookup
-// where bilinearPhRecord / bilinearPTRecord apply, else Stage::gen or
+// where bilinearPhRecord / bilinearPTRecord / bicubicPTRecord apply, else Stage::gen or
 // Stage::sat (where a pair's stage ends) and evaluate.
 template <class Stage, class F, class Record>
 R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double b, Record* out,
@@ -272,6 +289,7 @@ R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double
     }
     if constexpr (std::is_same_v<Stage, Stage_pT<F>> && general) {
         if (r.bilinear) return bilinearPTRecord(r, a, b, out, err);
+        return bicubicPTRecord(r, a, b, out, err);
     }
     pxProperties state{};
     if constexpr (general)

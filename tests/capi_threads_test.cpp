@@ -94,20 +94,23 @@ TEST(CapiLifecycleRace, CallsSeeTheInstanceOrNothing) {
     for (std::size_t i = 0; i < std::size(kProbes); ++i)
         ASSERT_FALSE(same(absent[i], present[i])) << kProbes[i].name << " must show the instance";
 
+    // The callers go on until the instances have come and gone many times,
+    // however the threads are scheduled.
+    constexpr long kMinCycles = 100;
+    std::atomic<long> cycles{0};
     std::atomic<int> running{kCallers};
     std::vector<std::array<long, std::size(kProbes)>> wrong(kCallers);
     std::vector<std::thread> callers;
     for (int t = 0; t < kCallers; ++t)
         callers.emplace_back([&, t] {
             wrong[t].fill(0);
-            for (int round = 0; round < kCallRounds; ++round)
+            for (int round = 0; round < kCallRounds || cycles.load() < kMinCycles; ++round)
                 for (std::size_t i = 0; i < std::size(kProbes); ++i) {
                     const Outcome o = kProbes[i].run();
                     if (!same(o, absent[i]) && !same(o, present[i])) ++wrong[t][i];
                 }
             running.fetch_sub(1);
         });
-    long cycles = 0;
     while (running.load() > 0) {
         ReleaseDll();
         ReleaseDll2();
@@ -117,7 +120,7 @@ TEST(CapiLifecycleRace, CallsSeeTheInstanceOrNothing) {
     }
     for (std::thread& c : callers) c.join();
 
-    EXPECT_GT(cycles, 1) << "the instances must come and go during the calls";
+    EXPECT_GE(cycles.load(), kMinCycles) << "the instances must come and go during the calls";
     for (int t = 0; t < kCallers; ++t)
         for (std::size_t i = 0; i < std::size(kProbes); ++i)
             EXPECT_EQ(wrong[t][i], 0) << kProbes[i].name << " on thread " << t;

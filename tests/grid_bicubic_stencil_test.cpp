@@ -376,6 +376,33 @@ TEST(BicubicStencil, NodeWeightsGiveTheCoefficientSurface) {
                 }
 }
 
+// The isobar evaluator of the searches reuses its last cell; along a walk
+// that stays in a cell, steps to its neighbours, jumps across the lines and
+// leaves the table, every value and every set of weights is the
+// single-property path's bit for bit.
+TEST(BicubicStencil, IsobarWeightsAreThePointWeights) {
+    const double xs[] = {0.301, 0.305, 0.3099, 0.31, 0.2999, -0.004, 0.0, 1.0, 0.9999, 1.2,
+                         2.5,   -3.0,  9.0,    kNaN, 0.301};
+    for (const double p : {47520.0, 3.1e5, R717::PSEUDO - 1.0, R717::PSEUDO, 6.2e6, 2.5e7}) {
+        bc::IsobarWeights<R717> isobar(p);
+        for (const double x : xs)
+            for (const int k : {2, 5, 9}) {
+                SCOPED_TRACE(::testing::Message() << "p " << p << " x " << x << " k " << k);
+                bc::NodeWeights point, shared;
+                bc::genPointWeights<R717, bc::Surface::Value>(p, x, point);
+                isobar.weightsAt(x, shared);
+                const double single = R::FGenPro_PX(k, p, x, false);
+                EXPECT_EQ(shared.column, point.column);
+                if (std::isnan(single)) {
+                    EXPECT_TRUE(std::isnan(isobar.value(k, x)));
+                    continue;
+                }
+                EXPECT_EQ(shared.dot(k), single);
+                EXPECT_EQ(isobar.value(k, x), single);
+            }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Cell location of the single-property lookups.
 

@@ -172,6 +172,30 @@ TEST(SatGrid, Derivatives) {
         }
 }
 
+// The saturation enthalpies of the (p, h) quality, taken on the grid's
+// first and last columns together, are the single-property bicubic values
+// bit for bit: at node rows, between them, in the border cells, outside the
+// table and for NaN.
+TEST(SatGrid, BicubicLineValuesAreTheSingleValues) {
+    const double pressures[] = {satP(0), 0.5 * (satP(0) + satP(1)), satP(1), 2.1e5, 1.234567e6,
+                                satP(859), 0.5 * (satP(859) + satP(860)), R717::PSEUDO, 40000.0,
+                                kNaN};
+    namespace si = RefrigerantProperties::satIndex;
+    const int pairs[][2] = {{si::hsl, si::hsv}, {si::ssl, si::ssv}, {si::vsl, si::vsv}};
+    for (const double p : pressures)
+        for (const auto& k : pairs) {
+            const auto v = RefrigerantProperties::gridcore::satBicubicLineValues<R717>(k[0], k[1], p);
+            const double liquid = R::FSatPro_PX(k[0], p, 0.0, false);
+            const double vapour = R::FSatPro_PX(k[1], p, 1.0, false);
+            if (std::isnan(p)) {
+                EXPECT_TRUE(std::isnan(v.liquid) && std::isnan(v.vapour));
+                continue;
+            }
+            EXPECT_EQ(v.liquid, liquid) << p << " k " << k[0];
+            EXPECT_EQ(v.vapour, vapour) << p << " k " << k[1];
+        }
+}
+
 TEST(SatGrid, SwitchReadingFormsFollowTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
     EXPECT_EQ(R::FSatPro_PX(4, 3.1e5, 0.2), R::FSatPro_PX(4, 3.1e5, 0.2, true));

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "properties/refrigerant.hpp"
 #include "solvers/iteration_tolerances.hpp"
@@ -60,12 +62,24 @@ TEST_F(PressureTemperature, SinglePhaseQualitiesComeBack) {
     }
 }
 
+// States on the lines and in the flat bands, where the quality comes from
+// the line or the iteration rather than a refined root.
+constexpr State kLinesAndBands[] = {
+    {"bubble line", 2e6, 0.0},
+    {"dew line", 2e6, 1.0},
+    {"two-phase", 5e5, 0.5},
+    {"pseudo band", 1.04e7, 0.5},
+    {"just beside the dew line", 8e5, 1.0005},
+};
+
 // The record finds the same quality and evaluates the (p, x) record there,
 // bit for bit, with its code (the stage adds none; the caller's 0 is kept).
 TEST_F(PressureTemperature, RecordIsThePxRecordAtTheQuality) {
+    std::vector<State> states(std::begin(kSinglePhase), std::end(kSinglePhase));
+    states.insert(states.end(), std::begin(kLinesAndBands), std::end(kLinesAndBands));
     for (const bool mode : kModes) {
         Use_bilinear = mode;
-        for (const State& s : kSinglePhase) {
+        for (const State& s : states) {
             const double T = r.T_px(s.p, s.x);
             const double x = r.x_pT(s.p, T);
             GenRefProperties px{};
