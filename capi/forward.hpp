@@ -68,41 +68,24 @@ Record recordOf(RefrigerantInterface& r, Operation op, int* err, V... v) {
     return recordWith<Record>(err, [&](Record* record, int& e) { (r.*op)(v..., record, e); });
 }
 
+// The record type of a field pointer, for copyRecord.
+template <class Record>
+Record recordType(double Record::*);
+
+// A record whose fields are copied unchanged, in the order of the member
+// list `fields`, to the caller's places `to` (a null place is skipped), from
+// the operation at the inputs.
+template <auto operation, const auto& fields, class... In>
+void copyRecord(const std::array<double*, fields.size()>& to, int* err, const In*... in) {
+    using Record = decltype(recordType(fields[0]));
+    onInstance<pgRefrigerant>(
+        [&](RefrigerantInterface& r, auto... v) {
+            const Record record = recordOf<Record>(r, operation, err, v...);
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                (put(to[I], record.*fields[I]), ...);
+            }(std::make_index_sequence<fields.size()>{});
+        },
+        in...);
+}
+
 }  // namespace r717_capi
-
-#define R717_C_DEFINE_VALUE2(name)                                                 \
-    double name(const double* a, const double* b) {                                \
-        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b); \
-    }
-#define R717_C_DEFINE_VALUE4(name)                                                       \
-    double name(const double* a, const double* b, const double* da, const double* db) { \
-        return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name, a, b, da, db); \
-    }
-#define R717_C_DEFINE_CONSTANT(name) \
-    double name() { return r717_capi::forward<pgRefrigerant>(&RefrigerantInterface::name); }
-
-// Record functions that copy a record's fields unchanged, in the order of a
-// field list X(field), through the caller's pointers, after the inputs and
-// any places of the list that the record does not fill:
-// X(name, Record, INPUTS, SKIPPED, FIELDS) with INPUTS AT (p, x) or STEP
-// (p, x, dp, dx) and SKIPPED, FIELDS field lists.
-#define R717_C_INPUT_PARAMS_AT const double *p, const double *x,
-#define R717_C_INPUT_ARGS_AT p, x
-#define R717_C_INPUT_PARAMS_STEP \
-    const double *p, const double *x, const double *dp, const double *dx,
-#define R717_C_INPUT_ARGS_STEP p, x, dp, dx
-#define R717_C_NO_PLACES(X)
-#define R717_C_SKIPPED_PARAM(f) double*,
-#define R717_C_OUTPUT_PARAM(f) double* f,
-#define R717_C_COPY_FIELD(f) r717_capi::put(f, record.f);
-#define R717_C_DEFINE_RECORD_COPY(name, Record, INPUTS, SKIPPED, FIELDS)                      \
-    void name(R717_C_INPUT_PARAMS_##INPUTS SKIPPED(R717_C_SKIPPED_PARAM)                     \
-                  FIELDS(R717_C_OUTPUT_PARAM) int* err) {                                    \
-        r717_capi::onInstance<pgRefrigerant>(                                                \
-            [&](RefrigerantInterface& r, auto... in) {                                      \
-                const Record record =                                                        \
-                    r717_capi::recordOf<Record>(r, &RefrigerantInterface::name, err, in...); \
-                FIELDS(R717_C_COPY_FIELD)                                                    \
-            },                                                                               \
-            R717_C_INPUT_ARGS_##INPUTS);                                                     \
-    }

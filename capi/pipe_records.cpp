@@ -1,32 +1,86 @@
 // Plain C functions for the pipe records: the record's fields are copied in
 // order, unchanged (the pipe records already hold densities).
+#include <array>
+
 #include "capi/forward.hpp"
 
+using r717_capi::copyRecord;
 using RefrigerantProperties::GenRefPropertiesPipev2;
 using RefrigerantProperties::RefrigerantInterface;
 using RefrigerantProperties::SatRefPropertiesPipe;
 
-// The two pipe records, GEN and SAT, and their fields in list order.
-#define R717_C_PIPE_RECORD_GEN GenRefPropertiesPipev2
-#define R717_C_PIPE_RECORD_SAT SatRefPropertiesPipe
-#define R717_C_PIPE_FIELDS_GEN(X) X(T) X(Ts) X(rho) X(Cp) X(mu) X(lambda)
-#define R717_C_PIPE_FIELDS_SAT(X) \
-    X(rhosl) X(rhosv) X(hsl) X(hsv) X(Cpsl) X(Cpsv) X(musl) X(musv) X(lambdasl) X(lambdasv) X(sigma)
+namespace {
 
-// X(name, record, inputs): the records at (p, x) and the first-order change
-// records for a step (dp, dx) at (p, x).
-#define R717_C_PIPE_RECORDS(X)                                                             \
-    X(computeGenValuesPipev2_px, GEN, AT) X(computeSatValuesPipe_px, SAT, AT)              \
-    X(computeDpGenValuesPipev2_px, GEN, AT) X(computeDxGenValuesPipev2_px, GEN, AT)        \
-    X(computeDpSatValuesPipe_px, SAT, AT) X(computeDxSatValuesPipe_px, SAT, AT)            \
-    X(ComputeDFGenValuesPipev2_px, GEN, STEP) X(ComputeDFSatValuesPipe_px, SAT, STEP)
+using Gen = GenRefPropertiesPipev2;
+using Sat = SatRefPropertiesPipe;
 
-#define R717_C_DEFINE_PIPE(name, KIND, INPUTS)                                              \
-    R717_C_DEFINE_RECORD_COPY(name, R717_C_PIPE_RECORD_##KIND, INPUTS, R717_C_NO_PLACES, \
-                              R717_C_PIPE_FIELDS_##KIND)
+// The fields of the two pipe records in the order of their argument lists.
+constexpr std::array kGenFields = {&Gen::T, &Gen::Ts, &Gen::rho, &Gen::Cp, &Gen::mu, &Gen::lambda};
+constexpr std::array kSatFields = {&Sat::rhosl,    &Sat::rhosv,    &Sat::hsl,  &Sat::hsv,
+                                   &Sat::Cpsl,     &Sat::Cpsv,     &Sat::musl, &Sat::musv,
+                                   &Sat::lambdasl, &Sat::lambdasv, &Sat::sigma};
+
+}  // namespace
 
 extern "C" {
 
-R717_C_PIPE_RECORDS(R717_C_DEFINE_PIPE)
+void computeGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts, double* rho,
+                               double* Cp, double* mu, double* lambda, int* err) {
+    copyRecord<&RefrigerantInterface::computeGenValuesPipev2_px, kGenFields>(
+        {T, Ts, rho, Cp, mu, lambda}, err, p, x);
+}
+
+void computeDpGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts,
+                                 double* rho, double* Cp, double* mu, double* lambda, int* err) {
+    copyRecord<&RefrigerantInterface::computeDpGenValuesPipev2_px, kGenFields>(
+        {T, Ts, rho, Cp, mu, lambda}, err, p, x);
+}
+
+void computeDxGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts,
+                                 double* rho, double* Cp, double* mu, double* lambda, int* err) {
+    copyRecord<&RefrigerantInterface::computeDxGenValuesPipev2_px, kGenFields>(
+        {T, Ts, rho, Cp, mu, lambda}, err, p, x);
+}
+
+void computeSatValuesPipe_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                             double* hsl, double* hsv, double* Cpsl, double* Cpsv, double* musl,
+                             double* musv, double* lambdasl, double* lambdasv, double* sigma,
+                             int* err) {
+    copyRecord<&RefrigerantInterface::computeSatValuesPipe_px, kSatFields>(
+        {rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma}, err, p, x);
+}
+
+void computeDpSatValuesPipe_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                               double* hsl, double* hsv, double* Cpsl, double* Cpsv, double* musl,
+                               double* musv, double* lambdasl, double* lambdasv, double* sigma,
+                               int* err) {
+    copyRecord<&RefrigerantInterface::computeDpSatValuesPipe_px, kSatFields>(
+        {rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma}, err, p, x);
+}
+
+void computeDxSatValuesPipe_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                               double* hsl, double* hsv, double* Cpsl, double* Cpsv, double* musl,
+                               double* musv, double* lambdasl, double* lambdasv, double* sigma,
+                               int* err) {
+    copyRecord<&RefrigerantInterface::computeDxSatValuesPipe_px, kSatFields>(
+        {rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma}, err, p, x);
+}
+
+// The first-order changes for the step (dp, dx) at the state (p, x).
+void ComputeDFGenValuesPipev2_px(const double* p, const double* x, const double* dp,
+                                 const double* dx, double* T, double* Ts, double* rho, double* Cp,
+                                 double* mu, double* lambda, int* err) {
+    copyRecord<&RefrigerantInterface::ComputeDFGenValuesPipev2_px, kGenFields>(
+        {T, Ts, rho, Cp, mu, lambda}, err, p, x, dp, dx);
+}
+
+void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* dp, const double* dx,
+                               double* rhosl, double* rhosv, double* hsl, double* hsv, double* Cpsl,
+                               double* Cpsv, double* musl, double* musv, double* lambdasl,
+                               double* lambdasv, double* sigma, int* err) {
+    copyRecord<&RefrigerantInterface::ComputeDFSatValuesPipe_px, kSatFields>(
+        {rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma}, err, p, x, dp,
+        dx);
+}
 
 }  // extern "C"

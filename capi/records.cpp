@@ -19,6 +19,7 @@ using Library = RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>;
 
 namespace {
 
+using r717_capi::copyRecord;
 using r717_capi::put;
 
 // Where a list carries the specific volume v: written as the density 1 / v,
@@ -173,13 +174,31 @@ void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density
         p, x);
 }
 
+// The fields of the thermal and transport records in list order.
+constexpr std::array kGenThermalFields = {&GenThermalPro::T, &GenThermalPro::Ts,
+                                          &GenThermalPro::h, &GenThermalPro::rho,
+                                          &GenThermalPro::s, &GenThermalPro::dTsh};
+constexpr std::array kGenTransportFields = {
+    &GenTransportPro::Cp,   &GenTransportPro::mu, &GenTransportPro::lambda, &GenTransportPro::CpCv,
+    &GenTransportPro::n_is, &GenTransportPro::c,  &GenTransportPro::dTglide};
+constexpr std::array kSatThermalFields = {&SatThermalPro::rhosl, &SatThermalPro::rhosv,
+                                          &SatThermalPro::hsl,   &SatThermalPro::hsv,
+                                          &SatThermalPro::ssl,   &SatThermalPro::ssv};
+constexpr std::array kSatTransportFields = {
+    &SatTransportPro::Cpsl,  &SatTransportPro::Cpsv,     &SatTransportPro::musl,
+    &SatTransportPro::musv,  &SatTransportPro::lambdasl, &SatTransportPro::lambdasv,
+    &SatTransportPro::sigma, &SatTransportPro::csl,      &SatTransportPro::csv};
+
 }  // namespace
 
-// Output places of each list, in list order (see the lists in r717.h).
+// Output places of each list, in list order (see the declarations in r717.h).
 #define R717_C_OUT_TAIL R717_C_GEN_AFTER_VOLUME(R717_C_NAME)
-#define R717_C_OUT_B GeneralOut{nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
-#define R717_C_OUT_A GeneralOut{p, x, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density}
-#define R717_C_OUT_AV GeneralOut{p, x, T, Ts, h, v, R717_C_OUT_TAIL Volume::specific}
+#define R717_C_OUT_B \
+    GeneralOut { nullptr, nullptr, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density }
+#define R717_C_OUT_A \
+    GeneralOut { p, x, T, Ts, h, rho, R717_C_OUT_TAIL Volume::density }
+#define R717_C_OUT_AV \
+    GeneralOut { p, x, T, Ts, h, v, R717_C_OUT_TAIL Volume::specific }
 #define R717_C_OUT_AD R717_C_OUT_A
 #define R717_C_OUT_ADV R717_C_OUT_AV
 #define R717_C_OUT_D2 GeneralOut{p, x, T, nullptr, h, rho, R717_C_OUT_TAIL Volume::density}
@@ -187,46 +206,384 @@ void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density
 #define R717_C_OUT_D2V GeneralOut{p, x, T, nullptr, h, v, R717_C_OUT_TAIL Volume::specific}
 #define R717_C_OUT_S SaturationOut{rhosl, rhosv, R717_C_SAT_AFTER_DENSITIES(R717_C_NAME)}
 
-#define R717_C_DEFINE_PAIR(pair, LIST, IN1, IN2)                                            \
-    void computeGenValues_##pair(R717_C_PARAMS_##LIST) {                                    \
-        stateRecord(&RefrigerantInterface::computeGenValues_##pair, IN1, IN2, R717_C_OUT_##LIST, \
-                    err);                                                                   \
-    }                                                                                       \
-    void computeSatValues_##pair(R717_C_PARAMS_S(IN1, IN2)) {                               \
-        saturationRecord(&RefrigerantInterface::computeSatValues_##pair, IN1, IN2, R717_C_OUT_S, \
-                         err);                                                              \
-    }
-#define R717_C_DEFINE_PAIR2(pair, LIST, IN1, IN2)                                           \
-    void computeGenValues_##pair##2(R717_C_PARAMS_##LIST) {                                 \
-        stateRecord(&RefrigerantInterface::computeGenValues_##pair, IN1, IN2, R717_C_OUT_##LIST, \
-                    err);                                                                   \
-    }
-
 extern "C" {
 
-R717_C_INPUT_PAIRS(R717_C_DEFINE_PAIR)
-R717_C_INPUT_PAIRS2(R717_C_DEFINE_PAIR2)
+// The general records of the two-input states.
+void computeGenValues_pT(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_pT, p, T, R717_C_OUT_A, err);
+}
+void computeGenValues_ph(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_ph, p, h, R717_C_OUT_A, err);
+}
+void computeGenValues_pv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_pv, p, v, R717_C_OUT_AV, err);
+}
+void computeGenValues_pdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_pdTsh, p, dTsh, R717_C_OUT_AD, err);
+}
+void computeGenValues_ps(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_ps, p, s, R717_C_OUT_A, err);
+}
+void computeGenValues_Tx(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tx, T, x, R717_C_OUT_A, err);
+}
+void computeGenValues_Tsx(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                          double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tsx, Ts, x, R717_C_OUT_A, err);
+}
+void computeGenValues_hx(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_hx, h, x, R717_C_OUT_A, err);
+}
+void computeGenValues_vx(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_vx, v, x, R717_C_OUT_AV, err);
+}
+void computeGenValues_dTshx(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_dTshx, dTsh, x, R717_C_OUT_AD, err);
+}
+void computeGenValues_sx(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_sx, s, x, R717_C_OUT_A, err);
+}
+void computeGenValues_TTs(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                          double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_TTs, T, Ts, R717_C_OUT_A, err);
+}
+void computeGenValues_Th(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Th, T, h, R717_C_OUT_A, err);
+}
+void computeGenValues_TdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_TdTsh, T, dTsh, R717_C_OUT_AD, err);
+}
+void computeGenValues_Ts(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Ts, T, s, R717_C_OUT_A, err);
+}
+void computeGenValues_Tsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                          double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tsh, Ts, h, R717_C_OUT_A, err);
+}
+void computeGenValues_Tsv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                          double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tsv, Ts, v, R717_C_OUT_AV, err);
+}
+void computeGenValues_Tv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tv, T, v, R717_C_OUT_AV, err);
+}
+void computeGenValues_TsdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                             double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                             double* n_is, double* c, double* dTglide, const double* dTsh,
+                             int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_TsdTsh, Ts, dTsh, R717_C_OUT_AD, err);
+}
+void computeGenValues_Tss(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                          double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_Tss, Ts, s, R717_C_OUT_A, err);
+}
+void computeGenValues_hv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_hv, h, v, R717_C_OUT_AV, err);
+}
+void computeGenValues_hdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_hdTsh, h, dTsh, R717_C_OUT_AD, err);
+}
+void computeGenValues_hs(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_hs, h, s, R717_C_OUT_A, err);
+}
+void computeGenValues_vdTsh(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_vdTsh, v, dTsh, R717_C_OUT_ADV, err);
+}
+void computeGenValues_vs(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                         double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                         double* n_is, double* c, double* dTglide, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_vs, v, s, R717_C_OUT_AV, err);
+}
+void computeGenValues_sdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho,
+                            double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                            double* n_is, double* c, double* dTglide, const double* dTsh,
+                            int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_sdTsh, s, dTsh, R717_C_OUT_AD, err);
+}
 
-// The records at (p, x) with density places, by what those places receive.
-#define R717_C_GENERAL_AT(X)                                                                \
-    X(computeGenValues_px, value) X(computeGenDxValues_px, derivative)                      \
-    X(computeGenDpValues_px, derivative)
-#define R717_C_SATURATION_AT(X)                                                             \
-    X(computeSatValues_px, value) X(computeSatDxValues_px, derivative)                      \
-    X(computeSatDpValues_px, derivative)
-#define R717_C_DEFINE_GENERAL_AT(name, KIND)                                               \
-    void name(R717_C_PARAMS_B) {                                                           \
-        generalRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x,  \
-                        R717_C_OUT_B, err);                                                \
-    }
-#define R717_C_DEFINE_SATURATION_AT(name, KIND)                                            \
-    void name(R717_C_PARAMS_S(p, x)) {                                                     \
-        saturationRecordAt(&RefrigerantInterface::name, &Library::name, Density::KIND, p, x, \
-                           R717_C_OUT_S, err);                                               \
-    }
+// The same without the saturation temperature in the list.
+void computeGenValues_pdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_pdTsh, p, dTsh, R717_C_OUT_D2, err);
+}
+void computeGenValues_dTshx2(double* p, double* x, double* T, double* h, double* rho, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_dTshx, dTsh, x, R717_C_OUT_D2, err);
+}
+void computeGenValues_TdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_TdTsh, T, dTsh, R717_C_OUT_D2, err);
+}
+void computeGenValues_TsdTsh2(double* p, double* x, double* Ts, double* h, double* rho, double* s,
+                              double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                              double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_TsdTsh, Ts, dTsh, R717_C_OUT_D2S, err);
+}
+void computeGenValues_hdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_hdTsh, h, dTsh, R717_C_OUT_D2, err);
+}
+void computeGenValues_vdTsh2(double* p, double* x, double* T, double* h, double* v, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_vdTsh, v, dTsh, R717_C_OUT_D2V, err);
+}
+void computeGenValues_sdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s,
+                             double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
+                             double* c, double* dTglide, const double* dTsh, int* err) {
+    stateRecord(&RefrigerantInterface::computeGenValues_sdTsh, s, dTsh, R717_C_OUT_D2, err);
+}
 
-R717_C_GENERAL_AT(R717_C_DEFINE_GENERAL_AT)
-R717_C_SATURATION_AT(R717_C_DEFINE_SATURATION_AT)
+// The saturation records at the two-input states.
+void computeSatValues_pT(const double* p, const double* T, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_pT, p, T, R717_C_OUT_S, err);
+}
+void computeSatValues_ph(const double* p, const double* h, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_ph, p, h, R717_C_OUT_S, err);
+}
+void computeSatValues_pv(const double* p, const double* v, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_pv, p, v, R717_C_OUT_S, err);
+}
+void computeSatValues_pdTsh(const double* p, const double* dTsh, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_pdTsh, p, dTsh, R717_C_OUT_S, err);
+}
+void computeSatValues_ps(const double* p, const double* s, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_ps, p, s, R717_C_OUT_S, err);
+}
+void computeSatValues_Tx(const double* T, const double* x, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tx, T, x, R717_C_OUT_S, err);
+}
+void computeSatValues_Tsx(const double* Ts, const double* x, double* rhosl, double* rhosv,
+                          double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                          double* Cpsv, double* musl, double* musv, double* lambdasl,
+                          double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tsx, Ts, x, R717_C_OUT_S, err);
+}
+void computeSatValues_hx(const double* h, const double* x, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_hx, h, x, R717_C_OUT_S, err);
+}
+void computeSatValues_vx(const double* v, const double* x, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_vx, v, x, R717_C_OUT_S, err);
+}
+void computeSatValues_dTshx(const double* dTsh, const double* x, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_dTshx, dTsh, x, R717_C_OUT_S, err);
+}
+void computeSatValues_sx(const double* s, const double* x, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_sx, s, x, R717_C_OUT_S, err);
+}
+void computeSatValues_TTs(const double* T, const double* Ts, double* rhosl, double* rhosv,
+                          double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                          double* Cpsv, double* musl, double* musv, double* lambdasl,
+                          double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_TTs, T, Ts, R717_C_OUT_S, err);
+}
+void computeSatValues_Th(const double* T, const double* h, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Th, T, h, R717_C_OUT_S, err);
+}
+void computeSatValues_TdTsh(const double* T, const double* dTsh, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_TdTsh, T, dTsh, R717_C_OUT_S, err);
+}
+void computeSatValues_Ts(const double* T, const double* s, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Ts, T, s, R717_C_OUT_S, err);
+}
+void computeSatValues_Tsh(const double* Ts, const double* h, double* rhosl, double* rhosv,
+                          double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                          double* Cpsv, double* musl, double* musv, double* lambdasl,
+                          double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tsh, Ts, h, R717_C_OUT_S, err);
+}
+void computeSatValues_Tsv(const double* Ts, const double* v, double* rhosl, double* rhosv,
+                          double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                          double* Cpsv, double* musl, double* musv, double* lambdasl,
+                          double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tsv, Ts, v, R717_C_OUT_S, err);
+}
+void computeSatValues_Tv(const double* T, const double* v, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tv, T, v, R717_C_OUT_S, err);
+}
+void computeSatValues_TsdTsh(const double* Ts, const double* dTsh, double* rhosl, double* rhosv,
+                             double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                             double* Cpsv, double* musl, double* musv, double* lambdasl,
+                             double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_TsdTsh, Ts, dTsh, R717_C_OUT_S, err);
+}
+void computeSatValues_Tss(const double* Ts, const double* s, double* rhosl, double* rhosv,
+                          double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                          double* Cpsv, double* musl, double* musv, double* lambdasl,
+                          double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_Tss, Ts, s, R717_C_OUT_S, err);
+}
+void computeSatValues_hv(const double* h, const double* v, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_hv, h, v, R717_C_OUT_S, err);
+}
+void computeSatValues_hdTsh(const double* h, const double* dTsh, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_hdTsh, h, dTsh, R717_C_OUT_S, err);
+}
+void computeSatValues_hs(const double* h, const double* s, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_hs, h, s, R717_C_OUT_S, err);
+}
+void computeSatValues_vdTsh(const double* v, const double* dTsh, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_vdTsh, v, dTsh, R717_C_OUT_S, err);
+}
+void computeSatValues_vs(const double* v, const double* s, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_vs, v, s, R717_C_OUT_S, err);
+}
+void computeSatValues_sdTsh(const double* s, const double* dTsh, double* rhosl, double* rhosv,
+                            double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                            double* Cpsv, double* musl, double* musv, double* lambdasl,
+                            double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecord(&RefrigerantInterface::computeSatValues_sdTsh, s, dTsh, R717_C_OUT_S, err);
+}
+
+// The records at (p, x) with density places: values or derivatives.
+void computeGenValues_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                         double* rho, double* s, double* Cp, double* mu, double* lambda,
+                         double* CpCv, double* n_is, double* c, double* dTglide, int* err) {
+    generalRecordAt(&RefrigerantInterface::computeGenValues_px, &Library::computeGenValues_px,
+                    Density::value, p, x, R717_C_OUT_B, err);
+}
+void computeGenDxValues_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                           double* rho, double* s, double* Cp, double* mu, double* lambda,
+                           double* CpCv, double* n_is, double* c, double* dTglide, int* err) {
+    generalRecordAt(&RefrigerantInterface::computeGenDxValues_px, &Library::computeGenDxValues_px,
+                    Density::derivative, p, x, R717_C_OUT_B, err);
+}
+void computeGenDpValues_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                           double* rho, double* s, double* Cp, double* mu, double* lambda,
+                           double* CpCv, double* n_is, double* c, double* dTglide, int* err) {
+    generalRecordAt(&RefrigerantInterface::computeGenDpValues_px, &Library::computeGenDpValues_px,
+                    Density::derivative, p, x, R717_C_OUT_B, err);
+}
+void computeSatValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                         double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                         double* Cpsv, double* musl, double* musv, double* lambdasl,
+                         double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecordAt(&RefrigerantInterface::computeSatValues_px, &Library::computeSatValues_px,
+                       Density::value, p, x, R717_C_OUT_S, err);
+}
+void computeSatDxValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                           double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                           double* Cpsv, double* musl, double* musv, double* lambdasl,
+                           double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecordAt(&RefrigerantInterface::computeSatDxValues_px,
+                       &Library::computeSatDxValues_px, Density::derivative, p, x, R717_C_OUT_S,
+                       err);
+}
+void computeSatDpValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                           double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                           double* Cpsv, double* musl, double* musv, double* lambdasl,
+                           double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
+    saturationRecordAt(&RefrigerantInterface::computeSatDpValues_px,
+                       &Library::computeSatDpValues_px, Density::derivative, p, x, R717_C_OUT_S,
+                       err);
+}
 
 void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
                           double* v, double* dTsh, double* s) {
@@ -248,22 +605,32 @@ void computeGenValues2_px(const double* p, const double* x, double* T, double* T
 // The thermal and transport records copy their fields as they are (the
 // thermal ones hold densities already). The transport part of the
 // saturation list keeps the six places from rhosl to ssv, untouched.
-#define R717_C_GEN_THERMAL_FIELDS(X) X(T) X(Ts) X(h) X(rho) X(s) X(dTsh)
-#define R717_C_GEN_TRANSPORT_FIELDS(X) X(Cp) X(mu) X(lambda) X(CpCv) X(n_is) X(c) X(dTglide)
-#define R717_C_SAT_THERMAL_FIELDS(X) X(rhosl) X(rhosv) X(hsl) X(hsv) X(ssl) X(ssv)
-#define R717_C_SAT_TRANSPORT_FIELDS(X) \
-    X(Cpsl) X(Cpsv) X(musl) X(musv) X(lambdasl) X(lambdasv) X(sigma) X(csl) X(csv)
-#define R717_C_PARTIAL_RECORDS(X)                                                           \
-    X(computeGenThermalValues_px, GenThermalPro, AT, R717_C_NO_PLACES,                      \
-      R717_C_GEN_THERMAL_FIELDS)                                                            \
-    X(computeGenTransportValues_px, GenTransportPro, AT, R717_C_NO_PLACES,                  \
-      R717_C_GEN_TRANSPORT_FIELDS)                                                          \
-    X(computeSatThermalValues_px, SatThermalPro, AT, R717_C_NO_PLACES,                      \
-      R717_C_SAT_THERMAL_FIELDS)                                                            \
-    X(computeSatTransportValues_px, SatTransportPro, AT, R717_C_SAT_THERMAL_FIELDS,         \
-      R717_C_SAT_TRANSPORT_FIELDS)
+void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts, double* h,
+                                double* rho, double* s, double* dTsh, int* err) {
+    copyRecord<&RefrigerantInterface::computeGenThermalValues_px, kGenThermalFields>(
+        {T, Ts, h, rho, s, dTsh}, err, p, x);
+}
 
-R717_C_PARTIAL_RECORDS(R717_C_DEFINE_RECORD_COPY)
+void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
+                                  double* lambda, double* CpCv, double* n_is, double* c,
+                                  double* dTglide, int* err) {
+    copyRecord<&RefrigerantInterface::computeGenTransportValues_px, kGenTransportFields>(
+        {Cp, mu, lambda, CpCv, n_is, c, dTglide}, err, p, x);
+}
+
+void computeSatThermalValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                                double* hsl, double* hsv, double* ssl, double* ssv, int* err) {
+    copyRecord<&RefrigerantInterface::computeSatThermalValues_px, kSatThermalFields>(
+        {rhosl, rhosv, hsl, hsv, ssl, ssv}, err, p, x);
+}
+
+void computeSatTransportValues_px(const double* p, const double* x, double*, double*, double*,
+                                  double*, double*, double*, double* Cpsl, double* Cpsv,
+                                  double* musl, double* musv, double* lambdasl, double* lambdasv,
+                                  double* sigma, double* csl, double* csv, int* err) {
+    copyRecord<&RefrigerantInterface::computeSatTransportValues_px, kSatTransportFields>(
+        {Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma, csl, csv}, err, p, x);
+}
 
 // Hands back the concentration of the (single) component in each phase.
 void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap) {

@@ -3,6 +3,8 @@
 #include <r717/batch.hpp>
 #include <r717/r717.h>
 
+#include "../capi/function_lists.hpp"
+
 #include <array>
 
 #include "solvers/input_pairs.hpp"

@@ -14,6 +14,8 @@
 #include <r717/r717.hpp>
 #include <r717/units.hpp>
 
+#include "capi/function_lists.hpp"
+
 // ---- the C allocator (not under the sanitizers, which own malloc) ----
 // GCC names the sanitizer by a macro, clang through __has_feature.
 #if defined(__has_feature)

@@ -16,6 +16,7 @@
 #include <r717/r717.h>
 #include <r717/r717.hpp>
 
+#include "capi/function_lists.hpp"
 #include "capi_spy.hpp"
 
 namespace {

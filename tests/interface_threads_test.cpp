@@ -15,6 +15,7 @@
 #include <r717/r717.h>
 #include <r717/r717.hpp>
 
+#include "capi/function_lists.hpp"
 #include "properties/px_common.hpp"
 #include "solvers/input_pairs.hpp"
 #include "tests/interface_px_slots.hpp"

@@ -12,6 +12,8 @@
 #include <r717/r717.h>
 #include <r717/r717.hpp>
 
+#include "capi/function_lists.hpp"
+
 namespace {
 
 namespace cv = kvo::conversion;

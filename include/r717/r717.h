@@ -36,8 +36,9 @@
  * m/s, N/m; x is the generalised quality (x < 0 subcooled liquid, 0..1
  * two-phase, x > 1 superheated vapour).
  *
- * The declarations are generated from the lists below; each list says the
- * argument order of its functions. Compiles as C99 and as C++.
+ * The functions come in families; the comment of each family says its
+ * argument order, and for the records their codes. Compiles as C99 and as
+ * C++.
  */
 #ifndef R717_R717_H
 #define R717_R717_H
@@ -89,71 +90,198 @@ R717_API void deleteRefrigerant(r717_refrigerant* p);
 R717_API r717_units* createUnit(void);
 R717_API void deleteUnit(r717_units* p);
 
-/* ---- Values at (p, x): double f(const double* p, const double* x) ------- */
+/* ---- Values at (p, x) -------------------------------------------------- */
+/* double f(const double* p, const double* x): the property at the state
+ * (p, x). */
 
-#define R717_C_VALUES_PX(X)                                                   \
-    X(T_px) X(Ts_px) X(dTsh_px) X(h_px) X(rho_px) X(s_px) X(Cp_px)            \
-    X(lambda_px) X(mu_px) X(nu_px) X(Pr_px) X(CpCv_px) X(n_is_px) X(c_px)     \
-    X(v_px) X(hp_px) X(hx_px) X(vp_px) X(vx_px) X(drhodp_px) X(drhodh_px)     \
-    X(cliq_px)
+R717_API double T_px(const double* p, const double* x);
+R717_API double Ts_px(const double* p, const double* x);
+R717_API double dTsh_px(const double* p, const double* x);
+R717_API double h_px(const double* p, const double* x);
+R717_API double rho_px(const double* p, const double* x);
+R717_API double s_px(const double* p, const double* x);
+R717_API double Cp_px(const double* p, const double* x);
+R717_API double lambda_px(const double* p, const double* x);
+R717_API double mu_px(const double* p, const double* x);
+R717_API double nu_px(const double* p, const double* x);
+R717_API double Pr_px(const double* p, const double* x);
+R717_API double CpCv_px(const double* p, const double* x);
+R717_API double n_is_px(const double* p, const double* x);
+R717_API double c_px(const double* p, const double* x);
+R717_API double v_px(const double* p, const double* x);
+R717_API double hp_px(const double* p, const double* x);
+R717_API double hx_px(const double* p, const double* x);
+R717_API double vp_px(const double* p, const double* x);
+R717_API double vx_px(const double* p, const double* x);
+R717_API double drhodp_px(const double* p, const double* x);
+R717_API double drhodh_px(const double* p, const double* x);
+R717_API double cliq_px(const double* p, const double* x);
 
 /* Partial derivatives in x (at constant p) and in p (at constant x). */
-#define R717_C_DERIVATIVES_PX(X)                                              \
-    X(dTdp_px) X(dTdx_px) X(dTsdx_px) X(dTsdp_px) X(dhdx_px) X(dhdp_px)       \
-    X(dsdp_px) X(dsdx_px) X(dCpdp_px) X(dCpdx_px) X(dCpCvdx_px)               \
-    X(dCpCvdp_px) X(dmudp_px) X(dmudx_px) X(dlambdadp_px) X(dlambdadx_px)     \
-    X(dcdp_px) X(dcdx_px) X(dhpdp_px) X(dhpdx_px) X(dhxdp_px) X(dhxdx_px)     \
-    X(dvpdp_px) X(dvpdx_px) X(dvxdp_px) X(dvxdx_px)
+R717_API double dTdp_px(const double* p, const double* x);
+R717_API double dTdx_px(const double* p, const double* x);
+R717_API double dTsdx_px(const double* p, const double* x);
+R717_API double dTsdp_px(const double* p, const double* x);
+R717_API double dhdx_px(const double* p, const double* x);
+R717_API double dhdp_px(const double* p, const double* x);
+R717_API double dsdp_px(const double* p, const double* x);
+R717_API double dsdx_px(const double* p, const double* x);
+R717_API double dCpdp_px(const double* p, const double* x);
+R717_API double dCpdx_px(const double* p, const double* x);
+R717_API double dCpCvdx_px(const double* p, const double* x);
+R717_API double dCpCvdp_px(const double* p, const double* x);
+R717_API double dmudp_px(const double* p, const double* x);
+R717_API double dmudx_px(const double* p, const double* x);
+R717_API double dlambdadp_px(const double* p, const double* x);
+R717_API double dlambdadx_px(const double* p, const double* x);
+R717_API double dcdp_px(const double* p, const double* x);
+R717_API double dcdx_px(const double* p, const double* x);
+R717_API double dhpdp_px(const double* p, const double* x);
+R717_API double dhpdx_px(const double* p, const double* x);
+R717_API double dhxdp_px(const double* p, const double* x);
+R717_API double dhxdx_px(const double* p, const double* x);
+R717_API double dvpdp_px(const double* p, const double* x);
+R717_API double dvpdx_px(const double* p, const double* x);
+R717_API double dvxdp_px(const double* p, const double* x);
+R717_API double dvxdx_px(const double* p, const double* x);
 
 /* Saturated liquid (sl) and vapour (sv) at the pressure, and derivatives. */
-#define R717_C_SATURATION_PX(X)                                               \
-    X(hsl_px) X(hsv_px) X(rhosl_px) X(rhosv_px) X(ssl_px) X(ssv_px)           \
-    X(Cpsl_px) X(Cpsv_px) X(musl_px) X(musv_px) X(csl_px) X(csv_px)           \
-    X(lambdasl_px) X(lambdasv_px) X(sigma_px) X(dhsldp_px) X(dhsldx_px)       \
-    X(dhsvdp_px) X(dhsvdx_px) X(dssldp_px) X(dssldx_px) X(dssvdp_px)          \
-    X(dssvdx_px) X(dCpsldp_px) X(dCpsldx_px) X(dCpsvdp_px) X(dCpsvdx_px)      \
-    X(dmusldp_px) X(dmusldx_px) X(dmusvdp_px) X(dmusvdx_px)                   \
-    X(dlambdasldp_px) X(dlambdasldx_px) X(dlambdasvdp_px)                     \
-    X(dlambdasvdx_px) X(dcsldp_px) X(dcsldx_px) X(dcsvdp_px) X(dcsvdx_px)     \
-    X(dsigmadp_px) X(dsigmadx_px) X(drhosldp_px) X(drhosldx_px)               \
-    X(drhosvdp_px) X(drhosvdx_px)
-
-/* Values at other inputs, in the order of the name: (p, h), or (T, x) for
- * p_Tx, (Ts, x) for p_Tsx, (p, T) for h_pT, (p, s) for h_ps. */
-#define R717_C_VALUES_OTHER(X)                                                \
-    X(x_ph) X(T_ph) X(Ts_ph) X(dTsh_ph) X(rho_ph) X(s_ph) X(Cp_ph)            \
-    X(lambda_ph) X(mu_ph) X(nu_ph) X(Pr_ph) X(CpCv_ph) X(n_is_ph) X(c_ph)     \
-    X(drhodp_ph) X(drhodh_ph) X(dxdp_ph) X(dxdh_ph) X(p_Tx) X(p_Tsx)          \
-    X(h_pT) X(h_ps)
-
-/* First-order changes: f(a, b, da, db) for the state (a, b) and the step
- * (da, db); (p, x) for *_px, (p, h) for *_ph, (p, s), (p, T), (T, x). */
-#define R717_C_CHANGES(X)                                                     \
-    X(dh_px) X(dhsl_px) X(dhsv_px) X(ds_px) X(dmu_px) X(dhp_px) X(dhx_px)     \
-    X(dvp_px) X(dvx_px) X(drho_px) X(drhosl_px) X(drhosv_px) X(dv_px)         \
-    X(dT_px) X(dTs_px) X(drho_ph) X(dCp_ph) X(dCpCv_ph) X(dmu_ph) X(dc_ph)    \
-    X(dlambda_ph) X(dx_ph) X(dh_ps) X(dh_pT) X(dp_Tx)
-
-/* Fluid and grid constants: double f(void). */
-#define R717_C_CONSTANTS(X)                                                   \
-    X(pc) X(pcPseudo) X(pchlPseudo) X(pchvPseudo) X(Tc) X(xilMax)             \
-    X(MolarMass) X(qbegin) X(qend) X(pbegin) X(pend) X(qinc) X(deltap)        \
-    X(Tlow) X(Thigh) X(Tbeg) X(Tend) X(Tinc) X(dpc) X(FPercentPseudo)
-
-#define R717_C_DECLARE_VALUE2(name) R717_API double name(const double* a, const double* b);
-#define R717_C_DECLARE_VALUE4(name) \
-    R717_API double name(const double* a, const double* b, const double* da, const double* db);
-#define R717_C_DECLARE_CONSTANT(name) R717_API double name(void);
-
-R717_C_VALUES_PX(R717_C_DECLARE_VALUE2)
-R717_C_DERIVATIVES_PX(R717_C_DECLARE_VALUE2)
-R717_C_SATURATION_PX(R717_C_DECLARE_VALUE2)
-R717_C_VALUES_OTHER(R717_C_DECLARE_VALUE2)
-R717_C_CHANGES(R717_C_DECLARE_VALUE4)
-R717_C_CONSTANTS(R717_C_DECLARE_CONSTANT)
+R717_API double hsl_px(const double* p, const double* x);
+R717_API double hsv_px(const double* p, const double* x);
+R717_API double rhosl_px(const double* p, const double* x);
+R717_API double rhosv_px(const double* p, const double* x);
+R717_API double ssl_px(const double* p, const double* x);
+R717_API double ssv_px(const double* p, const double* x);
+R717_API double Cpsl_px(const double* p, const double* x);
+R717_API double Cpsv_px(const double* p, const double* x);
+R717_API double musl_px(const double* p, const double* x);
+R717_API double musv_px(const double* p, const double* x);
+R717_API double csl_px(const double* p, const double* x);
+R717_API double csv_px(const double* p, const double* x);
+R717_API double lambdasl_px(const double* p, const double* x);
+R717_API double lambdasv_px(const double* p, const double* x);
+R717_API double sigma_px(const double* p, const double* x);
+R717_API double dhsldp_px(const double* p, const double* x);
+R717_API double dhsldx_px(const double* p, const double* x);
+R717_API double dhsvdp_px(const double* p, const double* x);
+R717_API double dhsvdx_px(const double* p, const double* x);
+R717_API double dssldp_px(const double* p, const double* x);
+R717_API double dssldx_px(const double* p, const double* x);
+R717_API double dssvdp_px(const double* p, const double* x);
+R717_API double dssvdx_px(const double* p, const double* x);
+R717_API double dCpsldp_px(const double* p, const double* x);
+R717_API double dCpsldx_px(const double* p, const double* x);
+R717_API double dCpsvdp_px(const double* p, const double* x);
+R717_API double dCpsvdx_px(const double* p, const double* x);
+R717_API double dmusldp_px(const double* p, const double* x);
+R717_API double dmusldx_px(const double* p, const double* x);
+R717_API double dmusvdp_px(const double* p, const double* x);
+R717_API double dmusvdx_px(const double* p, const double* x);
+R717_API double dlambdasldp_px(const double* p, const double* x);
+R717_API double dlambdasldx_px(const double* p, const double* x);
+R717_API double dlambdasvdp_px(const double* p, const double* x);
+R717_API double dlambdasvdx_px(const double* p, const double* x);
+R717_API double dcsldp_px(const double* p, const double* x);
+R717_API double dcsldx_px(const double* p, const double* x);
+R717_API double dcsvdp_px(const double* p, const double* x);
+R717_API double dcsvdx_px(const double* p, const double* x);
+R717_API double dsigmadp_px(const double* p, const double* x);
+R717_API double dsigmadx_px(const double* p, const double* x);
+R717_API double drhosldp_px(const double* p, const double* x);
+R717_API double drhosldx_px(const double* p, const double* x);
+R717_API double drhosvdp_px(const double* p, const double* x);
+R717_API double drhosvdx_px(const double* p, const double* x);
 
 /* The glide at p; x is never read and may be null. */
 R717_API double dTglide_p(const double* p, const double* x);
+
+/* ---- Values at other inputs --------------------------------------------- */
+/* double f(const double* a, const double* b) with the inputs in the order of
+ * the name: (p, h) for *_ph, (T, x) for p_Tx, (Ts, x) for p_Tsx, (p, T) for
+ * h_pT, (p, s) for h_ps. */
+
+R717_API double x_ph(const double* p, const double* h);
+R717_API double T_ph(const double* p, const double* h);
+R717_API double Ts_ph(const double* p, const double* h);
+R717_API double dTsh_ph(const double* p, const double* h);
+R717_API double rho_ph(const double* p, const double* h);
+R717_API double s_ph(const double* p, const double* h);
+R717_API double Cp_ph(const double* p, const double* h);
+R717_API double lambda_ph(const double* p, const double* h);
+R717_API double mu_ph(const double* p, const double* h);
+R717_API double nu_ph(const double* p, const double* h);
+R717_API double Pr_ph(const double* p, const double* h);
+R717_API double CpCv_ph(const double* p, const double* h);
+R717_API double n_is_ph(const double* p, const double* h);
+R717_API double c_ph(const double* p, const double* h);
+R717_API double drhodp_ph(const double* p, const double* h);
+R717_API double drhodh_ph(const double* p, const double* h);
+R717_API double dxdp_ph(const double* p, const double* h);
+R717_API double dxdh_ph(const double* p, const double* h);
+R717_API double p_Tx(const double* T, const double* x);
+R717_API double p_Tsx(const double* Ts, const double* x);
+R717_API double h_pT(const double* p, const double* T);
+R717_API double h_ps(const double* p, const double* s);
+
+/* ---- First-order changes ------------------------------------------------ */
+/* double f(a, b, da, db): the change of the property for the step (da, db)
+ * from the state (a, b), the inputs in the order of the name: (p, x) for
+ * *_px, (p, h) for *_ph, (p, s) for dh_ps, (p, T) for dh_pT, (T, x) for
+ * dp_Tx. */
+
+R717_API double dh_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dhsl_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dhsv_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double ds_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dmu_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dhp_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dhx_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dvp_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dvx_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double drho_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double drhosl_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double drhosv_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dv_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dT_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double dTs_px(const double* p, const double* x, const double* dp, const double* dx);
+R717_API double drho_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dCp_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dCpCv_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dmu_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dc_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dlambda_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dx_ph(const double* p, const double* h, const double* dp, const double* dh);
+R717_API double dh_ps(const double* p, const double* s, const double* dp, const double* ds);
+R717_API double dh_pT(const double* p, const double* T, const double* dp, const double* dT);
+R717_API double dp_Tx(const double* T, const double* x, const double* dT, const double* dx);
+
+/* ---- Fluid and grid constants: double f(void) --------------------------- */
+/* SI like the values: pressures (pc, pcPseudo, pbegin, pend, deltap, dpc) in
+ * Pa, temperatures (Tc, Tlow, Thigh, Tbeg, Tend, Tinc) in K, pchlPseudo and
+ * pchvPseudo (saturated liquid and vapour at pcPseudo) in J/kg, MolarMass in
+ * kg/mol; qbegin, qend, qinc span the quality grid; xilMax and
+ * FPercentPseudo are fractions. */
+
+R717_API double pc(void);
+R717_API double pcPseudo(void);
+R717_API double pchlPseudo(void);
+R717_API double pchvPseudo(void);
+R717_API double Tc(void);
+R717_API double xilMax(void);
+R717_API double MolarMass(void);
+R717_API double qbegin(void);
+R717_API double qend(void);
+R717_API double pbegin(void);
+R717_API double pend(void);
+R717_API double qinc(void);
+R717_API double deltap(void);
+R717_API double Tlow(void);
+R717_API double Thigh(void);
+R717_API double Tbeg(void);
+R717_API double Tend(void);
+R717_API double Tinc(void);
+R717_API double dpc(void);
+R717_API double FPercentPseudo(void);
 /* Number of components of the fluid (1). */
 R717_API int getRefComNum(void);
 
@@ -193,96 +321,333 @@ R717_API void getRefComposition(char* names);
  * pressure does, as for zero superheat inside the two-phase band (405);
  * 88888888.0 in p where superheat and quality have opposite signs (407). */
 
-/* List B: the state (p, x) is input only. */
-#define R717_C_PARAMS_B                                                       \
-    const double *p, const double *x, double *T, double *Ts, double *h,       \
-        double *rho, double *s, double *Cp, double *mu, double *lambda,       \
-        double *CpCv, double *n_is, double *c, double *dTglide, int *err
+/* Records at (p, x), list B: the state (p, x) is input only, then the
+ * general record T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide and
+ * err. The Dx and Dp forms give the derivatives in x and in p; rho holds the
+ * derivative of the density. */
+R717_API void computeGenValues_px(const double* p, const double* x, double* T, double* Ts,
+                                  double* h, double* rho, double* s, double* Cp, double* mu,
+                                  double* lambda, double* CpCv, double* n_is, double* c,
+                                  double* dTglide, int* err);
+R717_API void computeGenDxValues_px(const double* p, const double* x, double* T, double* Ts,
+                                    double* h, double* rho, double* s, double* Cp, double* mu,
+                                    double* lambda, double* CpCv, double* n_is, double* c,
+                                    double* dTglide, int* err);
+R717_API void computeGenDpValues_px(const double* p, const double* x, double* T, double* Ts,
+                                    double* h, double* rho, double* s, double* Cp, double* mu,
+                                    double* lambda, double* CpCv, double* n_is, double* c,
+                                    double* dTglide, int* err);
 
-/* List S: two inputs, then the saturation record with densities. */
-#define R717_C_PARAMS_S(IN1, IN2)                                             \
-    const double *IN1, const double *IN2, double *rhosl, double *rhosv,       \
-        double *hsl, double *hsv, double *ssl, double *ssv, double *Cpsl,     \
-        double *Cpsv, double *musl, double *musv, double *lambdasl,           \
-        double *lambdasv, double *sigma, double *csl, double *csv, int *err
-
-/* List A: the general record of a two-input state. The two inputs are read
- * from their own places and overwritten with the solved state's values. VOL
- * is rho (density written) or v (specific volume read and written as is). */
-#define R717_C_LIST_A(VOL)                                                    \
-    double *p, double *x, double *T, double *Ts, double *h, double *VOL,      \
-        double *s, double *Cp, double *mu, double *lambda, double *CpCv,      \
-        double *n_is, double *c, double *dTglide
-#define R717_C_PARAMS_A R717_C_LIST_A(rho), int *err
-#define R717_C_PARAMS_AV R717_C_LIST_A(v), int *err
-/* With a superheat input, which is read only. */
-#define R717_C_PARAMS_AD R717_C_LIST_A(rho), const double *dTsh, int *err
-#define R717_C_PARAMS_ADV R717_C_LIST_A(v), const double *dTsh, int *err
-/* The lists without a saturation temperature (functions ending in 2); TEMP
- * is T, or Ts for computeGenValues_TsdTsh2. */
-#define R717_C_LIST_D2(TEMP, VOL)                                             \
-    double *p, double *x, double *TEMP, double *h, double *VOL, double *s,    \
-        double *Cp, double *mu, double *lambda, double *CpCv, double *n_is,   \
-        double *c, double *dTglide, const double *dTsh, int *err
-#define R717_C_PARAMS_D2 R717_C_LIST_D2(T, rho)
-#define R717_C_PARAMS_D2S R717_C_LIST_D2(Ts, rho)
-#define R717_C_PARAMS_D2V R717_C_LIST_D2(T, v)
-
-/* Records at (p, x). */
-R717_API void computeGenValues_px(R717_C_PARAMS_B);
-/* Derivatives in x and in p; rho holds the derivative of the density. */
-R717_API void computeGenDxValues_px(R717_C_PARAMS_B);
-R717_API void computeGenDpValues_px(R717_C_PARAMS_B);
 /* T, Ts, h, v (not inverted), dTsh = T - Ts, s: the five state fields of
  * the record and their difference. Always bilinear, whatever Use_bilinear
  * says; the range code is dropped. */
-R717_API void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts, double* h,
-                          double* v, double* dTsh, double* s);
-R717_API void computeSatValues_px(R717_C_PARAMS_S(p, x));
-/* Derivatives in x and in p; rhosl, rhosv hold the density derivatives. */
-R717_API void computeSatDxValues_px(R717_C_PARAMS_S(p, x));
-R717_API void computeSatDpValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeGenValues2_px(const double* p, const double* x, double* T, double* Ts,
+                                   double* h, double* v, double* dTsh, double* s);
+
+/* The thermal and the transport part of the general record at (p, x). */
 R717_API void computeGenThermalValues_px(const double* p, const double* x, double* T, double* Ts,
-                                double* h, double* rho, double* s, double* dTsh, int* err);
+                                         double* h, double* rho, double* s, double* dTsh, int* err);
 R717_API void computeGenTransportValues_px(const double* p, const double* x, double* Cp, double* mu,
-                                  double* lambda, double* CpCv, double* n_is, double* c,
-                                  double* dTglide, int* err);
+                                           double* lambda, double* CpCv, double* n_is, double* c,
+                                           double* dTglide, int* err);
+
+/* Saturation records at (p, x), list S: the two inputs, then the saturation
+ * record rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl,
+ * lambdasv, sigma, csl, csv (densities) and err. The Dx and Dp forms give the
+ * derivatives in x and in p; rhosl, rhosv hold the density derivatives. */
+R717_API void computeSatValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatDxValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                                    double* hsl, double* hsv, double* ssl, double* ssv,
+                                    double* Cpsl, double* Cpsv, double* musl, double* musv,
+                                    double* lambdasl, double* lambdasv, double* sigma, double* csl,
+                                    double* csv, int* err);
+R717_API void computeSatDpValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
+                                    double* hsl, double* hsv, double* ssl, double* ssv,
+                                    double* Cpsl, double* Cpsv, double* musl, double* musv,
+                                    double* lambdasl, double* lambdasv, double* sigma, double* csl,
+                                    double* csv, int* err);
+
+/* The thermal part of the saturation record at (p, x). */
 R717_API void computeSatThermalValues_px(const double* p, const double* x, double* rhosl,
-                                double* rhosv, double* hsl, double* hsv, double* ssl,
-                                double* ssv, int* err);
+                                         double* rhosv, double* hsl, double* hsv, double* ssl,
+                                         double* ssv, int* err);
+
 /* List S of which only the transport part is written: the six arguments from
  * rhosl to ssv are neither read nor written (and may be null). */
-R717_API void computeSatTransportValues_px(R717_C_PARAMS_S(p, x));
+R717_API void computeSatTransportValues_px(const double* p, const double* x, double* rhosl,
+                                           double* rhosv, double* hsl, double* hsv, double* ssl,
+                                           double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                           double* musv, double* lambdasl, double* lambdasv,
+                                           double* sigma, double* csl, double* csv, int* err);
+
 /* Liquid and vapour concentration of the component (1 for this fluid). */
 R717_API void computeConcentration_px(const double* p, const double* x, double* cliq, double* cvap);
 
-/* The two-input states: X(pair, list, first input, second input). Each pair
- * has computeGenValues_<pair>(list) and computeSatValues_<pair>(list S, the
- * inputs first in the order of the name). */
-#define R717_C_INPUT_PAIRS(X)                                                 \
-    X(pT, A, p, T) X(ph, A, p, h) X(pv, AV, p, v) X(pdTsh, AD, p, dTsh)       \
-    X(ps, A, p, s) X(Tx, A, T, x) X(Tsx, A, Ts, x) X(hx, A, h, x)             \
-    X(vx, AV, v, x) X(dTshx, AD, dTsh, x) X(sx, A, s, x) X(TTs, A, T, Ts)     \
-    X(Th, A, T, h) X(TdTsh, AD, T, dTsh) X(Ts, A, T, s) X(Tsh, A, Ts, h)      \
-    X(Tsv, AV, Ts, v) X(Tv, AV, T, v) X(TsdTsh, AD, Ts, dTsh)                 \
-    X(Tss, A, Ts, s) X(hv, AV, h, v) X(hdTsh, AD, h, dTsh) X(hs, A, h, s)     \
-    X(vdTsh, ADV, v, dTsh) X(vs, AV, v, s) X(sdTsh, AD, s, dTsh)
+/* The general record of a two-input state, list A: p, x, T, Ts, h, rho, s,
+ * Cp, mu, lambda, CpCv, n_is, c, dTglide, then err. The two inputs named by
+ * the function are read from their own places and overwritten with the
+ * solved state's values. Where a pair has v as an input, the list has v in
+ * the place of rho: a specific volume, read and written as is. The pairs with
+ * a superheat input read dTsh (never written) from its own argument before
+ * err. */
+R717_API void computeGenValues_pT(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_ph(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_pv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                                  double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                                  double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_pdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
+R717_API void computeGenValues_ps(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_Tx(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_Tsx(double* p, double* x, double* T, double* Ts, double* h,
+                                   double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                   double* CpCv, double* n_is, double* c, double* dTglide,
+                                   int* err);
+R717_API void computeGenValues_hx(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_vx(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                                  double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                                  double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_dTshx(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
+R717_API void computeGenValues_sx(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_TTs(double* p, double* x, double* T, double* Ts, double* h,
+                                   double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                   double* CpCv, double* n_is, double* c, double* dTglide,
+                                   int* err);
+R717_API void computeGenValues_Th(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_TdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
+R717_API void computeGenValues_Ts(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_Tsh(double* p, double* x, double* T, double* Ts, double* h,
+                                   double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                   double* CpCv, double* n_is, double* c, double* dTglide,
+                                   int* err);
+R717_API void computeGenValues_Tsv(double* p, double* x, double* T, double* Ts, double* h,
+                                   double* v, double* s, double* Cp, double* mu, double* lambda,
+                                   double* CpCv, double* n_is, double* c, double* dTglide,
+                                   int* err);
+R717_API void computeGenValues_Tv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                                  double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                                  double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_TsdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                      double* rho, double* s, double* Cp, double* mu,
+                                      double* lambda, double* CpCv, double* n_is, double* c,
+                                      double* dTglide, const double* dTsh, int* err);
+R717_API void computeGenValues_Tss(double* p, double* x, double* T, double* Ts, double* h,
+                                   double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                   double* CpCv, double* n_is, double* c, double* dTglide,
+                                   int* err);
+R717_API void computeGenValues_hv(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                                  double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                                  double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_hdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
+R717_API void computeGenValues_hs(double* p, double* x, double* T, double* Ts, double* h,
+                                  double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                  double* CpCv, double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_vdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* v, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
+R717_API void computeGenValues_vs(double* p, double* x, double* T, double* Ts, double* h, double* v,
+                                  double* s, double* Cp, double* mu, double* lambda, double* CpCv,
+                                  double* n_is, double* c, double* dTglide, int* err);
+R717_API void computeGenValues_sdTsh(double* p, double* x, double* T, double* Ts, double* h,
+                                     double* rho, double* s, double* Cp, double* mu, double* lambda,
+                                     double* CpCv, double* n_is, double* c, double* dTglide,
+                                     const double* dTsh, int* err);
 
-/* The pairs with a superheat input, also for lists without Ts:
- * computeGenValues_<pair>2. */
-#define R717_C_INPUT_PAIRS2(X)                                                \
-    X(pdTsh, D2, p, dTsh) X(dTshx, D2, dTsh, x) X(TdTsh, D2, T, dTsh)         \
-    X(TsdTsh, D2S, Ts, dTsh) X(hdTsh, D2, h, dTsh) X(vdTsh, D2V, v, dTsh)     \
-    X(sdTsh, D2, s, dTsh)
+/* The pairs with a superheat input, without the saturation temperature in
+ * the list (T without Ts; for computeGenValues_TsdTsh2, Ts without T). */
+R717_API void computeGenValues_pdTsh2(double* p, double* x, double* T, double* h, double* rho,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
+R717_API void computeGenValues_dTshx2(double* p, double* x, double* T, double* h, double* rho,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
+R717_API void computeGenValues_TdTsh2(double* p, double* x, double* T, double* h, double* rho,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
+R717_API void computeGenValues_TsdTsh2(double* p, double* x, double* Ts, double* h, double* rho,
+                                       double* s, double* Cp, double* mu, double* lambda,
+                                       double* CpCv, double* n_is, double* c, double* dTglide,
+                                       const double* dTsh, int* err);
+R717_API void computeGenValues_hdTsh2(double* p, double* x, double* T, double* h, double* rho,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
+R717_API void computeGenValues_vdTsh2(double* p, double* x, double* T, double* h, double* v,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
+R717_API void computeGenValues_sdTsh2(double* p, double* x, double* T, double* h, double* rho,
+                                      double* s, double* Cp, double* mu, double* lambda,
+                                      double* CpCv, double* n_is, double* c, double* dTglide,
+                                      const double* dTsh, int* err);
 
-#define R717_C_DECLARE_PAIR(pair, LIST, IN1, IN2)                             \
-    R717_API void computeGenValues_##pair(R717_C_PARAMS_##LIST);              \
-    R717_API void computeSatValues_##pair(R717_C_PARAMS_S(IN1, IN2));
-#define R717_C_DECLARE_PAIR2(pair, LIST, IN1, IN2) \
-    R717_API void computeGenValues_##pair##2(R717_C_PARAMS_##LIST);
-
-R717_C_INPUT_PAIRS(R717_C_DECLARE_PAIR)
-R717_C_INPUT_PAIRS2(R717_C_DECLARE_PAIR2)
+/* The saturation record at a two-input state: list S with the two inputs
+ * first, in the order of the name; they are input only. */
+R717_API void computeSatValues_pT(const double* p, const double* T, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_ph(const double* p, const double* h, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_pv(const double* p, const double* v, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_pdTsh(const double* p, const double* dTsh, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_ps(const double* p, const double* s, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_Tx(const double* T, const double* x, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_Tsx(const double* Ts, const double* x, double* rhosl, double* rhosv,
+                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                   double* lambdasv, double* sigma, double* csl, double* csv,
+                                   int* err);
+R717_API void computeSatValues_hx(const double* h, const double* x, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_vx(const double* v, const double* x, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_dTshx(const double* dTsh, const double* x, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_sx(const double* s, const double* x, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_TTs(const double* T, const double* Ts, double* rhosl, double* rhosv,
+                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                   double* lambdasv, double* sigma, double* csl, double* csv,
+                                   int* err);
+R717_API void computeSatValues_Th(const double* T, const double* h, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_TdTsh(const double* T, const double* dTsh, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_Ts(const double* T, const double* s, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_Tsh(const double* Ts, const double* h, double* rhosl, double* rhosv,
+                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                   double* lambdasv, double* sigma, double* csl, double* csv,
+                                   int* err);
+R717_API void computeSatValues_Tsv(const double* Ts, const double* v, double* rhosl, double* rhosv,
+                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                   double* lambdasv, double* sigma, double* csl, double* csv,
+                                   int* err);
+R717_API void computeSatValues_Tv(const double* T, const double* v, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_TsdTsh(const double* Ts, const double* dTsh, double* rhosl,
+                                      double* rhosv, double* hsl, double* hsv, double* ssl,
+                                      double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                      double* musv, double* lambdasl, double* lambdasv,
+                                      double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_Tss(const double* Ts, const double* s, double* rhosl, double* rhosv,
+                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                   double* lambdasv, double* sigma, double* csl, double* csv,
+                                   int* err);
+R717_API void computeSatValues_hv(const double* h, const double* v, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_hdTsh(const double* h, const double* dTsh, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_hs(const double* h, const double* s, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_vdTsh(const double* v, const double* dTsh, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
+R717_API void computeSatValues_vs(const double* v, const double* s, double* rhosl, double* rhosv,
+                                  double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
+                                  double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                  double* lambdasv, double* sigma, double* csl, double* csv,
+                                  int* err);
+R717_API void computeSatValues_sdTsh(const double* s, const double* dTsh, double* rhosl,
+                                     double* rhosv, double* hsl, double* hsv, double* ssl,
+                                     double* ssv, double* Cpsl, double* Cpsv, double* musl,
+                                     double* musv, double* lambdasl, double* lambdasv,
+                                     double* sigma, double* csl, double* csv, int* err);
 
 /* ---- Pipe records: fields copied as the record holds them -------------- */
 /* The value records set err to their range code. The change records make no
@@ -290,43 +655,66 @@ R717_C_INPUT_PAIRS2(R717_C_DECLARE_PAIR2)
  * computeDxGenValuesPipev2_px, ComputeDFGenValuesPipev2_px) always set
  * *err = 1, the saturation ones leave *err as it was. */
 
-#define R717_C_PARAMS_PIPE_GEN                                                \
-    double *T, double *Ts, double *rho, double *Cp, double *mu,               \
-        double *lambda, int *err
-#define R717_C_PARAMS_PIPE_SAT                                                \
-    double *rhosl, double *rhosv, double *hsl, double *hsv, double *Cpsl,     \
-        double *Cpsv, double *musl, double *musv, double *lambdasl,           \
-        double *lambdasv, double *sigma, int *err
-
-R717_API void computeGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-R717_API void computeDpGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-R717_API void computeDxGenValuesPipev2_px(const double* p, const double* x, R717_C_PARAMS_PIPE_GEN);
-R717_API void computeSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
-R717_API void computeDpSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
-R717_API void computeDxSatValuesPipe_px(const double* p, const double* x, R717_C_PARAMS_PIPE_SAT);
+/* General: (p, x), then T, Ts, rho, Cp, mu, lambda, err; the Dp and Dx
+ * forms hold the derivatives in p and in x. */
+R717_API void computeGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts,
+                                        double* rho, double* Cp, double* mu, double* lambda,
+                                        int* err);
+R717_API void computeDpGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts,
+                                          double* rho, double* Cp, double* mu, double* lambda,
+                                          int* err);
+R717_API void computeDxGenValuesPipev2_px(const double* p, const double* x, double* T, double* Ts,
+                                          double* rho, double* Cp, double* mu, double* lambda,
+                                          int* err);
+/* Saturation: (p, x), then rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv,
+ * lambdasl, lambdasv, sigma, err. */
+R717_API void computeSatValuesPipe_px(const double* p, const double* x, double* rhosl,
+                                      double* rhosv, double* hsl, double* hsv, double* Cpsl,
+                                      double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                      double* lambdasv, double* sigma, int* err);
+R717_API void computeDpSatValuesPipe_px(const double* p, const double* x, double* rhosl,
+                                        double* rhosv, double* hsl, double* hsv, double* Cpsl,
+                                        double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                        double* lambdasv, double* sigma, int* err);
+R717_API void computeDxSatValuesPipe_px(const double* p, const double* x, double* rhosl,
+                                        double* rhosv, double* hsl, double* hsv, double* Cpsl,
+                                        double* Cpsv, double* musl, double* musv, double* lambdasl,
+                                        double* lambdasv, double* sigma, int* err);
 /* First-order changes for the step (dp, dx) at the state (p, x). */
 R717_API void ComputeDFGenValuesPipev2_px(const double* p, const double* x, const double* dp,
-                                 const double* dx, R717_C_PARAMS_PIPE_GEN);
+                                          const double* dx, double* T, double* Ts, double* rho,
+                                          double* Cp, double* mu, double* lambda, int* err);
 R717_API void ComputeDFSatValuesPipe_px(const double* p, const double* x, const double* dp,
-                               const double* dx, R717_C_PARAMS_PIPE_SAT);
+                                        const double* dx, double* rhosl, double* rhosv, double* hsl,
+                                        double* hsv, double* Cpsl, double* Cpsv, double* musl,
+                                        double* musv, double* lambdasl, double* lambdasv,
+                                        double* sigma, int* err);
 
 /* ---- Unit conversions: double f(const double* x[, const double* M]) ----- */
 /* M is a molar mass in g/mol. Return 0 while no conversion instance exists. */
 
-#define R717_C_UNIT_CONVERSIONS(X)                                            \
-    X(F_to_K, 1) X(K_to_F, 1) X(F_to_C, 1) X(C_to_F, 1) X(K_to_C, 1)          \
-    X(C_to_K, 1) X(FK_to_R, 1) X(FkPa_to_Pa, 1) X(FPa_to_kPa, 1)              \
-    X(Mol_to_kg, 2) X(Rho_Mol_to_kg, 2) X(FuPas_to_Pas, 1) X(kPa_to_psi, 1)   \
-    X(psi_to_kPa, 1) X(JPerMol_to_BtuPerlbm, 2) X(Rho_Mol_to_Btu, 2)          \
-    X(JPerMolK_to_BtuPerlbmK, 2) X(FWPermK_to_BtuPerhrftR, 1)                 \
-    X(FkgPerms_to_lbmPerfthr, 1) X(NPerm_to_lbfPerft, 1)                      \
-    X(FNPerm_to_dynPercm, 1) X(mPers_to_ftPers, 1)
-
-#define R717_C_UNIT_PARAMS_1 const double *x
-#define R717_C_UNIT_PARAMS_2 const double *x, const double *M
-#define R717_C_DECLARE_UNIT(name, ARITY) R717_API double name(R717_C_UNIT_PARAMS_##ARITY);
-
-R717_C_UNIT_CONVERSIONS(R717_C_DECLARE_UNIT)
+R717_API double F_to_K(const double* x);
+R717_API double K_to_F(const double* x);
+R717_API double F_to_C(const double* x);
+R717_API double C_to_F(const double* x);
+R717_API double K_to_C(const double* x);
+R717_API double C_to_K(const double* x);
+R717_API double FK_to_R(const double* x);
+R717_API double FkPa_to_Pa(const double* x);
+R717_API double FPa_to_kPa(const double* x);
+R717_API double Mol_to_kg(const double* x, const double* M);
+R717_API double Rho_Mol_to_kg(const double* x, const double* M);
+R717_API double FuPas_to_Pas(const double* x);
+R717_API double kPa_to_psi(const double* x);
+R717_API double psi_to_kPa(const double* x);
+R717_API double JPerMol_to_BtuPerlbm(const double* x, const double* M);
+R717_API double Rho_Mol_to_Btu(const double* x, const double* M);
+R717_API double JPerMolK_to_BtuPerlbmK(const double* x, const double* M);
+R717_API double FWPermK_to_BtuPerhrftR(const double* x);
+R717_API double FkgPerms_to_lbmPerfthr(const double* x);
+R717_API double NPerm_to_lbfPerft(const double* x);
+R717_API double FNPerm_to_dynPercm(const double* x);
+R717_API double mPers_to_ftPers(const double* x);
 
 /* ---- Batches: many states in one call ---------------------------------- */
 /* n states from the input arrays a and b into n records and n codes. The

@@ -10,6 +10,7 @@
 
 #include <r717/r717.h>
 
+#include "capi/function_lists.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <r717/r717.h>
 #include <r717/units.hpp>
 
+#include "capi/function_lists.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {
