@@ -12,6 +12,8 @@
 #include <r717/fluid_r717.hpp>
 #include <r717/refrigerant_interface.hpp>
 
+#include "properties/interface_operations.hpp"
+
 extern "C" {
 extern R717_API bool Use_bilinear;
 }

@@ -15,6 +15,7 @@
 #include <r717/units.hpp>
 
 #include "capi/function_lists.hpp"
+#include "properties/interface_operations.hpp"
 
 // ---- the C allocator (not under the sanitizers, which own malloc) ----
 // GCC names the sanitizer by a macro, clang through __has_feature.

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "properties/interface_operations.hpp"
+
 namespace {
 
 // The function forms of the plain interface, by what a call looks like.

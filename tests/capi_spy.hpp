@@ -8,6 +8,8 @@
 
 #include <r717/r717.hpp>
 
+#include "properties/interface_operations.hpp"
+
 namespace r717_test {
 
 inline std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }

@@ -13,6 +13,7 @@
 
 #include <r717/r717.hpp>
 
+#include "properties/interface_operations.hpp"
 #include "tests/interface_px_slots.hpp"
 #include "tests/table_guards.hpp"
 

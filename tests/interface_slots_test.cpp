@@ -1,6 +1,7 @@
 // The object interface is a binary contract: 270 operations in a fixed slot
-// order. These tests fail if two slots swap, if an operation changes its
-// signature form, or if an object grows beyond its dispatch pointer.
+// order. These tests fail if two slots swap (two declarations of the
+// interface or two entries of the operation table), if an operation changes
+// its signature form, or if an object grows beyond its dispatch pointer.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -16,6 +16,7 @@
 #include <r717/r717.hpp>
 
 #include "capi/function_lists.hpp"
+#include "properties/interface_operations.hpp"
 #include "properties/px_common.hpp"
 #include "solvers/input_pairs.hpp"
 #include "tests/interface_px_slots.hpp"

@@ -9,6 +9,7 @@
 #include <r717/r717.h>
 #include <r717/r717.hpp>
 
+#include "properties/interface_operations.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

@@ -1,9 +1,46 @@
 // The operations of RefrigerantInterface in slot order, as one X-macro
-// table. Each entry is X(name, FORM, RECORD): FORM names the signature
-// (see R717_SIGNATURE_* in refrigerant_interface.hpp) and RECORD is the
-// record type for record forms (or `_` where there is none). The slot order
-// is the binary calling contract with existing callers: never reorder.
+// table, for code that must produce one declaration or one call per slot
+// (the class template's overrides, the slot and sweep tests). Each entry is
+// X(name, FORM, RECORD): FORM names the signature (R717_SIGNATURE_* below)
+// and RECORD is the record type for record forms (or `_` where there is
+// none). The order is that of the declarations in
+// <r717/refrigerant_interface.hpp>; the compiler checks every generated
+// override against them, and the slot test checks the order.
 #pragma once
+
+// Signature of each operation form. KIND is `virtual` in class bodies and
+// `template` in explicit instantiations; SUFFIX is `override` in
+// implementations and empty in instantiations.
+#define R717_SIGNATURE_VALUE2(KIND, name, R, SUFFIX) \
+    KIND double name(double a, double b) const SUFFIX;
+#define R717_SIGNATURE_VALUE1(KIND, name, R, SUFFIX) \
+    KIND double name(double p) const SUFFIX;
+#define R717_SIGNATURE_VALUE4(KIND, name, R, SUFFIX) \
+    KIND double name(double a, double b, double da, double db) const SUFFIX;
+#define R717_SIGNATURE_CONSTANT(KIND, name, R, SUFFIX) \
+    KIND double name() const SUFFIX;
+#define R717_SIGNATURE_COUNT(KIND, name, R, SUFFIX) \
+    KIND int name() const SUFFIX;
+#define R717_SIGNATURE_STRING(KIND, name, R, SUFFIX) \
+    KIND const char* name() const SUFFIX;
+#define R717_SIGNATURE_COMPOSITION(KIND, name, R, SUFFIX) \
+    KIND void name(const char** names) SUFFIX;
+#define R717_SIGNATURE_VERSION(KIND, name, R, SUFFIX) \
+    KIND void name(R* record) SUFFIX;
+#define R717_SIGNATURE_RECORD(KIND, name, R, SUFFIX) \
+    KIND void name(double a, double b, R* record, int& error) SUFFIX;
+#define R717_SIGNATURE_STEP_RECORD(KIND, name, R, SUFFIX) \
+    KIND void name(double p, double x, double dp, double dx, R* record, int& error) SUFFIX;
+#define R717_SIGNATURE_CONCENTRATION(KIND, name, R, SUFFIX) \
+    KIND void name(double p, double x, R* record) SUFFIX;
+#define R717_SIGNATURE_SOLVER(KIND, name, R, SUFFIX) \
+    KIND void name(double a, double b, pxProperties* state, int& error) const SUFFIX;
+#define R717_SIGNATURE_SOLVER_MUTABLE(KIND, name, R, SUFFIX) \
+    KIND void name(double a, double b, pxProperties* state, int& error) SUFFIX;
+#define R717_SIGNATURE_QUALITY_SOLVER(KIND, name, R, SUFFIX) \
+    KIND double name(double a, double b, int& error) const SUFFIX;
+
+#define R717_DECLARE_OVERRIDE(name, FORM, R) R717_SIGNATURE_##FORM(virtual, name, R, override)
 
 // Two record operations of one input pair: general, then saturation.
 #define R717_RECORD_PAIR(X, inputs)                                  \
