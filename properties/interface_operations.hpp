@@ -42,6 +42,38 @@
 
 #define R717_DECLARE_OVERRIDE(name, FORM, R) R717_SIGNATURE_##FORM(virtual, name, R, override)
 
+// Slots 129-143: the pipe records (129-132) and the property records
+// (133-143) at (p, x). These three lists also give the records that come
+// with a mode-explicit form (R717_RECORDS_IN_MODE).
+#define R717_PX_RECORDS(X) \
+    X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph) \
+    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx) \
+    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2) \
+    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe) \
+    X(computeGenValues_px, RECORD, GenRefProperties) \
+    X(computeGenValues2_px, RECORD, GenRefProperties) \
+    X(computeSatValues_px, RECORD, SatRefProperties) \
+    X(computeGenDxValues_px, RECORD, GenRefProperties) \
+    X(computeSatDxValues_px, RECORD, SatRefProperties) \
+    X(computeGenDpValues_px, RECORD, GenRefProperties) \
+    X(computeSatDpValues_px, RECORD, SatRefProperties) \
+    X(computeGenThermalValues_px, RECORD, GenThermalPro) \
+    X(computeGenTransportValues_px, RECORD, GenTransportPro) \
+    X(computeSatThermalValues_px, RECORD, SatThermalPro) \
+    X(computeSatTransportValues_px, RECORD, SatTransportPro)
+
+// Slots 232-235: the pipe records of the derivatives in p and in x.
+#define R717_PIPE_DERIVATIVE_RECORDS(X) \
+    X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2) \
+    X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2) \
+    X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe) \
+    X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)
+
+// Slots 249-250: the pipe records of first-order changes.
+#define R717_PIPE_STEP_RECORDS(X) \
+    X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2) \
+    X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)
+
 // Two record operations of one input pair: general, then saturation.
 #define R717_RECORD_PAIR(X, inputs)                                  \
     X(computeGenValues_##inputs, RECORD, GenRefPropertiesAll)        \
@@ -117,23 +149,8 @@
     X(hp_px, VALUE2, _) X(hx_px, VALUE2, _) X(vp_px, VALUE2, _)      \
     X(vx_px, VALUE2, _) X(drhodh_px, VALUE2, _)                      \
     X(drhodp_px, VALUE2, _)                                          \
-    /* 129-132 */                                                    \
-    X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)     \
-    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)     \
-    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)     \
-    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe)         \
-    /* 133-143 */                                                    \
-    X(computeGenValues_px, RECORD, GenRefProperties)                 \
-    X(computeGenValues2_px, RECORD, GenRefProperties)                \
-    X(computeSatValues_px, RECORD, SatRefProperties)                 \
-    X(computeGenDxValues_px, RECORD, GenRefProperties)               \
-    X(computeSatDxValues_px, RECORD, SatRefProperties)               \
-    X(computeGenDpValues_px, RECORD, GenRefProperties)               \
-    X(computeSatDpValues_px, RECORD, SatRefProperties)               \
-    X(computeGenThermalValues_px, RECORD, GenThermalPro)             \
-    X(computeGenTransportValues_px, RECORD, GenTransportPro)         \
-    X(computeSatThermalValues_px, RECORD, SatThermalPro)             \
-    X(computeSatTransportValues_px, RECORD, SatTransportPro)         \
+    /* 129-143 */                                                    \
+    R717_PX_RECORDS(X)                                               \
     /* 144 */                                                        \
     X(computeConcentration_px, CONCENTRATION, Concentration)         \
     /* 145-149 */                                                    \
@@ -179,10 +196,7 @@
     X(dhpdx_px, VALUE2, _) X(dhpdp_px, VALUE2, _)                    \
     X(dhxdx_px, VALUE2, _) X(dhxdp_px, VALUE2, _)                    \
     /* 232-235 */                                                    \
-    X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)   \
-    X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)   \
-    X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)       \
-    X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)       \
+    R717_PIPE_DERIVATIVE_RECORDS(X)                                  \
     /* 236-239 */                                                    \
     X(cliq_px, VALUE2, _)                                            \
     X(getVersionInfo, STRING, _) X(getUnitInfo, STRING, _)           \
@@ -192,8 +206,7 @@
     X(ds_px, VALUE4, _) X(drho_px, VALUE4, _) X(dx_ph, VALUE4, _)    \
     X(dc_ph, VALUE4, _) X(dmu_ph, VALUE4, _) X(dh_ps, VALUE4, _)     \
     /* 249-250 */                                                    \
-    X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2) \
-    X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)  \
+    R717_PIPE_STEP_RECORDS(X)                                        \
     /* 251-265 */                                                    \
     X(dhsl_px, VALUE4, _) X(dvp_px, VALUE4, _) X(dmu_px, VALUE4, _)  \
     X(dvx_px, VALUE4, _) X(dhx_px, VALUE4, _) X(dhp_px, VALUE4, _)   \

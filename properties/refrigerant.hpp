@@ -53,28 +53,8 @@ namespace RefrigerantProperties {
 // also comes with the mode given, as a const member of the same name with a
 // trailing bool bilinear; the interface operation reads the switch and
 // calls it.
-#define R717_RECORDS_IN_MODE(X)                                                \
-    X(computeGenValues_px, RECORD, GenRefProperties)                           \
-    X(computeGenValues2_px, RECORD, GenRefProperties)                          \
-    X(computeSatValues_px, RECORD, SatRefProperties)                           \
-    X(computeGenDxValues_px, RECORD, GenRefProperties)                         \
-    X(computeSatDxValues_px, RECORD, SatRefProperties)                         \
-    X(computeGenDpValues_px, RECORD, GenRefProperties)                         \
-    X(computeSatDpValues_px, RECORD, SatRefProperties)                         \
-    X(computeGenThermalValues_px, RECORD, GenThermalPro)                       \
-    X(computeGenTransportValues_px, RECORD, GenTransportPro)                   \
-    X(computeSatThermalValues_px, RECORD, SatThermalPro)                       \
-    X(computeSatTransportValues_px, RECORD, SatTransportPro)                   \
-    X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)               \
-    X(computeGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)               \
-    X(computeSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                   \
-    X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)               \
-    X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)             \
-    X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)             \
-    X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                 \
-    X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)                 \
-    X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2)        \
-    X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)
+#define R717_RECORDS_IN_MODE(X) \
+    R717_PX_RECORDS(X) R717_PIPE_DERIVATIVE_RECORDS(X) R717_PIPE_STEP_RECORDS(X)
 
 #define R717_SIGNATURE_IN_MODE_RECORD(name, R) \
     void name(double p, double x, R* record, int& error, bool bilinear) const;
