@@ -7,11 +7,10 @@
 // How to use: single property or record, form the NodeWeights of the cell
 // and point once (satStyleWeights, or genWeights on the general grid) and
 // take NodeWeights::dot(k) per property. The stencil form, for callers that
-// want the corner data: a lookup (FSatIndexBicubic_PX, FConIndexBicubic_PX,
-// FGenIndexBicubic_PX) fills V, the slot coordinates and the corner
-// derivatives; take d1 = P[1] - P[0], d2 = X[3] - X[0], call
-// bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C) and evaluate with
-// (P[0], X[0], d1, d2, C, p, x). The two forms agree to rounding.
+// want the corner data: a lookup (satStyleStencil, genStencilAt) gives the
+// Stencil of values, slot coordinates and corner derivatives; patchOf turns
+// it into the Patch of sixteen coefficients, and evaluate<S>(patch, p, x)
+// gives the surface or a derivative. The two forms agree to rounding.
 //
 // Border cells: stencil slots whose node lies outside a table hold a copy
 // of the nearest node, so they are always finite data, and the border rules
@@ -26,10 +25,7 @@
 #include <span>
 #include <utility>
 
-#include "properties/refrigerant.hpp"
-
-namespace RefrigerantProperties {
-namespace bicubic {
+namespace RefrigerantProperties::grid::bicubic {
 
 inline constexpr int kSlots = 16;   // nodes of a stencil
 inline constexpr int kCorners = 4;  // corners of a cell
@@ -176,6 +172,35 @@ inline double evaluate(const double* C, double p0, double x0, double d1, double 
         return surfaceDu(C, t, u) / d2;
     else
         return surfaceDt(C, t, u) / d1;
+}
+
+// A cell's sixteen node values, their coordinates (by stencil slot, see
+// kSlot) and the corner derivatives of the surface through them.
+struct Stencil {
+    double V[kSlots], P[kSlots], X[kSlots];
+    double Fp[kCorners], Fx[kCorners], Fpx[kCorners];
+};
+
+// The surface of a cell: its coefficients over the cell with origin (p0, x0)
+// and sides d1 in p and d2 in x.
+struct Patch {
+    double C[kSlots];
+    double p0, x0, d1, d2;
+};
+
+inline Patch patchOf(const Stencil& s) {
+    Patch out;
+    out.p0 = s.P[0];
+    out.x0 = s.X[0];
+    out.d1 = s.P[1] - s.P[0];
+    out.d2 = s.X[3] - s.X[0];
+    coefficients(s.V, s.Fp, s.Fx, s.Fpx, out.d1, out.d2, out.C);
+    return out;
+}
+
+template <Surface S>
+inline double evaluate(const Patch& c, double p, double x) {
+    return evaluate<S>(c.C, c.p0, c.x0, c.d1, c.d2, p, x);
 }
 
 // ---------------------------------------------------------------------------
@@ -505,7 +530,9 @@ inline void fillNodeLines(const float (&table)[NP][NX][NK], int r, int c, const 
 
 // The coordinates of each slot from its own node (floats 0 and 1).
 template <class Fill, class T, int NP, int NX, int NK>
-inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, double* P, double* X) {
+inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, Stencil& s) {
+    double* P = s.P;
+    double* X = s.X;
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     const StencilLines rows = stencilLines(r, NP), cols = stencilLines(c, NX);
@@ -519,14 +546,13 @@ inline void fillNodeCoordinates(const T (&table)[NP][NX][NK], int r, int c, doub
 }
 
 // Values, generic derivatives and border rules of a grid whose stencil
-// coordinates are given (the saturation and concentration grids).
+// coordinates s.P and s.X are given (the saturation and concentration grids).
 template <class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
-inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c, const double* P,
-                              const double* X, double* V, double* Fp, double* Fx, double* Fpx) {
+inline void cornerDerivatives(const T (&table)[NP][NX][NK], int k, int r, int c, Stencil& s) {
     r = clampCell(r, NP);
     c = clampCell(c, NX);
-    fillValues<Fill>(table, k, stencilLines(r, NP), stencilLines(c, NX), V);
-    evaluateFormulas(sideFormulas(sideOf(r, NP), sideOf(c, NX)), V, P, X, Fp, Fx, Fpx);
+    fillValues<Fill>(table, k, stencilLines(r, NP), stencilLines(c, NX), s.V);
+    evaluateFormulas(sideFormulas(sideOf(r, NP), sideOf(c, NX)), s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
 }
 
 // The node weights of quantity S at (p, x) in the cell (r, c) of a grid
@@ -542,91 +568,49 @@ inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, doub
     tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out);
 }
 
+// A cell of the bicubic saturation-grid lookup: its first row and column.
+struct StencilCell {
+    int r, c;
+};
+
 // Cell of the single-property saturation-grid lookup. Any p and x give a
 // cell inside the table: a p that is not a number goes to the last row, an
 // x that is not a number to column 0.
 template <class Fluid>
-inline void satBicubicCell(double p, double x, int& r, int& c) {
+inline StencilCell satBicubicCell(double p, double x) {
     using F = Fluid;
     constexpr int kLastRow = F::NPSAT - 2, kLastColumn = F::NXSAT - 2;
+    StencilCell cell;
     if (p < F::PLSAT)
-        r = 0;
+        cell.r = 0;
     else if (!(p < F::PUSAT / F::PINCSAT))  // the last cell, above the table, or NaN
-        r = kLastRow;
+        cell.r = kLastRow;
     else
-        r = std::min(kLastRow, static_cast<int>(std::log(p / F::PLSAT) / F::logPsat));
+        cell.r = std::min(kLastRow, static_cast<int>(std::log(p / F::PLSAT) / F::logPsat));
     if (!(x >= F::XLSAT))  // below the table, or NaN
-        c = 0;
+        cell.c = 0;
     else if (x >= F::XUSAT - F::XINCSAT)
-        c = kLastColumn;
+        cell.c = kLastColumn;
     else
-        c = std::min(kLastColumn, static_cast<int>((x - F::XLSAT) / F::XINCSAT));
+        cell.c = std::min(kLastColumn, static_cast<int>((x - F::XLSAT) / F::XINCSAT));
+    return cell;
 }
 
-// The single-property lookup of a saturation-shaped table (SAT or CON):
-// cell, coordinates and values from the table's own nodes, derivatives.
+// The stencil of the cell (r, c) of a saturation-shaped table (SAT or CON):
+// coordinates and values from the table's own nodes, derivatives.
+template <class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
+inline Stencil satStyleStencil(const T (&table)[NP][NX][NK], int k, StencilCell cell) {
+    Stencil s;
+    fillNodeCoordinates<Fill>(table, cell.r, cell.c, s);
+    cornerDerivatives<Fill>(table, k, cell.r, cell.c, s);
+    return s;
+}
+
+// The single-property lookup of a saturation-shaped table: the stencil of
+// the cell of (p, x).
 template <class Fluid, class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
-inline void satStyleLookup(const T (&table)[NP][NX][NK], int k, double p, double x, double* V,
-                           double* P, double* X, double* Fp, double* Fx, double* Fpx) {
-    int r, c;
-    satBicubicCell<Fluid>(p, x, r, c);
-    fillNodeCoordinates<Fill>(table, r, c, P, X);
-    cornerDerivatives<Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
+inline Stencil satStyleStencilAt(const T (&table)[NP][NX][NK], int k, double p, double x) {
+    return satStyleStencil<Fill>(table, k, satBicubicCell<Fluid>(p, x));
 }
 
-}  // namespace bicubic
-
-template <class Fluid>
-void Refrigerant<Fluid>::bicubicCoefficient(double* y, double* y1, double* y2, double* y12,
-                                            double d1, double d2, double* C) {
-    bicubic::coefficients(y, y1, y2, y12, d1, d2, C);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::bicubicResults(double p0, double x0, double d1, double d2, double* C,
-                                          double p, double x) {
-    return bicubic::evaluate<bicubic::Surface::Value>(C, p0, x0, d1, d2, p, x);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::bcubicDxResults(double p0, double x0, double d1, double d2, double* C,
-                                           double p, double x) {
-    return bicubic::evaluate<bicubic::Surface::Dx>(C, p0, x0, d1, d2, p, x);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::bcubicDpResults(double p0, double x0, double d1, double d2, double* C,
-                                           double p, double x) {
-    return bicubic::evaluate<bicubic::Surface::Dp>(C, p0, x0, d1, d2, p, x);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::getSatCornerPXValueBicubic(double, double, int r, int c,
-                                                    double* pressures, double* qualities) {
-    bicubic::fillNodeCoordinates<bicubic::CopyNearestNode>(Fluid::SAT, r, c, pressures, qualities);
-}
-
-// The saturation and the concentration grid share nodes and rules:
-// ComputeSatCornerDerivativeBicubic and FSatIndexBicubic_PX on SAT, and
-// their twins ComputeConCornerDerivativeBicubic and FConIndexBicubic_PX on CON.
-#define R717_SATURATION_SHAPED_BICUBIC(Grid, TABLE)                                              \
-    template <class Fluid>                                                                       \
-    void Refrigerant<Fluid>::Compute##Grid##CornerDerivativeBicubic(                             \
-        int k, double, double, int r, int c, const double* pressures, const double* qualities,   \
-        double* V, double* Fp, double* Fx, double* Fpx) {                                        \
-        bicubic::cornerDerivatives(Fluid::TABLE, k, r, c, pressures, qualities, V, Fp, Fx, Fpx); \
-    }                                                                                            \
-    template <class Fluid>                                                                       \
-    void Refrigerant<Fluid>::F##Grid##IndexBicubic_PX(int k, double p, double x, double* V,      \
-                                                      double* pressures, double* qualities,      \
-                                                      double* Fp, double* Fx, double* Fpx) {     \
-        bicubic::satStyleLookup<Fluid>(Fluid::TABLE, k, p, x, V, pressures, qualities, Fp, Fx,   \
-                                       Fpx);                                                     \
-    }
-
-R717_SATURATION_SHAPED_BICUBIC(Sat, SAT)
-R717_SATURATION_SHAPED_BICUBIC(Con, CON)
-
-#undef R717_SATURATION_SHAPED_BICUBIC
-
-}  // namespace RefrigerantProperties
+}  // namespace RefrigerantProperties::grid::bicubic

@@ -17,10 +17,10 @@
 // stencil holds nodes on both sides of one takes all its differences
 // between its own four nodes, which makes its surface the bilinear one.
 //
-// How to use: single property, FGenIndexBicubic_PX (then coefficients and
-// an evaluator at p and x unclamped), or genWeights and a dot product per
-// property. Records: genWeights once on the cell of computeGenIndex, then
-// NodeWeights::dot(k) per property; the two give the same bits.
+// How to use: single property, genStencilAt (then patchOf and evaluate at p
+// and x unclamped), or genWeights and a dot product per property. Records:
+// genWeights once on the cell of genCell, then NodeWeights::dot(k) per
+// property; the two agree to rounding.
 #pragma once
 
 #include <algorithm>
@@ -28,16 +28,15 @@
 #include "grid/bicubic.hpp"
 #include "grid/general_cell.hpp"
 
-namespace RefrigerantProperties {
-namespace bicubic {
+namespace RefrigerantProperties::grid::bicubic {
 
 // Where the seam and the saturation lines lie in the grid.
 template <class Fluid>
 struct GenLines {
     static constexpr int kSeamRow = Fluid::N_SUB_LOW;
     // Columns of x = 0 and x = 1, as the locator finds them.
-    static constexpr int kLiquidColumn = gridcore::normalColumnOfHundredths<Fluid>(0.0);
-    static constexpr int kVapourColumn = gridcore::normalColumnOfHundredths<Fluid>(100.0);
+    static constexpr int kLiquidColumn = normalColumnOfHundredths<Fluid>(0.0);
+    static constexpr int kVapourColumn = normalColumnOfHundredths<Fluid>(100.0);
     // The column of x = XUGEN, where the wide extension columns begin, and
     // that of x = XLGEN when there are extension columns below it.
     static constexpr int kUpperExtensionColumn = Fluid::NX_SUB_EXTEND + Fluid::NX_NORMAL;
@@ -146,7 +145,9 @@ inline const Formulas& genFormulas(const T (&table)[NP][NX][NK], int r, int c) {
 // quality of a stencil column from row r.
 template <class Fill, class T, int NP, int NX, int NK>
 inline void fillLineCoordinates(const T (&table)[NP][NX][NK], const StencilLines& rows,
-                                const StencilLines& cols, int r, int c, double* P, double* X) {
+                                const StencilLines& cols, int r, int c, Stencil& s) {
+    double* P = s.P;
+    double* X = s.X;
     for (int i = 0; i < kLines; ++i) {
         const double pi = slotValue<Fill>(rows.inside[i], static_cast<double>(table[rows.index[i]][c][0]));
         for (int j = 0; j < kLines; ++j) P[kSlot[i][j]] = pi;
@@ -157,32 +158,36 @@ inline void fillLineCoordinates(const T (&table)[NP][NX][NK], const StencilLines
     }
 }
 
+// The slot coordinates of the stencil of the GEN-shaped table's cell (r, c);
+// the values and derivatives are left unset.
+template <class Fluid, class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
+inline void genStencilCoordinates(const T (&table)[NP][NX][NK], int r, int c, Stencil& s) {
+    static_assert(NP == Fluid::NPGEN && NX == Fluid::NXGEN);
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    fillLineCoordinates<Fill>(table, stencilLines(r, NP), stencilLines(c, NX), r, c, s);
+}
+
 // Stencil, coordinates and corner derivatives of GEN-shaped table property k
-// for the cell (r, c); kValues false fills only the coordinates (V and the
-// derivative arrays are not touched and may be null).
-template <class Fluid, class Fill = CopyNearestNode, bool kValues = true, class T, int NP, int NX,
-          int NK>
-inline void genStencil(const T (&table)[NP][NX][NK], int k, int r, int c, double* P, double* X,
-                       double* V, double* Fp, double* Fx, double* Fpx) {
+// for the cell (r, c).
+template <class Fluid, class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
+inline Stencil genStencil(const T (&table)[NP][NX][NK], int k, int r, int c) {
     static_assert(NP == Fluid::NPGEN && NX == Fluid::NXGEN);
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     const StencilLines rows = stencilLines(r, NP), cols = stencilLines(c, NX);
-    fillLineCoordinates<Fill>(table, rows, cols, r, c, P, X);
-    if constexpr (kValues) {
-        fillValues<Fill>(table, k, rows, cols, V);
-        evaluateFormulas(genFormulas<Fluid>(table, r, c), V, P, X, Fp, Fx, Fpx);
-    }
+    Stencil s;
+    fillLineCoordinates<Fill>(table, rows, cols, r, c, s);
+    fillValues<Fill>(table, k, rows, cols, s.V);
+    evaluateFormulas(genFormulas<Fluid>(table, r, c), s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+    return s;
 }
 
-// The single-property lookup: the cell of (p, x) and everything of property k.
+// The single-property lookup: the stencil of property k in the cell of (p, x).
 template <class Fluid, class Fill = CopyNearestNode, class T, int NP, int NX, int NK>
-inline void genLookup(const T (&table)[NP][NX][NK], int k, double p, double x, double* V,
-                      double* P, double* X, double* Fp, double* Fx, double* Fpx) {
-    int r, c;
-    double xre;
-    gridcore::genCell<Fluid>(p, x, r, c, xre);
-    genStencil<Fluid, Fill>(table, k, r, c, P, X, V, Fp, Fx, Fpx);
+inline Stencil genStencilAt(const T (&table)[NP][NX][NK], int k, double p, double x) {
+    const GenCell cell = genCell<Fluid>(p, x);
+    return genStencil<Fluid, Fill>(table, k, cell.ip, cell.ix);
 }
 
 // The node weights of quantity S of the surface at (p, x) in the cell (r, c).
@@ -201,10 +206,8 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
 // The weights of the single-property lookup's cell of (p, x).
 template <class Fluid, Surface S>
 inline void genPointWeights(double p, double x, NodeWeights& out) {
-    int r, c;
-    double xre;
-    gridcore::genCell<Fluid>(p, x, r, c, xre);
-    genWeights<Fluid, S>(p, x, r, c, out);
+    const GenCell cell = genCell<Fluid>(p, x);
+    genWeights<Fluid, S>(p, x, cell.ip, cell.ix, out);
 }
 
 // Bicubic values along one isobar, as genPointWeights and a dot product
@@ -216,9 +219,7 @@ class IsobarWeights {
 public:
     // The weights start value-initialised: the compiler cannot see that no
     // quality maps to kNoCell.
-    explicit IsobarWeights(double p) : p_(p), row_(gridcore::genRow<Fluid>(p)), w_{} {
-        w_.column = kNoCell;
-    }
+    explicit IsobarWeights(double p) : p_(p), row_(genRow<Fluid>(p)), w_{} { w_.column = kNoCell; }
 
     int row() const { return row_; }
 
@@ -247,7 +248,7 @@ public:
 private:
     static int columnOf(double x) {
         double xre;
-        return clampCell(gridcore::genColumn<Fluid>(x, xre), Fluid::NXGEN);
+        return clampCell(genColumn<Fluid>(x, xre), Fluid::NXGEN);
     }
 
     static constexpr int kNoCell = -1;  // no weights formed yet
@@ -257,28 +258,4 @@ private:
     NodeWeights w_;
 };
 
-}  // namespace bicubic
-
-template <class Fluid>
-void Refrigerant<Fluid>::ComputeGenCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                           double* pressures, double* qualities,
-                                                           double* V, double* Fp, double* Fx,
-                                                           double* Fpx) {
-    bicubic::genStencil<Fluid>(Fluid::GEN, k, r, c, pressures, qualities, V, Fp, Fx, Fpx);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::getGenCornerPXValueBicubic(int k, double, double, int r, int c,
-                                                    double* pressures, double* qualities) {
-    bicubic::genStencil<Fluid, bicubic::CopyNearestNode, false>(
-        Fluid::GEN, k, r, c, pressures, qualities, nullptr, nullptr, nullptr, nullptr);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::FGenIndexBicubic_PX(int k, double p, double x, double* V,
-                                             double* pressures, double* qualities, double* Fp,
-                                             double* Fx, double* Fpx) {
-    bicubic::genLookup<Fluid>(Fluid::GEN, k, p, x, V, pressures, qualities, Fp, Fx, Fpx);
-}
-
-}  // namespace RefrigerantProperties
+}  // namespace RefrigerantProperties::grid::bicubic

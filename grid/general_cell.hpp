@@ -1,19 +1,23 @@
 // Cell location on the general grid, shared by the bilinear and the bicubic
 // paths.
 //
-// How to use: computeGenIndex(p, x, ip, ix, xre) gives the cell of any p and
-// x (NaN, infinities, huge, denormal included) inside the table, with NaN in
+// How to use: genCell<Fluid>(p, x) gives the cell of any p and x (NaN,
+// infinities, huge, denormal included) inside the table, with NaN in
 // row/column 0, and the reciprocal spacing of the cell's columns.
 #pragma once
 
 #include <cmath>
 
-#include "grid/interpolation_switch.hpp"
-#include "properties/px_common.hpp"
-#include "properties/refrigerant.hpp"
+#include "fluid/table_layout.hpp"
 
-namespace RefrigerantProperties {
-namespace gridcore {
+namespace RefrigerantProperties::grid {
+
+// A cell of the general grid: its south row, its west column and the
+// reciprocal spacing of its columns.
+struct GenCell {
+    int ip, ix;
+    double xre;
+};
 
 // Column positions are computed in hundredths so that decimal qualities land
 // exactly on their columns.
@@ -127,18 +131,13 @@ struct ColumnHundredths {
 template <class Fluid>
 inline constexpr ColumnHundredths<Fluid> kColumnHundredths{};
 
-// The cell of (p, x); the engine's own lookups call this inline form.
+// The cell of (p, x).
 template <class Fluid>
-inline void genCell(double p, double x, int& ip, int& ix, double& xre) {
-    ip = genRow<Fluid>(p);
-    ix = genColumn<Fluid>(x, xre);
+inline GenCell genCell(double p, double x) {
+    GenCell cell;
+    cell.ip = genRow<Fluid>(p);
+    cell.ix = genColumn<Fluid>(x, cell.xre);
+    return cell;
 }
 
-}  // namespace gridcore
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenIndex(double p, double x, int& ip, int& ix, double& xre) {
-    gridcore::genCell<Fluid>(p, x, ip, ix, xre);
-}
-
-}  // namespace RefrigerantProperties
+}  // namespace RefrigerantProperties::grid

@@ -1,77 +1,94 @@
-// Cell location on the general grid and bilinear evaluation.
+// Bilinear evaluation on the general grid, and the typed pieces of a cell
+// shared by every grid: the four corner values of a property, the frame of
+// node coordinates, the fractions of a point within the cell.
 //
-// How to use (other subsystems):
-// - Single property: FGenPro_PX(k, p, x) reads Use_bilinear and forwards to
-//   FGenPro_PX(k, p, x, bilinearMode). A public operation that evaluates
-//   several things reads Use_bilinear once and passes the mode to the
-//   mode-explicit forms, so one call never mixes the two methods.
-// - Record path (bilinear): computeGenIndex once; getGenSWCornerPXValue and
-//   computeGenFrac once; per property getGenGridPointValues + bilinear; then
-//   computeGenErrorFlag on the same cell. The bicubic record path takes the
-//   cell from computeGenIndex as well.
+// How to use:
+// - Single property: genValue<Fluid>(k, p, x, bilinearMode), with the mode
+//   read once by the public operation (bilinearSwitch()).
+// - Record (bilinear): genCell once; cellFrame and cellFractions once; per
+//   property cornersOf + bilinear; then genRecordCode on the same cell. The
+//   bicubic record takes the cell from genCell as well.
 // - k is a float index of a GEN node, 0 <= k < NGEN_PROPS (callers pass
-//   constants). Cell indices passed to the record functions must come from
-//   computeGenIndex. Every p and x (NaN, infinities, huge, denormal) gives a
-//   cell inside the table; NaN lands in row/column 0.
+//   constants). Every p and x (NaN, infinities, huge, denormal) gives a cell
+//   inside the table; NaN lands in row/column 0.
 #pragma once
 
 #include "grid/general_bicubic.hpp"
 #include "grid/general_cell.hpp"
 
-namespace RefrigerantProperties {
-namespace gridcore {
+namespace RefrigerantProperties::grid {
 
-// The corner buffer of a cell (r, c) of any table: elements 0 to 3 property
-// k at (r, c), (r, c + 1), (r + 1, c), (r + 1, c + 1); elements 4, 5 and 6
-// the pressure and quality of (r, c) and the pressure of (r + 1, c).
+// Property k at the corners of a cell (r, c): south-west (r, c), south-east
+// (r, c + 1), north-west (r + 1, c), north-east (r + 1, c + 1).
+struct Corners {
+    double sw, se, nw, ne;
+};
+
+// The node coordinates of a cell: the pressures of its two rows and the
+// stored quality of its west column.
+struct CellFrame {
+    double pSouth, pNorth, xWest;
+};
+
+// Where a point lies in its cell, 0 .. 1 inside it in each direction.
+struct Fractions {
+    double fx, fp;
+};
+
 template <class Table>
-inline void fillCellValues(const Table& table, int k, int r, int c, double* buf) {
-    buf[0] = table[r][c][k];
-    buf[1] = table[r][c + 1][k];
-    buf[2] = table[r + 1][c][k];
-    buf[3] = table[r + 1][c + 1][k];
+inline Corners cornersOf(const Table& table, int k, int r, int c) {
+    return {table[r][c][k], table[r][c + 1][k], table[r + 1][c][k], table[r + 1][c + 1][k]};
 }
 
 template <class Table>
-inline void fillCornerCoordinates(const Table& table, int r, int c, double* buf) {
-    buf[4] = table[r][c][0];
-    buf[5] = table[r][c][1];
-    buf[6] = table[r + 1][c][0];
+inline CellFrame cellFrame(const Table& table, int r, int c) {
+    return {table[r][c][0], table[r + 1][c][0], table[r][c][1]};
 }
 
-// Fills the 7-element corner buffer of property k for the cell (ip, ix),
-// with element 5 in hundredths. The single-property hot path: written from
-// two node pointers, which compiles to fewer address computations than the
-// indexed fillers above.
-template <class Fluid>
-inline void fillGenBuffer(int k, int ip, int ix, double* buf) {
-    constexpr int kNext = Fluid::NGEN_PROPS;  // floats from a node to its east neighbour
-    const float* sw = Fluid::GEN[ip][ix];
-    const float* nw = Fluid::GEN[ip + 1][ix];
-    buf[0] = sw[k];
-    buf[1] = sw[kNext + k];
-    buf[2] = nw[k];
-    buf[3] = nw[kNext + k];
-    buf[4] = sw[0];
-    buf[5] = kColumnHundredths<Fluid>.v[ix];
-    buf[6] = nw[0];
+// The record fractions: from the stored coordinates of the cell's nodes.
+inline Fractions cellFractions(const CellFrame& f, double p, double x, double xre) {
+    return {(x - f.xWest) * xre, (p - f.pSouth) / (f.pNorth - f.pSouth)};
 }
 
-// The bilinear formula on buffer elements 0 to 3, terms added SW, SE, NW, NE.
-// The corner weights are formed first, so that a record evaluating many
-// properties in one cell computes them once; the products are therefore
-// grouped SW * ((1 - fp)(1 - fx)) rather than (SW (1 - fp))(1 - fx), which
-// agrees to rounding and still returns a corner value exactly at a node.
-inline double bilinearFormula(const double* buf, double fx, double fp) {
+// The bilinear formula, terms added SW, SE, NW, NE. The corner weights are
+// formed first, so that a record evaluating many properties in one cell
+// computes them once; the products are therefore grouped
+// SW * ((1 - fp)(1 - fx)) rather than (SW (1 - fp))(1 - fx), which agrees to
+// rounding and still returns a corner value exactly at a node.
+inline double bilinear(const Corners& v, Fractions f) {
+    const double fx = f.fx, fp = f.fp;
     const double wsw = (1 - fp) * (1 - fx), wse = (1 - fp) * fx;
     const double wnw = (1 - fx) * fp, wne = fx * fp;
-    return buf[0] * wsw + buf[1] * wse + buf[2] * wnw + buf[3] * wne;
+    return v.sw * wsw + v.se * wse + v.nw * wnw + v.ne * wne;
 }
 
-// Fractions of a buffer filled by fillGenBuffer (element 5 in hundredths).
-inline double genFracP(const double* buf, double p) { return (p - buf[4]) / (buf[6] - buf[4]); }
-inline double genFracX(const double* buf, double x, double xre) {
-    return (kHundred * x - buf[5]) * xre * kHundredth;
+// The single-property cell of property k: its corner values, the pressures
+// of its rows and the quality of its west column in whole hundredths (from
+// the column geometry, see ColumnHundredths). Read from two node pointers,
+// which compiles to fewer address computations than cornersOf.
+struct PointCell {
+    Corners v;
+    double pSouth, pNorth, xWestHundredths;
+};
+
+template <class Fluid>
+inline PointCell genPointCell(int k, const GenCell& cell) {
+    constexpr int kNext = Fluid::NGEN_PROPS;  // floats from a node to its east neighbour
+    const float* sw = Fluid::GEN[cell.ip][cell.ix];
+    const float* nw = Fluid::GEN[cell.ip + 1][cell.ix];
+    return {{sw[k], sw[kNext + k], nw[k], nw[kNext + k]},
+            sw[0],
+            nw[0],
+            kColumnHundredths<Fluid>.v[cell.ix]};
+}
+
+// The fractions of the single-property path: x in hundredths, so that a
+// decimal quality lands exactly on its column.
+inline double pointFractionP(const PointCell& c, double p) {
+    return (p - c.pSouth) / (c.pNorth - c.pSouth);
+}
+inline double pointFractionX(const PointCell& c, double x, double xre) {
+    return (kHundred * x - c.xWestHundredths) * xre * kHundredth;
 }
 
 using bicubic::Surface;
@@ -86,44 +103,13 @@ template <class Fluid, Surface S>
     return w.dot(k);
 }
 
-}  // namespace gridcore
-
+// Property k of the general grid at (p, x).
 template <class Fluid>
-void Refrigerant<Fluid>::getGenSWCornerPXValue(int ip, int ix, double* buf) const {
-    gridcore::fillCornerCoordinates(Fluid::GEN, ip, ix, buf);
+double genValue(int k, double p, double x, bool bilinearMode) {
+    if (!bilinearMode) return genBicubic<Fluid, Surface::Value>(k, p, x);
+    const GenCell cell = genCell<Fluid>(p, x);
+    const PointCell c = genPointCell<Fluid>(k, cell);
+    return bilinear(c.v, {pointFractionX(c, x, cell.xre), pointFractionP(c, p)});
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenFrac(double* buf, double p, double x, double xre, double& fx,
-                                        double& fp) const {
-    fp = (p - buf[4]) / (buf[6] - buf[4]);
-    fx = (x - buf[5]) * xre;
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::getGenGridPointValues(int k, int ip, int ix, double* buf) const {
-    gridcore::fillCellValues(Fluid::GEN, k, ip, ix, buf);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::bilinear(double* buf, double fx, double fp) const {
-    return gridcore::bilinearFormula(buf, fx, fp);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
-    int ip, ix;
-    gridcore::genCell<Fluid>(p, x, ip, ix, xre);
-    gridcore::fillGenBuffer<Fluid>(k, ip, ix, buf);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x, bool bilinearMode) {
-    if (!bilinearMode) return gridcore::genBicubic<Fluid, gridcore::Surface::Value>(k, p, x);
-    double buf[7], xre;
-    FGenIndex_PX(k, p, x, buf, xre);
-    return gridcore::bilinearFormula(buf, gridcore::genFracX(buf, x, xre),
-                                     gridcore::genFracP(buf, p));
-}
-
-}  // namespace RefrigerantProperties
+}  // namespace RefrigerantProperties::grid

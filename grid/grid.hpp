@@ -1,8 +1,21 @@
-// The whole grid engine: include this to call any grid operation inline.
+// The grid engine: free functions over the fluid's tables (a traits class
+// such as R717 gives the tables and their geometry at compile time), with
+// typed cells, corners, stencils and patches. It depends on nothing above
+// it: the properties, records and solvers call into it.
+//
+// The files, from the bottom up: general_cell.hpp (locating a cell of the
+// general grid), range_checks.hpp (the range codes), bicubic.hpp (stencils,
+// node weights and patches shared by all grids), general_bicubic.hpp (the
+// general grid's seam and line rules), general_grid.hpp (corners, frames,
+// fractions, bilinear, genValue), derivative_guard.hpp and
+// general_derivatives.hpp (guarded derivatives, node slopes, density
+// derivatives), saturation_grid.hpp and concentration_grid.hpp,
+// interpolation_switch.hpp (the one read of Use_bilinear).
 #pragma once
 
 #include "grid/bicubic.hpp"
 #include "grid/concentration_grid.hpp"
+#include "grid/derivative_guard.hpp"
 #include "grid/general_bicubic.hpp"
 #include "grid/general_cell.hpp"
 #include "grid/general_derivatives.hpp"
@@ -10,4 +23,9 @@
 #include "grid/interpolation_switch.hpp"
 #include "grid/range_checks.hpp"
 #include "grid/saturation_grid.hpp"
-#include "grid/switched_forms.hpp"
+
+namespace RefrigerantProperties {
+// The engine's former namespaces, for the callers not yet moved to grid::.
+namespace gridcore = grid;
+namespace bicubic = grid::bicubic;
+}  // namespace RefrigerantProperties

@@ -1,9 +1,8 @@
 // Range checks of the general grid, and the clamping helper `limit`.
 //
-// How to use: after a bilinear record call computeGenErrorFlag(p, x, ip, ix)
-// with the cell of computeGenIndex; after a bicubic record
-// computeGenErrorFlagBicubic; the derivative guards use
-// computeGenErrorFlagUpdate, which also moves (p, x) onto the valid region.
+// How to use: after a bilinear record call genRecordCode(p, x, cell) with the
+// cell of genCell; after a bicubic record genStencilCode; the derivative
+// guards use genRangeUpdate, which also moves (p, x) onto the valid region.
 // Codes: 302 pressure outside [PLGEN, PUGEN] or not a number; 303 quality
 // outside its valid range, outside the table's columns or not a number;
 // 501 two-phase (0 < x < 1); otherwise 0. Cell indices outside the table
@@ -12,8 +11,9 @@
 
 #include <cmath>
 
+#include <r717/error_codes.hpp>
+
 #include "fluid/table_layout.hpp"
-#include "properties/refrigerant.hpp"
 
 namespace RefrigerantProperties {
 
@@ -24,7 +24,7 @@ inline double limit(double v, double lo, double hi) {
     return v;
 }
 
-namespace gridcore {
+namespace grid {
 
 // ERR float slots.
 inline constexpr int kErrXmin = errIndex::xmin;
@@ -83,8 +83,7 @@ int genRangeCode(double p, double x, CellOutside cellOutside) {
 // The updating check: a state outside the valid region is moved onto its
 // edge (only p when the pressure is out of range). Below PSEUDO the quality
 // bounds are those of the cell's two ERR rows, linear in p; at and above it
-// the normal columns. computeGenErrorFlagUpdate is this; the engine's
-// derivative guards call it inline.
+// the normal columns.
 template <class Fluid>
 inline int genRangeUpdate(double& p, double& x, int ip, int ix) {
     using ErrorFlagNum::outRange::outUpper::pout;
@@ -125,26 +124,11 @@ inline int genRangeUpdate(double& p, double& x, int ip, int ix) {
     return twoPhaseOrOk(x);
 }
 
-// The code of a saturation record at the caller's (p, x): pressures above
-// PSEUDO are answered at PSEUDO, which holds up to the general grid's top
-// row; beyond it, and for a pressure or quality that is not a number, the
-// state is out of range as in the general records.
+// The code of a bilinear record in the cell (ip, ix): the cell's south-west
+// column against the bounds of its own row and its north-east column against
+// the bounds of its own row.
 template <class Fluid>
-int satRecordCode(double p, double x) {
-    using ErrorFlagNum::outRange::outUpper::pout;
-    using ErrorFlagNum::outRange::outUpper::xout;
-    if (!(p <= Fluid::PUGEN)) return pout;
-    if (std::isnan(x)) return xout;
-    return Refrigerant<Fluid>::computeSatErrorFlag(p > Fluid::PSEUDO ? Fluid::PSEUDO : p, x);
-}
-
-}  // namespace gridcore
-
-// The cell's south-west column against the bounds of its own row and its
-// north-east column against the bounds of its own row.
-template <class Fluid>
-int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int ip, int ix) {
-    using namespace gridcore;
+int genRecordCode(double p, double x, int ip, int ix) {
     return genRangeCode<Fluid>(p, x, [=] {
         const int r = errCellRow<Fluid>(ip);
         const int c = genCellColumn<Fluid>(ix);
@@ -156,11 +140,10 @@ int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int ip, int ix) 
     });
 }
 
-// The stencil's outer columns against the bounds of every stencil row that
-// has an ERR row.
+// The code of a bicubic record in the cell (ip, ix): the stencil's outer
+// columns against the bounds of every stencil row that has an ERR row.
 template <class Fluid>
-int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double p, double x, int ip, int ix) {
-    using namespace gridcore;
+int genStencilCode(double p, double x, int ip, int ix) {
     return genRangeCode<Fluid>(p, x, [=] {
         const int r = clampIndex(ip, 0, Fluid::NPGEN - 2);
         const int c = genCellColumn<Fluid>(ix);
@@ -180,9 +163,6 @@ int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double p, double x, int ip, i
     });
 }
 
-template <class Fluid>
-int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int ip, int ix) {
-    return gridcore::genRangeUpdate<Fluid>(p, x, ip, ix);
-}
+}  // namespace grid
 
 }  // namespace RefrigerantProperties

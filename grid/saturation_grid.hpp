@@ -1,23 +1,20 @@
 // Saturation-grid lookup, values and derivatives.
 //
-// How to use: FSatPro_PX(k, p, x) answers SAT property k (2 .. 16) with p
-// above PSEUDO taken at PSEUDO; Dp/DxFSatPro_PX are guarded like the
-// general-grid derivatives (the check runs on the saturation cell, whose
-// rows are the general rows 0 .. 861). Records: computeSatIndex, then
-// getSatSWCornerPXValue and computeSatFrac once, then per property
-// getSatGridPointValues + bilinear; computeSatErrorFlag gives the code.
-// Mode-explicit forms take bilinearMode (Use_bilinear read once by the
-// public operation); the forms without it read Use_bilinear.
+// How to use: satValue<Fluid>(k, p, x, bilinearMode) answers SAT property k
+// (2 .. 16) with p above PSEUDO taken at PSEUDO; satDx / satDp are guarded
+// like the general-grid derivatives (the check runs on the saturation cell,
+// whose rows are the general rows 0 .. 861). Records: satCell, then
+// cellFrame and satFractions once, then per property cornersOf + bilinear;
+// satRangeCode gives the code.
 #pragma once
 
 #include <cmath>
 
-#include "grid/general_derivatives.hpp"
+#include "grid/derivative_guard.hpp"
 #include "grid/general_grid.hpp"
 #include "grid/range_checks.hpp"
 
-namespace RefrigerantProperties {
-namespace gridcore {
+namespace RefrigerantProperties::grid {
 
 // Row of the saturation cell holding p, 0 .. NPSAT - 2; NaN gives 0.
 // logOfP() gives log(p); it is called at most once, and only for p in range.
@@ -52,24 +49,48 @@ constexpr double satPressure(double p) {
     return p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
 }
 
-// Fills the single-property buffer of a row-interpolating grid (SAT or
-// CON): column 0 of the cell's two rows, elements 1 and 3 zero.
+// A cell of the saturation grid (or of the concentration grid, which has
+// the same nodes): its south row and its west column.
+struct SatCell {
+    int ip, ix;
+};
+
+template <class Fluid>
+inline SatCell satCell(double p, double x) {
+    return {satRow<Fluid>(p), satColumn<Fluid>(x)};
+}
+
+// The record fractions of (p, x) in the saturation cell framed by f: p above
+// PSEUDO taken at PSEUDO, the quality fraction limited to the cell.
+template <class Fluid>
+inline Fractions satFractions(const CellFrame& f, double p, double x) {
+    const double pe = satPressure<Fluid>(p);
+    const double fx = (x - f.xWest) * Fluid::XINCSAT_RE;
+    const double fp = (pe - f.pSouth) / (f.pNorth - f.pSouth);
+    return {limit(fx, 0.0, 1.0), fp};
+}
+
+// Property k on column 0 of the rows r and r + 1 of a row-interpolating grid
+// (SAT or CON), with the two row pressures.
+struct RowPair {
+    double south, north, pSouth, pNorth;
+};
+
 template <class Table>
-inline void fillRowBuffer(const Table& table, int k, int r, double* buf) {
-    buf[0] = table[r][0][k];
-    buf[1] = 0.0;
-    buf[2] = table[r + 1][0][k];
-    buf[3] = 0.0;
-    fillCornerCoordinates(table, r, 0, buf);
+inline RowPair rowPairOf(const Table& table, int k, int r) {
+    return {table[r][0][k], table[r + 1][0][k], table[r][0][0], table[r + 1][0][0]};
+}
+
+// Linear in p between the two rows.
+inline double rowInterpolation(const RowPair& r, double p) {
+    const double d = (p - r.pSouth) / (r.pNorth - r.pSouth);
+    return r.north * d + r.south * (1 - d);
 }
 
 // Bilinear SAT property k at pe (limited to PSEUDO) in saturation row r.
 template <class Fluid>
 inline double satBilinearValueInRow(int k, double pe, int r) {
-    double buf[7];
-    fillRowBuffer(Fluid::SAT, k, r, buf);
-    const double d = (pe - buf[4]) / (buf[6] - buf[4]);
-    return buf[2] * d + buf[0] * (1 - d);
+    return rowInterpolation(rowPairOf(Fluid::SAT, k, r), pe);
 }
 
 template <class Fluid>
@@ -81,9 +102,9 @@ inline double satBilinearValue(int k, double pe) {
 // limited to PSEUDO; the evaluation point's x is limited to [XLSAT, XUSAT].
 template <class Fluid, Surface S>
 inline void satPointWeights(double pe, double x, bicubic::NodeWeights& w) {
-    int r, c;
-    bicubic::satBicubicCell<Fluid>(pe, x, r, c);
-    bicubic::satStyleWeights<S>(Fluid::SAT, r, c, pe, limit(x, Fluid::XLSAT, Fluid::XUSAT), w);
+    const bicubic::StencilCell cell = bicubic::satBicubicCell<Fluid>(pe, x);
+    bicubic::satStyleWeights<S>(Fluid::SAT, cell.r, cell.c, pe,
+                                limit(x, Fluid::XLSAT, Fluid::XUSAT), w);
 }
 
 // Bicubic SAT properties kLiquid at x = 0 and kVapour at x = 1, at pe
@@ -101,8 +122,7 @@ template <class Fluid>
 inline LineValues satBicubicLineValues(int kLiquid, int kVapour, double pe) {
     using namespace bicubic;
     constexpr int kLastColumn = Fluid::NXSAT - 1;
-    int r, c;
-    satBicubicCell<Fluid>(pe, Fluid::XLSAT, r, c);  // the row depends on pe alone
+    const int r = satBicubicCell<Fluid>(pe, Fluid::XLSAT).r;  // the row depends on pe alone
     const StencilLines rows = stencilLines(r, Fluid::NPSAT);
     double P[kLines], a[kLines];
     for (int i = 0; i < kLines; ++i) P[i] = static_cast<double>(Fluid::SAT[rows.index[i]][0][0]);
@@ -123,92 +143,71 @@ template <class Fluid, Surface S>
     return w.dot(k);
 }
 
-// Unguarded derivative of SAT property k; S is Surface::Dx or Dp.
-template <class Fluid, Surface S>
-double satRawDerivative(int k, double p, double x, bool bilinearMode) {
-    const double pe = satPressure<Fluid>(p);
-    if (!bilinearMode) return satBicubic<Fluid, S>(k, pe, x);
-    if constexpr (S == Surface::Dx) {
-        return 0.0;  // the saturation surface does not vary in x
-    } else {
-        double buf[7];
-        fillRowBuffer(Fluid::SAT, k, satRow<Fluid>(pe), buf);
-        return (buf[2] - buf[0]) / (buf[6] - buf[4]);
+// The saturation grid as a surface for the derivative guard.
+template <class F>
+struct SatSurface {
+    using Fluid = F;
+    using Cell = SatCell;
+
+    static constexpr double pressure(double p) { return satPressure<F>(p); }
+    static Cell locate(double pe, double x) { return satCell<F>(pe, x); }
+
+    template <Surface S>
+    static double bicubicAt(int k, double pe, double x) {
+        return satBicubic<F, S>(k, pe, x);
     }
-}
 
-template <class Fluid, Surface S>
-double satGuardedDerivative(int k, double p, double x, bool bilinearMode) {
+    // The bilinear surface is linear in p along column 0 and flat in x.
+    template <Surface S>
+    static double bilinearIn(int k, double, double, const Cell& cell) {
+        if constexpr (S == Surface::Dx) {
+            return 0.0;
+        } else {
+            const RowPair r = rowPairOf(F::SAT, k, cell.ip);
+            return (r.north - r.south) / (r.pNorth - r.pSouth);
+        }
+    }
+};
+
+template <class Fluid>
+double satValue(int k, double p, double x, bool bilinearMode) {
     const double pe = satPressure<Fluid>(p);
-    const int row = satRow<Fluid>(pe), col = satColumn<Fluid>(x);
-    const double d = satRawDerivative<Fluid, S>(k, pe, x, bilinearMode);
-    return guardDerivative<Fluid>(d, pe, x, row, col, [=](double pm, double xm) {
-        return satRawDerivative<Fluid, S>(k, pm, xm, bilinearMode);
-    });
-}
-
-}  // namespace gridcore
-
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
-    row = gridcore::satRow<Fluid>(p);
-    col = gridcore::satColumn<Fluid>(x);
+    if (!bilinearMode) return satBicubic<Fluid, Surface::Value>(k, pe, x);
+    return satBilinearValue<Fluid>(k, pe);
 }
 
 template <class Fluid>
-int Refrigerant<Fluid>::computeSatErrorFlag(double p, double x) {
-    (void)x;  // the saturation properties depend on pressure alone
+double satDx(int k, double p, double x, bool bilinearMode) {
+    return guardedDerivative<SatSurface<Fluid>, Surface::Dx>(k, p, x, bilinearMode);
+}
+
+template <class Fluid>
+double satDp(int k, double p, double x, bool bilinearMode) {
+    return guardedDerivative<SatSurface<Fluid>, Surface::Dp>(k, p, x, bilinearMode);
+}
+
+template <class Fluid>
+double satChange(int k, double p, double x, double dp, double dx, bool bilinearMode) {
+    return firstOrderChange<SatSurface<Fluid>>(k, p, x, dp, dx, bilinearMode);
+}
+
+// The code of a saturation value: the properties depend on pressure alone.
+template <class Fluid>
+constexpr int satRangeCode(double p) {
     return p >= Fluid::PLSAT && p <= Fluid::PSEUDO ? 0 : ErrorFlagNum::outRange::outUpper::pout;
 }
 
+// The code of a saturation record at the caller's (p, x): pressures above
+// PSEUDO are answered at PSEUDO, which holds up to the general grid's top
+// row; beyond it, and for a pressure or quality that is not a number, the
+// state is out of range as in the general records.
 template <class Fluid>
-void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) const {
-    gridcore::fillCornerCoordinates(Fluid::SAT, row, col, buf);
+int satRecordCode(double p, double x) {
+    using ErrorFlagNum::outRange::outUpper::pout;
+    using ErrorFlagNum::outRange::outUpper::xout;
+    if (!(p <= Fluid::PUGEN)) return pout;
+    if (std::isnan(x)) return xout;
+    return satRangeCode<Fluid>(satPressure<Fluid>(p));
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx,
-                                        double& fp) const {
-    const double pe = gridcore::satPressure<Fluid>(p);
-    fx = (x - buf[5]) * Fluid::XINCSAT_RE;
-    fp = (pe - buf[4]) / (buf[6] - buf[4]);
-    fx = limit(fx, 0.0, 1.0);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* buf) const {
-    gridcore::fillCellValues(Fluid::SAT, k, row, col, buf);
-}
-
-template <class Fluid>
-void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double x, double* buf) {
-    (void)x;  // the single-property path interpolates along column 0
-    gridcore::fillRowBuffer(Fluid::SAT, k, gridcore::satRow<Fluid>(p), buf);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x, bool bilinearMode) {
-    const double pe = gridcore::satPressure<Fluid>(p);
-    if (!bilinearMode) return gridcore::satBicubic<Fluid, gridcore::Surface::Value>(k, pe, x);
-    return gridcore::satBilinearValue<Fluid>(k, pe);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x, bool bilinearMode) {
-    return gridcore::satGuardedDerivative<Fluid, gridcore::Surface::Dp>(k, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x, bool bilinearMode) {
-    return gridcore::satGuardedDerivative<Fluid, gridcore::Surface::Dx>(k, p, x, bilinearMode);
-}
-
-template <class Fluid>
-double Refrigerant<Fluid>::DFSatPro_PX(int k, double p, double x, double dp, double dx,
-                                       bool bilinearMode) {
-    const double fx = DxFSatPro_PX(k, p, x, bilinearMode);
-    const double fp = DpFSatPro_PX(k, p, x, bilinearMode);
-    return fx * dx + fp * dp;
-}
-
-}  // namespace RefrigerantProperties
+}  // namespace RefrigerantProperties::grid

@@ -11,7 +11,7 @@
 namespace RefrigerantProperties {
 
 // Use_bilinear, read once by a public operation and passed down.
-using gridcore::bilinearSwitch;
+using grid::bilinearSwitch;
 
 // For the small steps of the hot bilinear paths: left to itself, the
 // inliner keeps some of them out of line, and the records at (p, x) then

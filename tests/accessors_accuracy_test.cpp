@@ -17,6 +17,7 @@
 
 #include "eos/ammonia.hpp"
 #include "grid/grid.hpp"
+#include "properties/refrigerant.hpp"
 
 namespace {
 

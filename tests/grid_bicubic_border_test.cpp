@@ -47,7 +47,8 @@ std::vector<double> probes(Line line, int i, int lines, double outside) {
 
 // The lookup outputs must describe a cell inside the grid, with finite
 // derivatives and a finite surface at a finite state.
-void check(Stencil& s, double p, double x, double pLow, double pHigh, double xLow, double xHigh) {
+void check(const Stencil& s, double p, double x, double pLow, double pHigh, double xLow,
+           double xHigh) {
     ASSERT_GE(s.P[0], pLow);
     ASSERT_LT(s.P[0], s.P[1]);
     ASSERT_LE(s.P[1], pHigh);
@@ -80,29 +81,22 @@ void generalAt(double p, double x) {
     }
 }
 
-// Both paths of the saturation and concentration grids at one state.
+// Both paths of the saturation and concentration grids at one state: the
+// single-property lookup, and the stencil of the record's cell.
 void saturationAt(double p, double x) {
-    int r, c;
-    R::computeSatIndex(p, x, r, c);
-    double P[16], X[16];
-    R::getSatCornerPXValueBicubic(p, x, r, c, P, X);
+    namespace bc = engine::bicubic;
+    const engine::SatCell cell = engine::satCell<R717>(p, x);
+    const bc::StencilCell recordCell{cell.ip, cell.ix};
     for (int k = 0; k < R717::NSAT_PROPS; ++k) {
         SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
-        Stencil single, record;
-        R::FSatIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
-                               single.Fpx);
+        Stencil single{bc::satStyleStencilAt<R717>(R717::SAT, k, p, x)};
         check(single, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
-        std::copy(P, P + 16, record.P);
-        std::copy(X, X + 16, record.X);
-        R::ComputeSatCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
-                                             record.Fpx);
+        Stencil record{bc::satStyleStencil(R717::SAT, k, recordCell)};
         check(record, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
         if (k >= R717::NCON_PROPS) continue;
-        R::FConIndexBicubic_PX(k, p, x, single.V, single.P, single.X, single.Fp, single.Fx,
-                               single.Fpx);
+        single = {bc::satStyleStencilAt<R717>(R717::CON, k, p, x)};
         check(single, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
-        R::ComputeConCornerDerivativeBicubic(k, p, x, r, c, P, X, record.V, record.Fp, record.Fx,
-                                             record.Fpx);
+        record = {bc::satStyleStencil(R717::CON, k, recordCell)};
         check(record, p, x, kSatPLow, kSatPHigh, 0.0, 1.0);
     }
 }

@@ -73,17 +73,12 @@ using Lookup = Stencil;
 
 template <class Fill = bc::CopyNearestNode>
 Lookup genCell(const GenTable& g, int k, int r, int c) {
-    Lookup l;
-    bc::genStencil<R717, Fill>(g.t, k, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
-    return l;
+    return {bc::genStencil<R717, Fill>(g.t, k, r, c)};
 }
 
 template <class Fill = bc::CopyNearestNode>
 Lookup satCell(const SatTable& s, int k, int r, int c) {
-    Lookup l;
-    bc::fillNodeCoordinates<Fill>(s.t, r, c, l.P, l.X);
-    bc::cornerDerivatives<Fill>(s.t, k, r, c, l.P, l.X, l.V, l.Fp, l.Fx, l.Fpx);
-    return l;
+    return {bc::satStyleStencil<Fill>(s.t, k, {r, c})};
 }
 
 // States of a cell: its nodes, points near its edges and inside it.
@@ -255,18 +250,17 @@ TEST(BicubicStencil, RecordCoordinatesMatchTheDerivativeStencil) {
         for (int c : {0, kLiquid - 1, kLiquid, kVapour - 1, kVapour, kLastGenColumn})
             for (int k : kRuleProperties) {
                 const Lookup full = genCell(g, k, r, c);
-                double P[16], X[16];
-                bc::genStencil<R717, bc::CopyNearestNode, false>(g.t, k, r, c, P, X, nullptr,
-                                                                 nullptr, nullptr, nullptr);
+                Lookup coordinates;
+                bc::genStencilCoordinates<R717>(g.t, r, c, coordinates);
                 for (int j = 0; j < 16; ++j) {
-                    EXPECT_EQ(P[j], full.P[j]);
-                    EXPECT_EQ(X[j], full.X[j]);
+                    EXPECT_EQ(coordinates.P[j], full.P[j]);
+                    EXPECT_EQ(coordinates.X[j], full.X[j]);
                 }
             }
 }
 
 // ---------------------------------------------------------------------------
-// The library's own tables through the member functions.
+// The library's own tables through the engine's lookups.
 
 double genX(int c) { return R717::GEN[0][c][1]; }
 double genP(int r) { return R717::GEN[r][0][0]; }
@@ -275,8 +269,7 @@ struct CellEdges {
     double p0, p1, x0, x3;
 };
 CellEdges singleCell(int k, double p, double x) {
-    Lookup l;
-    R::FGenIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+    const Lookup l{bc::genStencilAt<R717>(R717::GEN, k, p, x)};
     return {l.P[0], l.P[1], l.X[0], l.X[3]};
 }
 
@@ -335,9 +328,7 @@ TEST(BicubicStencil, CellsMeetingALineAcrossTheColumnsAreBilinear) {
             auto node = [&](int i, int j) { return double(g[k.r + i][k.c + j][prop]); };
             const double bilinear = 0.7 * (0.4 * node(0, 0) + 0.6 * node(0, 1)) +
                                     0.3 * (0.4 * node(1, 0) + 0.6 * node(1, 1));
-            Lookup l;
-            R::ComputeGenCornerDerivativeBicubic(prop, p, x, k.r, k.c, l.P, l.X, l.V, l.Fp, l.Fx,
-                                                 l.Fpx);
+            const Lookup l{bc::genStencil<R717>(R717::GEN, prop, k.r, k.c)};
             const double cubic = l.at(p, x).value;
             if (k.crossing)
                 EXPECT_NEAR(cubic, bilinear, 1e-12 * std::fabs(bilinear)) << prop;
@@ -361,9 +352,7 @@ TEST(BicubicStencil, NodeWeightsGiveTheCoefficientSurface) {
                 for (int k : {2, 4, 5, 9, 10, 13}) {
                     SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c << " k " << k
                                                       << " p " << s.p << " x " << s.x);
-                    Lookup l;
-                    R::ComputeGenCornerDerivativeBicubic(k, s.p, s.x, r, c, l.P, l.X, l.V, l.Fp,
-                                                         l.Fx, l.Fpx);
+                    const Lookup l{bc::genStencil<R717>(R717::GEN, k, r, c)};
                     const auto f = l.at(s.p, s.x), e = roundingOf(l, s.p, s.x);
                     bc::NodeWeights w;
                     bc::genWeights<R717, bc::Surface::Value>(s.p, s.x, r, c, w);
@@ -391,7 +380,7 @@ TEST(BicubicStencil, IsobarWeightsAreThePointWeights) {
                 bc::NodeWeights point, shared;
                 bc::genPointWeights<R717, bc::Surface::Value>(p, x, point);
                 isobar.weightsAt(x, shared);
-                const double single = R::FGenPro_PX(k, p, x, false);
+                const double single = engine::genValue<R717>(k, p, x, false);
                 EXPECT_EQ(shared.column, point.column);
                 if (std::isnan(single)) {
                     EXPECT_TRUE(std::isnan(isobar.value(k, x)));
@@ -439,9 +428,8 @@ TEST(BicubicStencil, SaturationLookupCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.p << ", " << c.x);
-        Lookup s, n;
-        R::FSatIndexBicubic_PX(4, c.p, c.x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
-        R::FConIndexBicubic_PX(2, c.p, c.x, n.V, n.P, n.X, n.Fp, n.Fx, n.Fpx);
+        const Lookup s{bc::satStyleStencilAt<R717>(R717::SAT, 4, c.p, c.x)};
+        const Lookup n{bc::satStyleStencilAt<R717>(R717::CON, 2, c.p, c.x)};
         for (const Lookup* l : {&s, &n}) {
             EXPECT_EQ(l->P[0], R717::SAT[c.row][c.column][0]);
             EXPECT_EQ(l->P[1], R717::SAT[c.row + 1][c.column][0]);
@@ -458,7 +446,7 @@ TEST(BicubicStencil, SaturationLookupCells) {
 
 namespace {
 
-double surfaceAt(Lookup& l, double p, double x) { return l.at(p, x).value; }
+double surfaceAt(const Lookup& l, double p, double x) { return l.at(p, x).value; }
 
 TEST(BicubicTables, SurfacesPassThroughTheStoredNodes) {
     // At a node the surface of either path takes the stored float (to the
@@ -490,15 +478,13 @@ TEST(BicubicTables, SaturationSurfacesAreFlatInQualityAndConcentrationsAreOne) {
             for (double x : {0.0, 0.011, 0.5, 0.98, 1.0}) {
                 const double p = R717::SAT[r][0][0] + f * (R717::SAT[r + 1][0][0] - R717::SAT[r][0][0]);
                 for (int k = 2; k < R717::NSAT_PROPS; ++k) {
-                    Lookup l;
-                    R::FSatIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+                    const Lookup l{bc::satStyleStencilAt<R717>(R717::SAT, k, p, x)};
                     const auto surface = l.at(p, x);
                     EXPECT_LE(std::fabs(surface.dx) * R717::XINCSAT, 1e-12 * std::fabs(surface.value))
                         << r << " " << x << " " << k;
                 }
                 for (int k = 2; k < R717::NCON_PROPS; ++k) {
-                    Lookup l;
-                    R::FConIndexBicubic_PX(k, p, x, l.V, l.P, l.X, l.Fp, l.Fx, l.Fpx);
+                    const Lookup l{bc::satStyleStencilAt<R717>(R717::CON, k, p, x)};
                     EXPECT_EQ(l.at(p, x).value, 1.0) << r << " " << x << " " << k;
                 }
             }

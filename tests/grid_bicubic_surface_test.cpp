@@ -10,8 +10,8 @@
 
 namespace {
 
-using RefrigerantProperties::R717;
-using R = RefrigerantProperties::Refrigerant<R717>;
+namespace bc = RefrigerantProperties::grid::bicubic;
+using bc::Surface;
 
 constexpr int kN = 16;
 // Corner (t, u) in counter-clockwise order from the cell's origin.
@@ -49,7 +49,7 @@ void weightsOfCoefficientStep(std::int64_t W[kN][kN]) {
         double in[kN] = {};
         in[q] = 1.0;
         double C[kN];
-        R::bicubicCoefficient(in, in + 4, in + 8, in + 12, 1.0, 1.0, C);
+        bc::coefficients(in, in + 4, in + 8, in + 12, 1.0, 1.0, C);
         for (int i = 0; i < kN; ++i) {
             ASSERT_EQ(C[i], std::round(C[i]));
             W[i][q] = static_cast<std::int64_t>(C[i]);
@@ -78,7 +78,7 @@ TEST(BicubicSurface, WeightMatrixOrientation) {
     // u-derivative at corner 0.
     double y[4] = {5, 6, 7, 8}, y1[4] = {1, 2, 3, 4}, y2[4] = {9, 10, 11, 12},
            y12[4] = {13, 14, 15, 16}, C[kN];
-    R::bicubicCoefficient(y, y1, y2, y12, 2.0, 0.5, C);
+    bc::coefficients(y, y1, y2, y12, 2.0, 0.5, C);
     EXPECT_EQ(C[0], 5.0);
     EXPECT_EQ(C[1], 9.0 * 0.5);
     EXPECT_EQ(C[4], 1.0 * 2.0);
@@ -134,18 +134,18 @@ TEST(BicubicSurface, ReproducesABicubicPolynomialAndItsDerivatives) {
             y2[j] = f.eval(p, x, 0, 1);
             y12[j] = f.eval(p, x, 1, 1);
         }
-        R::bicubicCoefficient(y, y1, y2, y12, cell.d1, cell.d2, C);
+        bc::coefficients(y, y1, y2, y12, cell.d1, cell.d2, C);
         for (int n = 0; n < 50; ++n) {
             // Inside the cell and up to a quarter cell outside it.
             const double p = cell.p0 + unit(rng) * cell.d1, x = cell.x0 + unit(rng) * cell.d2;
             // |F| stays below 40 over the sample region; the local coordinate
             // t carries the rounding of p relative to the cell width.
             const double tol = 40.0 * (1e-12 + 8 * DBL_EPSILON * cell.p0 / cell.d1);
-            EXPECT_NEAR(R::bicubicResults(cell.p0, cell.x0, cell.d1, cell.d2, C, p, x),
+            EXPECT_NEAR(bc::evaluate<Surface::Value>(C, cell.p0, cell.x0, cell.d1, cell.d2, p, x),
                         f.eval(p, x, 0, 0), tol);
-            EXPECT_NEAR(R::bcubicDxResults(cell.p0, cell.x0, cell.d1, cell.d2, C, p, x),
+            EXPECT_NEAR(bc::evaluate<Surface::Dx>(C, cell.p0, cell.x0, cell.d1, cell.d2, p, x),
                         f.eval(p, x, 0, 1), tol / cell.d2);
-            EXPECT_NEAR(R::bcubicDpResults(cell.p0, cell.x0, cell.d1, cell.d2, C, p, x),
+            EXPECT_NEAR(bc::evaluate<Surface::Dp>(C, cell.p0, cell.x0, cell.d1, cell.d2, p, x),
                         f.eval(p, x, 1, 0), tol / cell.d1);
         }
     }
@@ -161,7 +161,7 @@ TEST(BicubicSurface, SimpleCornerData) {
         std::copy(zero, zero + 4, z1);
         std::copy(zero, zero + 4, z2);
         std::copy(zero, zero + 4, z3);
-        R::bicubicCoefficient(y, z1, z2, z3, d1, d2, C);
+        bc::coefficients(y, z1, z2, z3, d1, d2, C);
     };
     // Constant corner data: only the constant coefficient survives.
     coefficients({1, 1, 1, 1});
@@ -169,17 +169,19 @@ TEST(BicubicSurface, SimpleCornerData) {
     for (int i = 1; i < kN; ++i) EXPECT_EQ(C[i], 0.0) << i;
     for (double t : {-3.0, 0.0, 0.37, 1.0, 12.0})
         for (double u : {-1.0, 0.0, 0.5, 1.0, 7.0}) {
-            EXPECT_EQ(R::bicubicResults(p0, x0, d1, d2, C, p0 + t * d1, x0 + u * d2), 1.0);
-            EXPECT_EQ(R::bcubicDxResults(p0, x0, d1, d2, C, p0 + t * d1, x0 + u * d2), 0.0);
-            EXPECT_EQ(R::bcubicDpResults(p0, x0, d1, d2, C, p0 + t * d1, x0 + u * d2), 0.0);
+            EXPECT_EQ(bc::evaluate<Surface::Value>(C, p0, x0, d1, d2, p0 + t * d1, x0 + u * d2),
+                      1.0);
+            EXPECT_EQ(bc::evaluate<Surface::Dx>(C, p0, x0, d1, d2, p0 + t * d1, x0 + u * d2), 0.0);
+            EXPECT_EQ(bc::evaluate<Surface::Dp>(C, p0, x0, d1, d2, p0 + t * d1, x0 + u * d2), 0.0);
         }
     // A step from the lower to the upper row: one half at mid-pressure.
     coefficients({0, 1, 1, 0});
     for (double u : {0.0, 0.25, 0.5, 1.0})
-        EXPECT_DOUBLE_EQ(R::bicubicResults(p0, x0, d1, d2, C, p0 + 0.5 * d1, x0 + u * d2), 0.5);
+        EXPECT_DOUBLE_EQ(
+            bc::evaluate<Surface::Value>(C, p0, x0, d1, d2, p0 + 0.5 * d1, x0 + u * d2), 0.5);
     // At the cell origin the surface is the corner-0 value itself.
     coefficients({0.1234567, -8, 3, 2});
-    EXPECT_EQ(R::bicubicResults(p0, x0, d1, d2, C, p0, x0), C[0]);
+    EXPECT_EQ(bc::evaluate<Surface::Value>(C, p0, x0, d1, d2, p0, x0), C[0]);
     EXPECT_EQ(C[0], 0.1234567);
 }
 

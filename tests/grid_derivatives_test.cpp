@@ -34,15 +34,15 @@ TEST(GenDerivatives, BilinearSlopesAreTheCellSlopes) {
         if (!inRange(s.p, s.x)) continue;
         ++checked;
         for (int k = 0; k < R717::NGEN_PROPS; ++k) {
-            const double fxp = R::FGenPro_PX(k, s.p, s.x + s.dx, true);
-            const double fxm = R::FGenPro_PX(k, s.p, s.x - s.dx, true);
-            const double fpp = R::FGenPro_PX(k, s.p + s.dp, s.x, true);
-            const double fpm = R::FGenPro_PX(k, s.p - s.dp, s.x, true);
+            const double fxp = engine::genValue<R717>(k, s.p, s.x + s.dx, true);
+            const double fxm = engine::genValue<R717>(k, s.p, s.x - s.dx, true);
+            const double fpp = engine::genValue<R717>(k, s.p + s.dp, s.x, true);
+            const double fpm = engine::genValue<R717>(k, s.p - s.dp, s.x, true);
             const double qx = (fxp - fxm) / (2 * s.dx), qp = (fpp - fpm) / (2 * s.dp);
             const double scale = std::fabs(fxp) + std::fabs(fxm) + std::fabs(fpp) + std::fabs(fpm);
-            ASSERT_NEAR(R::DxFGenPro_PX(k, s.p, s.x, true), qx, 1e-6 * scale / s.dx + 1e-300)
+            ASSERT_NEAR(engine::genDx<R717>(k, s.p, s.x, true), qx, 1e-6 * scale / s.dx + 1e-300)
                 << s.p << ", " << s.x << ", k " << k;
-            ASSERT_NEAR(R::DpFGenPro_PX(k, s.p, s.x, true), qp, 1e-6 * scale / s.dp + 1e-300)
+            ASSERT_NEAR(engine::genDp<R717>(k, s.p, s.x, true), qp, 1e-6 * scale / s.dp + 1e-300)
                 << s.p << ", " << s.x << ", k " << k;
         }
     }
@@ -72,8 +72,8 @@ TEST(GenDerivatives, GuardOnCoordinateSlopes) {
         {2e5, kNaN, 0, false, 1e-6},       // 303, no edge slope
     };
     for (const Case& c : cases) {
-        const double d = c.dx ? R::DxFGenPro_PX(c.k, c.p, c.x, true)
-                              : R::DpFGenPro_PX(c.k, c.p, c.x, true);
+        const double d = c.dx ? engine::genDx<R717>(c.k, c.p, c.x, true)
+                              : engine::genDp<R717>(c.k, c.p, c.x, true);
         EXPECT_NEAR(d, c.expected, 1e-5 * c.expected) << c.p << ", " << c.x << ", k " << c.k;
     }
 }
@@ -92,9 +92,10 @@ TEST(GenDerivatives, GuardFollowsTheEdgeDerivative) {
         ++outside;
         for (int k = 2; k < R717::NGEN_PROPS; ++k) {
             for (const bool dx : {true, false}) {
-                const double d = dx ? R::DxFGenPro_PX(k, p, x, true) : R::DpFGenPro_PX(k, p, x, true);
-                const double l = dx ? R::DxFGenPro_PX(k, m.p, m.x, true)
-                                    : R::DpFGenPro_PX(k, m.p, m.x, true);
+                const double d =
+                    dx ? engine::genDx<R717>(k, p, x, true) : engine::genDp<R717>(k, p, x, true);
+                const double l = dx ? engine::genDx<R717>(k, m.p, m.x, true)
+                                    : engine::genDp<R717>(k, m.p, m.x, true);
                 EXPECT_TRUE(keepsTheEdgeBound(d, l))
                     << d << " against " << l << " at " << p << ", " << x << ", k " << k;
             }
@@ -107,25 +108,31 @@ TEST(GenDerivatives, LinearChange) {
     const double states[][2] = {{2e5, 0.3}, {47520.0, -2.0}, {9e6, 1.7}, {40000.0, 0.5}};
     for (const auto& s : states)
         for (int k = 0; k < R717::NGEN_PROPS; ++k) {
-            const double dp = R::DpFGenPro_PX(k, s[0], s[1], true);
-            const double dx = R::DxFGenPro_PX(k, s[0], s[1], true);
-            EXPECT_EQ(R::DFGenPro_PX(k, s[0], s[1], 0.0, 0.0, true), 0.0);
-            EXPECT_EQ(R::DFGenPro_PX(k, s[0], s[1], 1.0, 0.0, true), dp);
-            EXPECT_EQ(R::DFGenPro_PX(k, s[0], s[1], 0.0, 1.0, true), dx);
-            EXPECT_EQ(R::DFGenPro_PX(k, s[0], s[1], 250.0, -0.01, true), dp * 250.0 + dx * -0.01);
+            const double dp = engine::genDp<R717>(k, s[0], s[1], true);
+            const double dx = engine::genDx<R717>(k, s[0], s[1], true);
+            EXPECT_EQ(engine::genChange<R717>(k, s[0], s[1], 0.0, 0.0, true), 0.0);
+            EXPECT_EQ(engine::genChange<R717>(k, s[0], s[1], 1.0, 0.0, true), dp);
+            EXPECT_EQ(engine::genChange<R717>(k, s[0], s[1], 0.0, 1.0, true), dx);
+            EXPECT_EQ(engine::genChange<R717>(k, s[0], s[1], 250.0, -0.01, true),
+                      dp * 250.0 + dx * -0.01);
         }
 }
 
 TEST(GenDerivatives, SwitchReadingFormsFollowTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
     const double p = 3.3e5, x = 1.4;
-    EXPECT_EQ(R::DxFGenPro_PX(5, p, x), R::DxFGenPro_PX(5, p, x, true));
-    EXPECT_EQ(R::DpFGenPro_PX(5, p, x), R::DpFGenPro_PX(5, p, x, true));
-    EXPECT_EQ(R::DFGenPro_PX(5, p, x, 3.0, 0.1), R::DFGenPro_PX(5, p, x, 3.0, 0.1, true));
-    EXPECT_EQ(R::hx_px2(p, x), R::hx_px2(p, x, true));
-    EXPECT_EQ(R::vx_px2(p, x), R::vx_px2(p, x, true));
-    EXPECT_EQ(R::hp_px2(p, x), R::FGenPro_PX(14, p, x, true));
-    EXPECT_EQ(R::vp_px2(p, x), R::FGenPro_PX(16, p, x, true));
+    EXPECT_EQ(engine::genDx<R717>(5, p, x, engine::bilinearSwitch()),
+              engine::genDx<R717>(5, p, x, true));
+    EXPECT_EQ(engine::genDp<R717>(5, p, x, engine::bilinearSwitch()),
+              engine::genDp<R717>(5, p, x, true));
+    EXPECT_EQ(engine::genChange<R717>(5, p, x, 3.0, 0.1, engine::bilinearSwitch()),
+              engine::genChange<R717>(5, p, x, 3.0, 0.1, true));
+    EXPECT_EQ(engine::genHx<R717>(p, x, engine::bilinearSwitch()), engine::genHx<R717>(p, x, true));
+    EXPECT_EQ(engine::genVx<R717>(p, x, engine::bilinearSwitch()), engine::genVx<R717>(p, x, true));
+    EXPECT_EQ(engine::genHp<R717>(p, x, engine::bilinearSwitch()),
+              engine::genValue<R717>(14, p, x, true));
+    EXPECT_EQ(engine::genVp<R717>(p, x, engine::bilinearSwitch()),
+              engine::genValue<R717>(16, p, x, true));
 }
 
 // hx_px2 / vx_px2 read the stored slope away from the saturation lines and
@@ -143,13 +150,14 @@ TEST(GenDerivatives, XSlopeBands) {
         const struct {
             int slope, value;
             double got;
-        } forms[] = {{15, 5, R::hx_px2(p, c.x, true)}, {17, 4, R::vx_px2(p, c.x, true)}};
+        } forms[] = {{15, 5, engine::genHx<R717>(p, c.x, true)},
+                     {17, 4, engine::genVx<R717>(p, c.x, true)}};
         for (const auto& f : forms) {
-            const double want =
-                c.difference ? (R::FGenPro_PX(f.value, p, c.x + 0.005, true) -
-                                R::FGenPro_PX(f.value, p, c.x - 0.005, true)) *
-                                   100.0
-                             : R::FGenPro_PX(f.slope, p, c.x, true);
+            const double want = c.difference
+                                    ? (engine::genValue<R717>(f.value, p, c.x + 0.005, true) -
+                                       engine::genValue<R717>(f.value, p, c.x - 0.005, true)) *
+                                          100.0
+                                    : engine::genValue<R717>(f.slope, p, c.x, true);
             EXPECT_EQ(f.got, want) << "x " << c.x << " slope k " << f.slope;
         }
     }
@@ -159,11 +167,14 @@ TEST(GenDerivatives, DensityDerivativesOutsideTheBoxUseGuardedSlopes) {
     const double states[][2] = {{40000.0, 0.5}, {1.2e7, 1.5}, {2e5, 4.5}, {2e5, -3.0}};
     for (const auto& s : states) {
         const double p = s[0], x = s[1];
-        const double rho = 1.0 / R::FGenPro_PX(4, p, x, true);
-        const double vx = R::DxFGenPro_PX(4, p, x, true), hx = R::DxFGenPro_PX(5, p, x, true);
-        const double vp = R::DpFGenPro_PX(4, p, x, true), hp = R::DpFGenPro_PX(5, p, x, true);
-        EXPECT_EQ(R::rho_px2(p, x, true), rho);
-        const double drhodp = R::drhodp_px2(p, x, true), drhodh = R::drhodh_px2(p, x, true);
+        const double rho = 1.0 / engine::genValue<R717>(4, p, x, true);
+        const double vx = engine::genDx<R717>(4, p, x, true),
+                     hx = engine::genDx<R717>(5, p, x, true);
+        const double vp = engine::genDp<R717>(4, p, x, true),
+                     hp = engine::genDp<R717>(5, p, x, true);
+        EXPECT_EQ(engine::genDensity<R717>(p, x, true), rho);
+        const double drhodp = engine::genDrhodp<R717>(p, x, true),
+                     drhodh = engine::genDrhodh<R717>(p, x, true);
         if (!std::isfinite(rho)) continue;  // stand-in tables hold no volumes
         EXPECT_EQ(drhodp, (vp - vx / hx * hp) * (-rho * rho));
         EXPECT_EQ(drhodh, (-rho * rho) * vx / hx);
@@ -177,25 +188,25 @@ TEST(GenDerivativesData, EnthalpySlopeOnRowZero) {
     // h is stored in single precision: a slope over one column carries a
     // few ulps of h divided by the spacing.
     for (const double x : {-0.05, 0.0, 0.3, 0.77, 1.0, 1.5})
-        EXPECT_NEAR(R::DxFGenPro_PX(5, 47520.0, x, true), 1408964.0, 1e-5 * 1408964.0) << x;
+        EXPECT_NEAR(engine::genDx<R717>(5, 47520.0, x, true), 1408964.0, 1e-5 * 1408964.0) << x;
 }
 
 TEST(GenDerivativesData, SaturationTemperatureIsFlatInX) {
     if (!realTables()) GTEST_SKIP() << "stand-in tables";
-    EXPECT_EQ(R::DxFGenPro_PX(3, 47520.0, 0.5, true), 0.0);
-    EXPECT_EQ(R::DxFGenPro_PX(3, 2e6, 1.5, true), 0.0);
-    EXPECT_EQ(R::DxFGenPro_PX(3, 47520.0, -2.0, true), 1e-6);
+    EXPECT_EQ(engine::genDx<R717>(3, 47520.0, 0.5, true), 0.0);
+    EXPECT_EQ(engine::genDx<R717>(3, 2e6, 1.5, true), 0.0);
+    EXPECT_EQ(engine::genDx<R717>(3, 47520.0, -2.0, true), 1e-6);
     for (const double p : {6e4, 5e5, 3e6, 9e6})
-        EXPECT_NEAR(R::DpFGenPro_PX(2, p, 0.5, true), R::DpFGenPro_PX(3, p, 0.5, true),
-                    1e-9 * std::fabs(R::DpFGenPro_PX(3, p, 0.5, true)))
+        EXPECT_NEAR(engine::genDp<R717>(2, p, 0.5, true), engine::genDp<R717>(3, p, 0.5, true),
+                    1e-9 * std::fabs(engine::genDp<R717>(3, p, 0.5, true)))
             << p;
 }
 
 TEST(GenDerivativesData, BelowTheGridKeepsTheEdgeSign) {
     if (!realTables()) GTEST_SKIP() << "stand-in tables";
     for (int k : {2, 4, 5, 6, 8}) {
-        const double l = R::DpFGenPro_PX(k, 47520.0, 0.5, true);
-        const double d = R::DpFGenPro_PX(k, 40000.0, 0.5, true);
+        const double l = engine::genDp<R717>(k, 47520.0, 0.5, true);
+        const double d = engine::genDp<R717>(k, 40000.0, 0.5, true);
         if (l > 0) {
             EXPECT_GE(d, 0.001 * l) << k;
         } else if (l < 0) {
@@ -211,8 +222,8 @@ TEST(GenDerivativesData, VolumeSlopeNextToTheLiquidLine) {
     const int row = 300;
     const double p = rowP(row);
     const double vsl = R717::GEN[row][136][4], vsv = R717::GEN[row][186][4];
-    EXPECT_NEAR(R::vx_px2(p, 0.01, true), vsv - vsl, 1e-5 * (vsv - vsl));
-    EXPECT_NE(R::vx_px2(p, 0.01, true), R::FGenPro_PX(17, p, 0.01, true));
+    EXPECT_NEAR(engine::genVx<R717>(p, 0.01, true), vsv - vsl, 1e-5 * (vsv - vsl));
+    EXPECT_NE(engine::genVx<R717>(p, 0.01, true), engine::genValue<R717>(17, p, 0.01, true));
 }
 
 TEST(GenDerivativesData, DensityByEnthalpyInTheTwoPhaseBand) {
@@ -220,8 +231,8 @@ TEST(GenDerivativesData, DensityByEnthalpyInTheTwoPhaseBand) {
     const double p = 47520.0;
     const double vsl = R717::SAT[0][0][2], vsv = R717::SAT[0][0][3];
     const double hsl = R717::SAT[0][0][4], hsv = R717::SAT[0][0][5];
-    const double rho = R::rho_px2(p, 0.5, true);
-    EXPECT_NEAR(R::drhodh_px2(p, 0.5, true), -rho * rho * (vsv - vsl) / (hsv - hsl),
+    const double rho = engine::genDensity<R717>(p, 0.5, true);
+    EXPECT_NEAR(engine::genDrhodh<R717>(p, 0.5, true), -rho * rho * (vsv - vsl) / (hsv - hsl),
                 1e-6 * std::fabs(rho * rho * (vsv - vsl) / (hsv - hsl)));
 }
 

@@ -45,9 +45,7 @@ TEST(GenGrid, PressureRows) {
         {-1e300, 0},
     };
     for (const Case& c : cases) {
-        int ip = -1, ix = -1;
-        double xre = 0;
-        R::computeGenIndex(c.p, 0.5, ip, ix, xre);
+        const auto [ip, ix, xre] = engine::genCell<R717>(c.p, 0.5);
         EXPECT_EQ(ip, c.ip) << "p = " << c.p;
     }
 }
@@ -81,54 +79,49 @@ TEST(GenGrid, QualityColumns) {
         {kDenorm, 136, 50.0},
     };
     for (const Case& c : cases) {
-        int ip = -1, ix = -1;
-        double xre = 0;
-        R::computeGenIndex(1e6, c.x, ip, ix, xre);
+        const auto [ip, ix, xre] = engine::genCell<R717>(1e6, c.x);
         EXPECT_EQ(ix, c.ix) << "x = " << c.x;
         EXPECT_EQ(xre, c.xre) << "x = " << c.x;
     }
 }
 
-// FGenIndex_PX locates the cell of computeGenIndex and fills the buffer
-// with its corners; the quality coordinate comes in whole hundredths.
+// The single-property cell holds the corners of the cell of genCell; its
+// quality coordinate comes in whole hundredths.
 TEST(GenGrid, IndexBufferMatchesCell) {
     const double states[][2] = {{47520.0, -2.72}, {1e6, 2.15}, {R717::PSEUDO, 0.0},
                                 {11e6, 4.16},     {5e6, -0.37}, {40000.0, 5.0}};
     for (const auto& s : states) {
-        int ip, ix;
-        double xre, xre2, buf[7];
-        R::computeGenIndex(s[0], s[1], ip, ix, xre);
+        const engine::GenCell cell = engine::genCell<R717>(s[0], s[1]);
+        const int ip = cell.ip, ix = cell.ix;
         for (int k = 0; k < R717::NGEN_PROPS; ++k) {
-            R::FGenIndex_PX(k, s[0], s[1], buf, xre2);
-            EXPECT_EQ(xre2, xre);
-            EXPECT_EQ(buf[0], double(R717::GEN[ip][ix][k]));
-            EXPECT_EQ(buf[1], double(R717::GEN[ip][ix + 1][k]));
-            EXPECT_EQ(buf[2], double(R717::GEN[ip + 1][ix][k]));
-            EXPECT_EQ(buf[3], double(R717::GEN[ip + 1][ix + 1][k]));
-            EXPECT_EQ(buf[4], rowP(ip));
-            EXPECT_EQ(buf[6], rowP(ip + 1));
-            EXPECT_EQ(buf[5], std::round(colX(ix) * 100.0));
+            const engine::PointCell c = engine::genPointCell<R717>(k, cell);
+            EXPECT_EQ(c.v.sw, double(R717::GEN[ip][ix][k]));
+            EXPECT_EQ(c.v.se, double(R717::GEN[ip][ix + 1][k]));
+            EXPECT_EQ(c.v.nw, double(R717::GEN[ip + 1][ix][k]));
+            EXPECT_EQ(c.v.ne, double(R717::GEN[ip + 1][ix + 1][k]));
+            EXPECT_EQ(c.pSouth, rowP(ip));
+            EXPECT_EQ(c.pNorth, rowP(ip + 1));
+            EXPECT_EQ(c.xWestHundredths, std::round(colX(ix) * 100.0));
         }
     }
 }
 
-// Element 5 is the stored quality of the cell's west column in whole
+// That coordinate is the stored quality of the cell's west column in whole
 // hundredths (product in single precision, rounded half away from zero), in
 // every column and row.
 TEST(GenGrid, QualityCoordinateInHundredths) {
     for (const int i : {0, 431, 861, 871})
         for (int j = 0; j < R717::NXGEN - 1; ++j) {
             const float xnode = R717::GEN[i][j][1];
-            const double n = xnode == 0.0f
-                                 ? 0.0
-                                 : std::copysign(std::trunc(double(std::fabs(xnode) * 100.0f) + 0.5),
-                                                 double(xnode));
-            double buf[7], xre;
+            const double n =
+                xnode == 0.0f ? 0.0
+                              : std::copysign(std::trunc(double(std::fabs(xnode) * 100.0f) + 0.5),
+                                              double(xnode));
             // a state inside cell (i, j)
             const double p = 0.5 * (rowP(i) + rowP(i + 1));
             const double x = 0.5 * (colX(j) + colX(j + 1));
-            R::FGenIndex_PX(2, p, x, buf, xre);
-            ASSERT_EQ(buf[5], n) << "row " << i << " column " << j;
+            const engine::PointCell c = engine::genPointCell<R717>(2, engine::genCell<R717>(p, x));
+            ASSERT_EQ(c.xWestHundredths, n) << "row " << i << " column " << j;
         }
 }
 
@@ -143,8 +136,8 @@ TEST(GenGrid, CoordinatesInterpolateToTheState) {
     };
     for (const auto& s : states) {
         const double p = s[0], x = s[1];
-        EXPECT_NEAR(R::FGenPro_PX(0, p, x, true), p, 1e-9 * p) << p << ", " << x;
-        EXPECT_NEAR(R::FGenPro_PX(1, p, x, true), x, 1e-6) << p << ", " << x;
+        EXPECT_NEAR(engine::genValue<R717>(0, p, x, true), p, 1e-9 * p) << p << ", " << x;
+        EXPECT_NEAR(engine::genValue<R717>(1, p, x, true), x, 1e-6) << p << ", " << x;
     }
 }
 
@@ -158,12 +151,11 @@ TEST(GenGrid, QualityFractions) {
     const Case cases[] = {{2.15, 0.5}, {2.16, 0.0}, {3.16, 0.0}, {4.16, 1.0},
                           {5.0, 1.84}, {-3.0, -14.0}, {std::nextafter(2.16, 0.0), 1.0}};
     for (const Case& c : cases) {
-        int ip, ix;
-        double xre;
-        R::computeGenIndex(2e5, c.x, ip, ix, xre);
+        const auto [ip, ix, xre] = engine::genCell<R717>(2e5, c.x);
         const double xw = std::round(colX(ix) * 100.0) / 100.0;
         const double xe = std::round(colX(ix + 1) * 100.0) / 100.0;
-        const double fx = (R::FGenPro_PX(1, 2e5, c.x, true) - colX(ix)) / (colX(ix + 1) - colX(ix));
+        const double fx =
+            (engine::genValue<R717>(1, 2e5, c.x, true) - colX(ix)) / (colX(ix + 1) - colX(ix));
         EXPECT_NEAR(fx, c.fx, 1e-6) << c.x;
         EXPECT_NEAR((c.x - xw) / (xe - xw), c.fx, 1e-12) << c.x;
     }
@@ -179,7 +171,7 @@ TEST(GenGrid, NodeValuesAreReturned) {
             const double p = rowP(i), x = decimalColumn(j);
             for (int k = 0; k < R717::NGEN_PROPS; ++k) {
                 const double stored = R717::GEN[i][j][k];
-                const double got = R::FGenPro_PX(k, p, x, true);
+                const double got = engine::genValue<R717>(k, p, x, true);
                 if (got != stored) {
                     ASSERT_NEAR(got, stored, 1e-12 * std::fabs(stored) + 1e-300)
                         << "row " << i << " column " << j << " k " << k;
@@ -190,42 +182,38 @@ TEST(GenGrid, NodeValuesAreReturned) {
 }
 
 TEST(GenGrid, BilinearFormulaWeightsCorners) {
-    R r;
-    double buf[7] = {1.0, 2.0, 3.0, 4.0, 0, 0, 0};
+    const engine::Corners v{1.0, 2.0, 3.0, 4.0};
     struct Case {
         double fx, fp, expected;
     };
     const Case cases[] = {{0, 0, 1.0},  {1, 0, 2.0},      {0, 1, 3.0}, {1, 1, 4.0},
                           {0.5, 0.5, 2.5}, {0.25, 0.0, 1.25}, {2.0, 0.0, 3.0}, {0.0, -1.0, -1.0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(r.bilinear(buf, c.fx, c.fp), c.expected);
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(engine::bilinear(v, {c.fx, c.fp}), c.expected);
 }
 
-// The record path fills its buffer from the stored coordinates and agrees
+// The record path takes its frame from the stored coordinates and agrees
 // with the single-property path to rounding.
 TEST(GenGrid, RecordPathAgreesWithSingleProperty) {
-    R r;
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> lp(std::log(3e4), std::log(1.2e7));
     std::uniform_real_distribution<double> ux(-3.0, 5.0);
     for (int n = 0; n < 2000; ++n) {
         const double p = std::exp(lp(rng)), x = ux(rng);
-        int ip, ix;
-        double xre, fx, fp, buf[7];
-        R::computeGenIndex(p, x, ip, ix, xre);
-        r.getGenSWCornerPXValue(ip, ix, buf);
-        EXPECT_EQ(buf[4], rowP(ip));
-        EXPECT_EQ(buf[5], colX(ix));
-        EXPECT_EQ(buf[6], rowP(ip + 1));
-        r.computeGenFrac(buf, p, x, xre, fx, fp);
+        const auto [ip, ix, xre] = engine::genCell<R717>(p, x);
+        const engine::CellFrame frame = engine::cellFrame(R717::GEN, ip, ix);
+        EXPECT_EQ(frame.pSouth, rowP(ip));
+        EXPECT_EQ(frame.xWest, colX(ix));
+        EXPECT_EQ(frame.pNorth, rowP(ip + 1));
+        const engine::Fractions f = engine::cellFractions(frame, p, x, xre);
         for (int k = 0; k < R717::NGEN_PROPS; ++k) {
-            r.getGenGridPointValues(k, ip, ix, buf);
-            const double rec = r.bilinear(buf, fx, fp);
-            const double one = R::FGenPro_PX(k, p, x, true);
-            const double scale = std::fabs(buf[0]) + std::fabs(buf[1]) + std::fabs(buf[2]) +
-                                 std::fabs(buf[3]);
+            const engine::Corners v = engine::cornersOf(R717::GEN, k, ip, ix);
+            const double rec = engine::bilinear(v, f);
+            const double one = engine::genValue<R717>(k, p, x, true);
+            const double scale =
+                std::fabs(v.sw) + std::fabs(v.se) + std::fabs(v.nw) + std::fabs(v.ne);
             // fx differs by the single-precision rounding of the stored
             // quality, up to half an ulp of x times the column reciprocal
-            ASSERT_NEAR(rec, one, 1e-5 * scale * (1 + std::fabs(fx)) + 1e-300)
+            ASSERT_NEAR(rec, one, 1e-5 * scale * (1 + std::fabs(f.fx)) + 1e-300)
                 << p << ", " << x << ", k " << k;
         }
     }
@@ -234,25 +222,23 @@ TEST(GenGrid, RecordPathAgreesWithSingleProperty) {
 // The record fraction uses the stored float quality: at x = 2.15 it is 0.5
 // up to the single-precision rounding of the node's coordinate.
 TEST(GenGrid, RecordFractionAtDocumentedStates) {
-    R r;
     struct Case {
         double p, x, fx, fp;
     };
     const Case cases[] = {{47520.0, 2.15, 0.5, 0.0}, {11e6, 2.16, 0.0, 1.0}, {11e6, 5.0, 1.84, 1.0}};
     for (const Case& c : cases) {
-        int ip, ix;
-        double xre, fx, fp, buf[7];
-        R::computeGenIndex(c.p, c.x, ip, ix, xre);
-        r.getGenSWCornerPXValue(ip, ix, buf);
-        r.computeGenFrac(buf, c.p, c.x, xre, fx, fp);
-        EXPECT_NEAR(fx, c.fx, 1e-5) << c.x;
-        EXPECT_EQ(fp, c.fp) << c.p;
+        const auto [ip, ix, xre] = engine::genCell<R717>(c.p, c.x);
+        const engine::Fractions f =
+            engine::cellFractions(engine::cellFrame(R717::GEN, ip, ix), c.p, c.x, xre);
+        EXPECT_NEAR(f.fx, c.fx, 1e-5) << c.x;
+        EXPECT_EQ(f.fp, c.fp) << c.p;
     }
 }
 
-TEST(GenGrid, SwitchReadingFormFollowsTheSwitch) {
-    ASSERT_TRUE(Use_bilinear);
-    EXPECT_EQ(R::FGenPro_PX(1, 2e5, 0.37), R::FGenPro_PX(1, 2e5, 0.37, true));
+TEST(GenGrid, TheSwitchStartsBilinear) {
+    ASSERT_TRUE(engine::bilinearSwitch());
+    EXPECT_EQ(engine::genValue<R717>(1, 2e5, 0.37, engine::bilinearSwitch()),
+              engine::genValue<R717>(1, 2e5, 0.37, true));
 }
 
 }  // namespace

@@ -41,64 +41,57 @@ bool isCode(int e) { return e == 0 || e == 302 || e == 303 || e == 501; }
 
 // Everything of the general grid at one state and mode.
 void exerciseGeneral(double p, double x, bool mode) {
-    R r;
-    int ip, ix;
-    double xre, fx, fp, buf[7];
-    R::computeGenIndex(p, x, ip, ix, xre);
+    const engine::GenCell cell = engine::genCell<R717>(p, x);
+    const int ip = cell.ip, ix = cell.ix;
     ASSERT_GE(ip, 0);
     ASSERT_LE(ip, R717::NPGEN - 2);
     ASSERT_GE(ix, 0);
     ASSERT_LE(ix, R717::NXGEN - 2);
-    r.getGenSWCornerPXValue(ip, ix, buf);
-    r.computeGenFrac(buf, p, x, xre, fx, fp);
+    const engine::Fractions f =
+        engine::cellFractions(engine::cellFrame(R717::GEN, ip, ix), p, x, cell.xre);
     double acc = 0;
     for (int k = 0; k < R717::NGEN_PROPS; ++k) {
-        r.getGenGridPointValues(k, ip, ix, buf);
-        acc += r.bilinear(buf, fx, fp);
-        R::FGenIndex_PX(k, p, x, buf, xre);
-        acc += buf[0] + buf[6] + R::FGenPro_PX(k, p, x, mode);
-        acc += R::DxFGenPro_PX(k, p, x, mode) + R::DpFGenPro_PX(k, p, x, mode);
-        acc += R::DFGenPro_PX(k, p, x, 10.0, 0.01, mode);
+        acc += engine::bilinear(engine::cornersOf(R717::GEN, k, ip, ix), f);
+        const engine::PointCell c = engine::genPointCell<R717>(k, cell);
+        acc += c.v.sw + c.pNorth + engine::genValue<R717>(k, p, x, mode);
+        acc += engine::genDx<R717>(k, p, x, mode) + engine::genDp<R717>(k, p, x, mode);
+        acc += engine::genChange<R717>(k, p, x, 10.0, 0.01, mode);
     }
-    acc += R::rho_px2(p, x, mode) + R::hp_px2(p, x, mode) + R::vp_px2(p, x, mode);
-    acc += R::hx_px2(p, x, mode) + R::vx_px2(p, x, mode);
-    acc += R::drhodp_px2(p, x, mode) + R::drhodh_px2(p, x, mode);
-    EXPECT_TRUE(isCode(R::computeGenErrorFlag(p, x, ip, ix)));
-    EXPECT_TRUE(isCode(R::computeGenErrorFlagBicubic(p, x, ip, ix)));
+    acc += engine::genDensity<R717>(p, x, mode) + engine::genHp<R717>(p, x, mode) +
+           engine::genVp<R717>(p, x, mode);
+    acc += engine::genHx<R717>(p, x, mode) + engine::genVx<R717>(p, x, mode);
+    acc += engine::genDrhodp<R717>(p, x, mode) + engine::genDrhodh<R717>(p, x, mode);
+    EXPECT_TRUE(isCode(engine::genRecordCode<R717>(p, x, ip, ix)));
+    EXPECT_TRUE(isCode(engine::genStencilCode<R717>(p, x, ip, ix)));
     double pm = p, xm = x;
-    EXPECT_TRUE(isCode(R::computeGenErrorFlagUpdate(pm, xm, ip, ix)));
+    EXPECT_TRUE(isCode(engine::genRangeUpdate<R717>(pm, xm, ip, ix)));
     gSink = acc;
 }
 
 // Everything of the saturation and concentration grids.
 void exerciseSaturation(double p, double x, bool mode) {
-    R r;
-    int row, col;
-    double fx, fp, buf[7];
-    R::computeSatIndex(p, x, row, col);
+    const auto [row, col] = engine::satCell<R717>(p, x);
     ASSERT_GE(row, 0);
     ASSERT_LE(row, R717::NPSAT - 2);
     ASSERT_GE(col, 0);
     ASSERT_LE(col, R717::NXSAT - 2);
-    const int e = R::computeSatErrorFlag(p, x);
+    const int e = engine::satRangeCode<R717>(p);
     EXPECT_TRUE(e == 0 || e == 302);
-    r.getSatSWCornerPXValue(row, col, buf);
-    r.computeSatFrac(buf, p, x, fx, fp);
-    EXPECT_TRUE(std::isnan(fx) || (fx >= 0 && fx <= 1)) << fx;
+    const engine::Fractions f =
+        engine::satFractions<R717>(engine::cellFrame(R717::SAT, row, col), p, x);
+    EXPECT_TRUE(std::isnan(f.fx) || (f.fx >= 0 && f.fx <= 1)) << f.fx;
     double acc = 0;
     for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-        r.getSatGridPointValues(k, row, col, buf);
-        acc += r.bilinear(buf, fx, fp);
-        R::FSatIndex_PX(k, p, x, buf);
-        acc += buf[0] + buf[6] + R::FSatPro_PX(k, p, x, mode);
-        acc += R::DpFSatPro_PX(k, p, x, mode) + R::DxFSatPro_PX(k, p, x, mode);
-        acc += R::DFSatPro_PX(k, p, x, 10.0, 0.01, mode);
+        acc += engine::bilinear(engine::cornersOf(R717::SAT, k, row, col), f);
+        const engine::RowPair r = engine::rowPairOf(R717::SAT, k, engine::satRow<R717>(p));
+        acc += r.south + r.pNorth + engine::satValue<R717>(k, p, x, mode);
+        acc += engine::satDp<R717>(k, p, x, mode) + engine::satDx<R717>(k, p, x, mode);
+        acc += engine::satChange<R717>(k, p, x, 10.0, 0.01, mode);
     }
     for (int k = 0; k < R717::NCON_PROPS; ++k) {
-        r.getConGridPointValues(k, row, col, buf);
-        acc += r.bilinear(buf, fx, fp);
-        R::FConIndex_PX(k, p, x, buf);
-        acc += buf[0] + buf[2] + buf[4] + buf[6];
+        acc += engine::bilinear(engine::cornersOf(R717::CON, k, row, col), f);
+        const engine::RowPair r = engine::rowPairOf(R717::CON, k, engine::satRow<R717>(p));
+        acc += r.south + r.north + r.pSouth + r.pNorth + engine::conValue<R717>(k, p, x, mode);
     }
     gSink = acc;
 }
@@ -117,20 +110,12 @@ TEST(GridGuards, ArmedUnderTheSanitizer) {
     r717_test::poisonTableGuards();
     EXPECT_TRUE(r717_test::tableGuardsPoisoned());
     // A read one row past GEN, and one node before it, must abort.
-    R r;
-    double buf[7];
-    EXPECT_DEATH(
-        {
-            r.getGenGridPointValues(2, R717::NPGEN - 1, 0, buf);
-            gSink = buf[2];
-        },
-        "AddressSanitizer|out of bounds");
-    EXPECT_DEATH(
-        {
-            r.getGenGridPointValues(2, 0, -1, buf);
-            gSink = buf[0];
-        },
-        "AddressSanitizer|out of bounds");
+    // The indices are opaque, so that the compiler cannot see the reads.
+    volatile int lastRow = R717::NPGEN - 1, beforeFirst = -1;
+    EXPECT_DEATH(gSink = engine::cornersOf(R717::GEN, 2, lastRow, 0).nw,
+                 "AddressSanitizer|out of bounds");
+    EXPECT_DEATH(gSink = engine::cornersOf(R717::GEN, 2, 0, beforeFirst).sw,
+                 "AddressSanitizer|out of bounds");
 }
 
 TEST_P(GridHostile, EveryInputPairEveryFunction) {
@@ -189,9 +174,9 @@ TEST(GridRangeChecks, ForeignCellIndicesStayInsideTheTables) {
             for (const double p : {5e4, 1e6, 1.02e7, 10.7e6})
                 for (const double x : {-2.0, 0.5, 3.0}) {
                     double pm = p, xm = x;
-                    const int a = R::computeGenErrorFlag(p, x, ip, ix);
-                    const int b = R::computeGenErrorFlagBicubic(p, x, ip, ix);
-                    const int c = R::computeGenErrorFlagUpdate(pm, xm, ip, ix);
+                    const int a = engine::genRecordCode<R717>(p, x, ip, ix);
+                    const int b = engine::genStencilCode<R717>(p, x, ip, ix);
+                    const int c = engine::genRangeUpdate<R717>(pm, xm, ip, ix);
                     for (int e : {a, b, c}) EXPECT_TRUE(e == 0 || e == 303 || e == 501) << e;
                 }
 }

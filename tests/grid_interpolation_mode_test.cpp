@@ -33,7 +33,7 @@ TEST(BicubicMode, NodesAreReproduced) {
                 const double stored = R717::GEN[i][j][k];
                 // decimal quality of the column, as a caller writes it
                 const double x = j <= 244 ? std::round(colX(j) * 100.0) / 100.0 : colX(j);
-                const double got = R::FGenPro_PX(k, rowP(i), x, kBicubic);
+                const double got = engine::genValue<R717>(k, rowP(i), x, kBicubic);
                 // The bicubic cell takes its corner qualities from the stored
                 // floats, so a decimal x sits |x - float(x)| off the node; on a
                 // steep row (vx next to x = 0) that offset times the local
@@ -55,7 +55,9 @@ TEST(BicubicMode, DiffersFromBilinearBetweenNodes) {
     for (int i = 10; i < 850; i += 40)
         for (int j = 10; j < 240; j += 20) {
             const double p = 0.5 * (rowP(i) + rowP(i + 1)), x = 0.5 * (colX(j) + colX(j + 1));
-            if (R::FGenPro_PX(4, p, x, kBicubic) != R::FGenPro_PX(4, p, x, kBilinear)) ++differ;
+            if (engine::genValue<R717>(4, p, x, kBicubic) !=
+                engine::genValue<R717>(4, p, x, kBilinear))
+                ++differ;
         }
     EXPECT_GT(differ, 100);
 }
@@ -77,15 +79,15 @@ TEST(BicubicMode, DerivativesDifferentiateTheSurface) {
         ++checked;
         const double dp = 1e-4 * (p1 - p0), dx = 1e-4 * (x1 - x0);
         for (int k = 2; k < R717::NGEN_PROPS; ++k) {
-            const double a = R::FGenPro_PX(k, p, x + dx, kBicubic);
-            const double b = R::FGenPro_PX(k, p, x - dx, kBicubic);
-            const double c = R::FGenPro_PX(k, p + dp, x, kBicubic);
-            const double d = R::FGenPro_PX(k, p - dp, x, kBicubic);
+            const double a = engine::genValue<R717>(k, p, x + dx, kBicubic);
+            const double b = engine::genValue<R717>(k, p, x - dx, kBicubic);
+            const double c = engine::genValue<R717>(k, p + dp, x, kBicubic);
+            const double d = engine::genValue<R717>(k, p - dp, x, kBicubic);
             const double scale = std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d);
-            EXPECT_NEAR(R::DxFGenPro_PX(k, p, x, kBicubic), (a - b) / (2 * dx),
+            EXPECT_NEAR(engine::genDx<R717>(k, p, x, kBicubic), (a - b) / (2 * dx),
                         1e-9 * scale / dx + 1e-6 * std::fabs((a - b) / (2 * dx)))
                 << p << ", " << x << ", k " << k;
-            EXPECT_NEAR(R::DpFGenPro_PX(k, p, x, kBicubic), (c - d) / (2 * dp),
+            EXPECT_NEAR(engine::genDp<R717>(k, p, x, kBicubic), (c - d) / (2 * dp),
                         1e-9 * scale / dp + 1e-6 * std::fabs((c - d) / (2 * dp)))
                 << p << ", " << x << ", k " << k;
         }
@@ -102,8 +104,8 @@ TEST(BicubicMode, GuardFollowsTheEdgeDerivative) {
         const MovedState m = movedState(p, x);
         if (m.code == 0 || m.code == 501 || !inRange(m.p, m.x)) continue;
         for (int k : {2, 4, 5, 6, 8, 9, 13}) {
-            const double d = R::DpFGenPro_PX(k, p, x, kBicubic);
-            const double l = R::DpFGenPro_PX(k, m.p, m.x, kBicubic);
+            const double d = engine::genDp<R717>(k, p, x, kBicubic);
+            const double l = engine::genDp<R717>(k, m.p, m.x, kBicubic);
             EXPECT_TRUE(keepsTheEdgeBound(d, l))
                 << d << " against " << l << " at " << p << ", " << x << ", k " << k;
         }
@@ -116,20 +118,22 @@ TEST(BicubicMode, SaturationGrid) {
         for (int k = 2; k < R717::NSAT_PROPS; ++k) {
             const double stored = R717::SAT[r][0][k];
             for (const double x : {-0.5, 0.0, 0.33, 1.0, 2.0})
-                EXPECT_NEAR(R::FSatPro_PX(k, double(R717::SAT[r][0][0]), x, kBicubic), stored,
-                            1e-9 * std::fabs(stored))
+                EXPECT_NEAR(engine::satValue<R717>(k, double(R717::SAT[r][0][0]), x, kBicubic),
+                            stored, 1e-9 * std::fabs(stored))
                     << "row " << r << " k " << k;
         }
     for (int k = 2; k < R717::NSAT_PROPS; ++k) {
-        EXPECT_EQ(R::FSatPro_PX(k, 3 * R717::PSEUDO, 0.4, kBicubic),
-                  R::FSatPro_PX(k, R717::PSEUDO, 0.4, kBicubic));
+        EXPECT_EQ(engine::satValue<R717>(k, 3 * R717::PSEUDO, 0.4, kBicubic),
+                  engine::satValue<R717>(k, R717::PSEUDO, 0.4, kBicubic));
         // The surface does not vary in x: 0 up to rounding inside the range.
-        const double v = R::FSatPro_PX(k, 2e6, 0.4, kBicubic);
-        EXPECT_LE(std::fabs(R::DxFSatPro_PX(k, 2e6, 0.4, kBicubic)), 1e-9 * std::fabs(v)) << k;
+        const double v = engine::satValue<R717>(k, 2e6, 0.4, kBicubic);
+        EXPECT_LE(std::fabs(engine::satDx<R717>(k, 2e6, 0.4, kBicubic)), 1e-9 * std::fabs(v)) << k;
         const double dp = 1.0;
-        const double q = (R::FSatPro_PX(k, 2e6 + dp, 0.4, kBicubic) -
-                          R::FSatPro_PX(k, 2e6 - dp, 0.4, kBicubic)) / (2 * dp);
-        EXPECT_NEAR(R::DpFSatPro_PX(k, 2e6, 0.4, kBicubic), q, 1e-5 * std::fabs(q) + 1e-12) << k;
+        const double q = (engine::satValue<R717>(k, 2e6 + dp, 0.4, kBicubic) -
+                          engine::satValue<R717>(k, 2e6 - dp, 0.4, kBicubic)) /
+                         (2 * dp);
+        EXPECT_NEAR(engine::satDp<R717>(k, 2e6, 0.4, kBicubic), q, 1e-5 * std::fabs(q) + 1e-12)
+            << k;
     }
 }
 
@@ -147,42 +151,42 @@ TEST(BicubicMode, ValuesComposeTheLookupAndEvaluators) {
             for (int k = 2; k < R717::NGEN_PROPS; ++k) {
                 Stencil s = singleStencil(k, p, x);
                 const Stencil::Surface f = s.at(p, x), e = roundingOf(s, p, x);
-                EXPECT_NEAR(R::FGenPro_PX(k, p, x, kBicubic), f.value, e.value)
+                EXPECT_NEAR(engine::genValue<R717>(k, p, x, kBicubic), f.value, e.value)
                     << p << ", " << x << ", k " << k;
                 if (!inRange(p, x)) continue;
-                EXPECT_NEAR(R::DxFGenPro_PX(k, p, x, kBicubic), f.dx, e.dx)
+                EXPECT_NEAR(engine::genDx<R717>(k, p, x, kBicubic), f.dx, e.dx)
                     << p << ", " << x << ", k " << k;
-                EXPECT_NEAR(R::DpFGenPro_PX(k, p, x, kBicubic), f.dp, e.dp)
+                EXPECT_NEAR(engine::genDp<R717>(k, p, x, kBicubic), f.dp, e.dp)
                     << p << ", " << x << ", k " << k;
             }
     for (const double p : {4e4, R717::PLSAT, 3e5, 1e7, R717::PSEUDO})
         for (const double x : {-0.5, 0.0, 0.37, 0.99, 1.0, 1.5})
             for (int k = 2; k < R717::NSAT_PROPS; ++k) {
-                Stencil s;
-                R::FSatIndexBicubic_PX(k, p, x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
+                const Stencil s{engine::bicubic::satStyleStencilAt<R717>(R717::SAT, k, p, x)};
                 const double xc = std::fmin(std::fmax(x, R717::XLSAT), R717::XUSAT);
-                EXPECT_NEAR(R::FSatPro_PX(k, p, x, kBicubic), s.at(p, xc).value,
+                EXPECT_NEAR(engine::satValue<R717>(k, p, x, kBicubic), s.at(p, xc).value,
                             roundingOf(s, p, xc).value)
                     << p << ", " << x << ", k " << k;
             }
 }
 
-TEST(InterpolationSwitch, FormsWithoutModeReadTheSwitch) {
+// The engine takes the mode as an argument; the operations read the switch
+// once and pass it down, so they follow it.
+TEST(InterpolationSwitch, OperationsFollowTheSwitch) {
+    const R r;
     const double p = 4.4e5, x = 0.61;
     for (const bool mode : {kBicubic, kBilinear}) {
         Use_bilinear = mode;
-        EXPECT_EQ(R::FGenPro_PX(8, p, x), R::FGenPro_PX(8, p, x, mode));
-        EXPECT_EQ(R::DxFGenPro_PX(8, p, x), R::DxFGenPro_PX(8, p, x, mode));
-        EXPECT_EQ(R::DpFGenPro_PX(8, p, x), R::DpFGenPro_PX(8, p, x, mode));
-        EXPECT_EQ(R::DFGenPro_PX(8, p, x, 2.0, 0.1), R::DFGenPro_PX(8, p, x, 2.0, 0.1, mode));
-        EXPECT_EQ(R::rho_px2(p, x), R::rho_px2(p, x, mode));
-        EXPECT_EQ(R::hx_px2(p, 0.01), R::hx_px2(p, 0.01, mode));
-        EXPECT_EQ(R::vx_px2(p, 0.01), R::vx_px2(p, 0.01, mode));
-        EXPECT_EQ(R::drhodp_px2(p, x), R::drhodp_px2(p, x, mode));
-        EXPECT_EQ(R::drhodh_px2(p, x), R::drhodh_px2(p, x, mode));
-        EXPECT_EQ(R::FSatPro_PX(5, p, x), R::FSatPro_PX(5, p, x, mode));
-        EXPECT_EQ(R::DpFSatPro_PX(5, p, x), R::DpFSatPro_PX(5, p, x, mode));
-        EXPECT_EQ(R::DxFSatPro_PX(5, p, x), R::DxFSatPro_PX(5, p, x, mode));
+        EXPECT_EQ(engine::bilinearSwitch(), mode);
+        EXPECT_EQ(r.Cp_px(p, x), engine::genValue<R717>(8, p, x, mode));
+        EXPECT_EQ(r.dCpdx_px(p, x), engine::genDx<R717>(8, p, x, mode));
+        EXPECT_EQ(r.dCpdp_px(p, x), engine::genDp<R717>(8, p, x, mode));
+        EXPECT_EQ(r.rho_px(p, x), engine::genDensity<R717>(p, x, mode));
+        EXPECT_EQ(r.drhodp_px(p, x), engine::genDrhodp<R717>(p, x, mode));
+        EXPECT_EQ(r.drhodh_px(p, x), engine::genDrhodh<R717>(p, x, mode));
+        EXPECT_EQ(r.hsv_px(p, x), engine::satValue<R717>(5, p, x, mode));
+        EXPECT_EQ(r.dhsvdp_px(p, x), engine::satDp<R717>(5, p, x, mode));
+        EXPECT_EQ(r.dhsvdx_px(p, x), engine::satDx<R717>(5, p, x, mode));
     }
     ASSERT_TRUE(Use_bilinear);
 }
@@ -201,11 +205,11 @@ TEST(GridConcurrency, EightThreadsMatchSerial) {
         out.clear();
         for (const State& s : states)
             for (const bool mode : {kBilinear, kBicubic}) {
-                out.push_back(R::FGenPro_PX(2, s.p, s.x, mode));
-                out.push_back(R::DxFGenPro_PX(5, s.p, s.x, mode));
-                out.push_back(R::DpFGenPro_PX(4, s.p, s.x, mode));
-                out.push_back(R::FSatPro_PX(4, s.p, s.x, mode));
-                out.push_back(R::DpFSatPro_PX(3, s.p, s.x, mode));
+                out.push_back(engine::genValue<R717>(2, s.p, s.x, mode));
+                out.push_back(engine::genDx<R717>(5, s.p, s.x, mode));
+                out.push_back(engine::genDp<R717>(4, s.p, s.x, mode));
+                out.push_back(engine::satValue<R717>(4, s.p, s.x, mode));
+                out.push_back(engine::satDp<R717>(3, s.p, s.x, mode));
             }
     };
     std::vector<double> serial;

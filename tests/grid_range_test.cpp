@@ -66,13 +66,11 @@ TEST(GenRange, ChecksOnTheDocumentedStates) {
         {1e6, -kInf, kX, kX, kX, 1e6, kKeep},
     };
     for (const Case& c : cases) {
-        int ip, ix;
-        double xre;
-        R::computeGenIndex(c.p, c.x, ip, ix, xre);
-        EXPECT_EQ(R::computeGenErrorFlag(c.p, c.x, ip, ix), c.flag) << c.p << ", " << c.x;
-        EXPECT_EQ(R::computeGenErrorFlagBicubic(c.p, c.x, ip, ix), c.bicubic) << c.p << ", " << c.x;
+        const auto [ip, ix, xre] = engine::genCell<R717>(c.p, c.x);
+        EXPECT_EQ(engine::genRecordCode<R717>(c.p, c.x, ip, ix), c.flag) << c.p << ", " << c.x;
+        EXPECT_EQ(engine::genStencilCode<R717>(c.p, c.x, ip, ix), c.bicubic) << c.p << ", " << c.x;
         double p = c.p, x = c.x;
-        EXPECT_EQ(R::computeGenErrorFlagUpdate(p, x, ip, ix), c.update) << c.p << ", " << c.x;
+        EXPECT_EQ(engine::genRangeUpdate<R717>(p, x, ip, ix), c.update) << c.p << ", " << c.x;
         expectSame(p, c.pMoved, "moved p", c);
         if (c.xMoved == kKeep) {
             // moved onto the row's interpolated bound, inside the columns
@@ -92,12 +90,10 @@ TEST(GenRange, UpdateInterpolatesTheBounds) {
         const double pRow = R717::GEN[i][0][0];
         const double pMid = 0.5 * (pRow + R717::GEN[i + 1][0][0]);
         for (const double p : {pRow, pMid}) {
-            int ip, ix;
-            double xre;
             for (const double x0 : {-100.0, 100.0}) {
-                R::computeGenIndex(p, x0, ip, ix, xre);
+                const auto [ip, ix, xre] = engine::genCell<R717>(p, x0);
                 double pm = p, xm = x0;
-                ASSERT_EQ(R::computeGenErrorFlagUpdate(pm, xm, ip, ix), kX);
+                ASSERT_EQ(engine::genRangeUpdate<R717>(pm, xm, ip, ix), kX);
                 EXPECT_EQ(pm, p);
                 const int f = x0 < 0 ? 1 : 2;
                 const double b0 = R717::ERR[ip][f], b1 = R717::ERR[ip + 1][f];
@@ -119,13 +115,11 @@ TEST(GenRange, SaturationCellServesTheUpdate) {
     // general rows, so the result equals that of the general cell.
     const double states[][2] = {{47520.0, -0.5}, {2e5, 1.95}, {3e6, 0.4}, {1.02e7, 5.0}};
     for (const auto& s : states) {
-        int ip, ix, row, col;
-        double xre;
-        R::computeGenIndex(s[0], s[1], ip, ix, xre);
-        R::computeSatIndex(s[0], s[1], row, col);
+        const auto [ip, ix, xre] = engine::genCell<R717>(s[0], s[1]);
+        const auto [row, col] = engine::satCell<R717>(s[0], s[1]);
         double p1 = s[0], x1 = s[1], p2 = s[0], x2 = s[1];
-        EXPECT_EQ(R::computeGenErrorFlagUpdate(p1, x1, ip, ix),
-                  R::computeGenErrorFlagUpdate(p2, x2, row, col));
+        EXPECT_EQ(engine::genRangeUpdate<R717>(p1, x1, ip, ix),
+                  engine::genRangeUpdate<R717>(p2, x2, row, col));
         EXPECT_EQ(p1, p2);
         EXPECT_DOUBLE_EQ(x1, x2);
     }

@@ -33,8 +33,7 @@ TEST(SatGrid, Cells) {
         {1e6, -0.0, 0, 0},
     };
     for (const Case& c : cases) {
-        int row = -1, col = -1;
-        R::computeSatIndex(c.p, c.x, row, col);
+        const auto [row, col] = engine::satCell<R717>(c.p, c.x);
         if (c.p == 1e6) {
             EXPECT_EQ(col, c.col) << c.x;
             continue;
@@ -44,8 +43,7 @@ TEST(SatGrid, Cells) {
     }
     // Every stored row pressure lands in its own cell or, at fp = 1, below it.
     for (int r = 0; r < R717::NPSAT - 1; ++r) {
-        int row, col;
-        R::computeSatIndex(satP(r), 0.5, row, col);
+        const auto [row, col] = engine::satCell<R717>(satP(r), 0.5);
         EXPECT_TRUE(row == r || row == r - 1) << r;
     }
 }
@@ -65,39 +63,36 @@ TEST(SatGrid, ErrorFlag) {
                           {kNaN, 302}};
     for (const Case& c : cases)
         for (const double x : {-5.0, 0.5, 7.0, kNaN})
-            EXPECT_EQ(R::computeSatErrorFlag(c.p, x), c.code) << c.p << ", " << x;
+            EXPECT_EQ(engine::satRangeCode<R717>(c.p), c.code) << c.p << ", " << x;
 }
 
 // The record pieces: coordinates of the cell, fractions with fx limited to
 // [0, 1] and fp free (p above PSEUDO taken at PSEUDO).
 TEST(SatGrid, RecordPieces) {
-    R r;
     struct Case {
         double p, x, fx, fp;
     };
     const Case cases[] = {{47520.0, 0.01, 0.5, 0.0},      {40000.0, -0.2, 0.0, kNaN},
                           {2 * R717::PSEUDO, 1.7, 1.0, 1.0}, {R717::PSEUDO, 0.99, 0.5, kNaN}};
     for (const Case& c : cases) {
-        int row, col;
-        double buf[7], fx, fp;
-        R::computeSatIndex(c.p, c.x, row, col);
-        r.getSatSWCornerPXValue(row, col, buf);
-        EXPECT_EQ(buf[4], satP(row));
-        EXPECT_EQ(buf[5], double(R717::SAT[row][col][1]));
-        EXPECT_EQ(buf[6], satP(row + 1));
-        r.computeSatFrac(buf, c.p, c.x, fx, fp);
-        EXPECT_NEAR(fx, c.fx, 1e-6) << c.x;
+        const auto [row, col] = engine::satCell<R717>(c.p, c.x);
+        const engine::CellFrame frame = engine::cellFrame(R717::SAT, row, col);
+        EXPECT_EQ(frame.pSouth, satP(row));
+        EXPECT_EQ(frame.xWest, double(R717::SAT[row][col][1]));
+        EXPECT_EQ(frame.pNorth, satP(row + 1));
+        const engine::Fractions f = engine::satFractions<R717>(frame, c.p, c.x);
+        EXPECT_NEAR(f.fx, c.fx, 1e-6) << c.x;
         const double pe = std::fmin(c.p, R717::PSEUDO);
         if (!std::isnan(c.fp)) {
-            EXPECT_NEAR(fp, c.fp, 1e-6) << c.p;  // PSEUDO lies 0.05 Pa below its stored row
+            EXPECT_NEAR(f.fp, c.fp, 1e-6) << c.p;  // PSEUDO lies 0.05 Pa below its stored row
         }
-        EXPECT_NEAR(buf[4] + fp * (buf[6] - buf[4]), pe, 1e-9 * pe);
+        EXPECT_NEAR(frame.pSouth + f.fp * (frame.pNorth - frame.pSouth), pe, 1e-9 * pe);
         for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-            r.getSatGridPointValues(k, row, col, buf);
-            EXPECT_EQ(buf[0], double(R717::SAT[row][col][k]));
-            EXPECT_EQ(buf[1], double(R717::SAT[row][col + 1][k]));
-            EXPECT_EQ(buf[2], double(R717::SAT[row + 1][col][k]));
-            EXPECT_EQ(buf[3], double(R717::SAT[row + 1][col + 1][k]));
+            const engine::Corners v = engine::cornersOf(R717::SAT, k, row, col);
+            EXPECT_EQ(v.sw, double(R717::SAT[row][col][k]));
+            EXPECT_EQ(v.se, double(R717::SAT[row][col + 1][k]));
+            EXPECT_EQ(v.nw, double(R717::SAT[row + 1][col][k]));
+            EXPECT_EQ(v.ne, double(R717::SAT[row + 1][col + 1][k]));
         }
     }
 }
@@ -110,65 +105,59 @@ TEST(SatGrid, Values) {
     for (const int r : {0, 1, 2, 300, 859, 860})
         for (int k = 0; k < R717::NSAT_PROPS; ++k)
             for (const double x : {-1.0, 0.0, 0.37, 1.0, 3.0})
-                EXPECT_EQ(R::FSatPro_PX(k, satP(r), x, true), double(R717::SAT[r][0][k]))
+                EXPECT_EQ(engine::satValue<R717>(k, satP(r), x, true), double(R717::SAT[r][0][k]))
                     << "row " << r << " k " << k;
     for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-        EXPECT_EQ(R::FSatPro_PX(k, 2 * R717::PSEUDO, 0.5, true),
-                  R::FSatPro_PX(k, R717::PSEUDO, 0.5, true));
+        EXPECT_EQ(engine::satValue<R717>(k, 2 * R717::PSEUDO, 0.5, true),
+                  engine::satValue<R717>(k, R717::PSEUDO, 0.5, true));
         const double p0 = satP(0), p1 = satP(1);
         const double v0 = R717::SAT[0][0][k], v1 = R717::SAT[1][0][k];
         const double line = v0 + (v1 - v0) * (40000.0 - p0) / (p1 - p0);
-        EXPECT_NEAR(R::FSatPro_PX(k, 40000.0, 0.5, true), line,
+        EXPECT_NEAR(engine::satValue<R717>(k, 40000.0, 0.5, true), line,
                     1e-9 * (std::fabs(v0) + std::fabs(v1)) + 1e-300);
     }
-    EXPECT_NEAR(R::FSatPro_PX(0, 40000.0, 0.5, true), 40000.0, 1e-6);
+    EXPECT_NEAR(engine::satValue<R717>(0, 40000.0, 0.5, true), 40000.0, 1e-6);
 }
 
-TEST(SatGrid, IndexBufferIsColumnZero) {
+TEST(SatGrid, SinglePropertyReadsColumnZero) {
     for (const double p : {47520.0, 3e5, R717::PSEUDO, 40000.0})
         for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-            double buf[7];
-            int row, col;
-            R::computeSatIndex(p, 0.5, row, col);
-            R::FSatIndex_PX(k, p, 0.5, buf);
-            EXPECT_EQ(buf[0], double(R717::SAT[row][0][k]));
-            EXPECT_EQ(buf[1], 0.0);
-            EXPECT_EQ(buf[2], double(R717::SAT[row + 1][0][k]));
-            EXPECT_EQ(buf[3], 0.0);
-            EXPECT_EQ(buf[4], satP(row));
-            EXPECT_EQ(buf[5], 0.0);
-            EXPECT_EQ(buf[6], satP(row + 1));
+            const auto [row, col] = engine::satCell<R717>(p, 0.5);
+            const engine::RowPair r = engine::rowPairOf(R717::SAT, k, engine::satRow<R717>(p));
+            EXPECT_EQ(r.south, double(R717::SAT[row][0][k]));
+            EXPECT_EQ(r.north, double(R717::SAT[row + 1][0][k]));
+            EXPECT_EQ(r.pSouth, satP(row));
+            EXPECT_EQ(r.pNorth, satP(row + 1));
         }
 }
 
 TEST(SatGrid, Derivatives) {
     // Bilinear x-derivative: 0 inside the range, 1e-6 outside it.
-    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, 0.5, true), 0.0);
-    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, 1.0, true), 0.0);
-    EXPECT_EQ(R::DxFSatPro_PX(4, 40000.0, 0.5, true), 1e-6);
-    EXPECT_EQ(R::DxFSatPro_PX(4, kNaN, 0.5, true), 1e-6);
-    EXPECT_EQ(R::DxFSatPro_PX(4, 3e5, kNaN, true), 1e-6);
+    EXPECT_EQ(engine::satDx<R717>(4, 3e5, 0.5, true), 0.0);
+    EXPECT_EQ(engine::satDx<R717>(4, 3e5, 1.0, true), 0.0);
+    EXPECT_EQ(engine::satDx<R717>(4, 40000.0, 0.5, true), 1e-6);
+    EXPECT_EQ(engine::satDx<R717>(4, kNaN, 0.5, true), 1e-6);
+    EXPECT_EQ(engine::satDx<R717>(4, 3e5, kNaN, true), 1e-6);
     // Bilinear p-derivative: the slope of the cell's rows, also above PSEUDO
     // (the last cell).
     for (const double p : {47520.0, 3e5, 2.2e6, 1.02e7, R717::PSEUDO, 1.5e7})
         for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-            int row, col;
-            R::computeSatIndex(std::fmin(p, R717::PSEUDO), 0.5, row, col);
+            const auto [row, col] = engine::satCell<R717>(std::fmin(p, R717::PSEUDO), 0.5);
             const double slope = (double(R717::SAT[row + 1][0][k]) - double(R717::SAT[row][0][k])) /
                                  (satP(row + 1) - satP(row));
             if (slope == 0.0 && p > R717::PSEUDO) continue;  // flat data is guarded at the edge
-            EXPECT_EQ(R::DpFSatPro_PX(k, p, 0.5, true), slope) << p << " k " << k;
+            EXPECT_EQ(engine::satDp<R717>(k, p, 0.5, true), slope) << p << " k " << k;
         }
-    EXPECT_NEAR(R::DpFSatPro_PX(0, 3e5, 0.5, true), 1.0, 1e-12);
+    EXPECT_NEAR(engine::satDp<R717>(0, 3e5, 0.5, true), 1.0, 1e-12);
     // Below the table the slope of the first cell is at least the edge bound.
-    EXPECT_NEAR(R::DpFSatPro_PX(0, 40000.0, 0.5, true), 1.0, 1e-12);
+    EXPECT_NEAR(engine::satDp<R717>(0, 40000.0, 0.5, true), 1.0, 1e-12);
     // Linear change: x-derivative times dx plus p-derivative times dp.
     for (const double p : {3e5, 40000.0})
         for (int k = 0; k < R717::NSAT_PROPS; ++k) {
-            const double dp = R::DpFSatPro_PX(k, p, 0.5, true);
-            const double dx = R::DxFSatPro_PX(k, p, 0.5, true);
-            EXPECT_EQ(R::DFSatPro_PX(k, p, 0.5, 120.0, 0.0, true), dp * 120.0);
-            EXPECT_EQ(R::DFSatPro_PX(k, p, 0.5, 120.0, 0.3, true), dx * 0.3 + dp * 120.0);
+            const double dp = engine::satDp<R717>(k, p, 0.5, true);
+            const double dx = engine::satDx<R717>(k, p, 0.5, true);
+            EXPECT_EQ(engine::satChange<R717>(k, p, 0.5, 120.0, 0.0, true), dp * 120.0);
+            EXPECT_EQ(engine::satChange<R717>(k, p, 0.5, 120.0, 0.3, true), dx * 0.3 + dp * 120.0);
         }
 }
 
@@ -185,8 +174,8 @@ TEST(SatGrid, BicubicLineValuesAreTheSingleValues) {
     for (const double p : pressures)
         for (const auto& k : pairs) {
             const auto v = RefrigerantProperties::gridcore::satBicubicLineValues<R717>(k[0], k[1], p);
-            const double liquid = R::FSatPro_PX(k[0], p, 0.0, false);
-            const double vapour = R::FSatPro_PX(k[1], p, 1.0, false);
+            const double liquid = engine::satValue<R717>(k[0], p, 0.0, false);
+            const double vapour = engine::satValue<R717>(k[1], p, 1.0, false);
             if (std::isnan(p)) {
                 EXPECT_TRUE(std::isnan(v.liquid) && std::isnan(v.vapour));
                 continue;
@@ -198,41 +187,41 @@ TEST(SatGrid, BicubicLineValuesAreTheSingleValues) {
 
 TEST(SatGrid, SwitchReadingFormsFollowTheSwitch) {
     ASSERT_TRUE(Use_bilinear);
-    EXPECT_EQ(R::FSatPro_PX(4, 3.1e5, 0.2), R::FSatPro_PX(4, 3.1e5, 0.2, true));
-    EXPECT_EQ(R::DpFSatPro_PX(4, 3.1e5, 0.2), R::DpFSatPro_PX(4, 3.1e5, 0.2, true));
-    EXPECT_EQ(R::DxFSatPro_PX(4, 40000.0, 0.2), R::DxFSatPro_PX(4, 40000.0, 0.2, true));
-    EXPECT_EQ(R::DFSatPro_PX(4, 3.1e5, 0.2, 5.0, 0.1), R::DFSatPro_PX(4, 3.1e5, 0.2, 5.0, 0.1, true));
+    EXPECT_EQ(engine::satValue<R717>(4, 3.1e5, 0.2, engine::bilinearSwitch()),
+              engine::satValue<R717>(4, 3.1e5, 0.2, true));
+    EXPECT_EQ(engine::satDp<R717>(4, 3.1e5, 0.2, engine::bilinearSwitch()),
+              engine::satDp<R717>(4, 3.1e5, 0.2, true));
+    EXPECT_EQ(engine::satDx<R717>(4, 40000.0, 0.2, engine::bilinearSwitch()),
+              engine::satDx<R717>(4, 40000.0, 0.2, true));
+    EXPECT_EQ(engine::satChange<R717>(4, 3.1e5, 0.2, 5.0, 0.1, engine::bilinearSwitch()),
+              engine::satChange<R717>(4, 3.1e5, 0.2, 5.0, 0.1, true));
 }
 
 TEST(SatGridData, EnthalpiesAtTheRows) {
     if (!realTables()) GTEST_SKIP() << "stand-in tables";
-    EXPECT_NEAR(R::FSatPro_PX(4, 47520.0, 0.3, true), -32554.4, 0.1);
-    EXPECT_NEAR(R::FSatPro_PX(5, 47520.0, 0.3, true), 1376410.0, 10.0);
-    EXPECT_NEAR(R::FSatPro_PX(4, 3 * R717::PSEUDO, 0.3, true), R717::HLPSEUDO, 0.1);
+    EXPECT_NEAR(engine::satValue<R717>(4, 47520.0, 0.3, true), -32554.4, 0.1);
+    EXPECT_NEAR(engine::satValue<R717>(5, 47520.0, 0.3, true), 1376410.0, 10.0);
+    EXPECT_NEAR(engine::satValue<R717>(4, 3 * R717::PSEUDO, 0.3, true), R717::HLPSEUDO, 0.1);
     // hsl rises with pressure: positive slope, kept below the table.
-    EXPECT_GT(R::DpFSatPro_PX(4, 40000.0, 0.5, true), 0.0);
+    EXPECT_GT(engine::satDp<R717>(4, 40000.0, 0.5, true), 0.0);
 }
 
 // ---- Concentration grid ----
 
-TEST(ConGrid, IndexBufferAndCells) {
-    R r;
+TEST(ConGrid, ColumnZeroAndCells) {
     for (const double p : {47520.0, 40000.0, 3e5, R717::PSEUDO, kNaN})
         for (const double x : {-0.5, 0.0, 0.5, 1.0, 2.0}) {
-            double buf[7];
-            R::FConIndex_PX(2, p, x, buf);
-            EXPECT_EQ(buf[0], 1.0);
-            EXPECT_EQ(buf[1], 0.0);
-            EXPECT_EQ(buf[2], 1.0);
-            EXPECT_EQ(buf[3], 0.0);
-            EXPECT_EQ(buf[5], 0.0);
-            int row, col;
-            R::computeSatIndex(p, x, row, col);
-            EXPECT_EQ(buf[4], double(R717::CON[row][0][0]));
-            EXPECT_EQ(buf[6], double(R717::CON[row + 1][0][0]));
+            const auto [row, col] = engine::satCell<R717>(p, x);
+            const engine::RowPair r = engine::rowPairOf(R717::CON, 2, engine::satRow<R717>(p));
+            EXPECT_EQ(r.south, 1.0);
+            EXPECT_EQ(r.north, 1.0);
+            EXPECT_EQ(r.pSouth, double(R717::CON[row][0][0]));
+            EXPECT_EQ(r.pNorth, double(R717::CON[row + 1][0][0]));
+            EXPECT_EQ(R717::CON[row][0][1], 0.0);
             for (int k = 2; k < R717::NCON_PROPS; ++k) {
-                r.getConGridPointValues(k, row, col, buf);
-                for (int i = 0; i < 4; ++i) EXPECT_EQ(buf[i], 1.0);
+                const engine::Corners v = engine::cornersOf(R717::CON, k, row, col);
+                for (double c : {v.sw, v.se, v.nw, v.ne}) EXPECT_EQ(c, 1.0);
+                EXPECT_EQ(engine::conValue<R717>(k, std::fmin(p, R717::PSEUDO), x, true), 1.0);
             }
         }
 }

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <limits>
 
+#include "grid/grid.hpp"
 #include "properties/refrigerant.hpp"
 
 namespace r717_test::grid {
 
+namespace engine = RefrigerantProperties::grid;
 using RefrigerantProperties::R717;
 using R = RefrigerantProperties::Refrigerant<R717>;
 
@@ -47,10 +49,8 @@ inline bool realTables() { return R717::GEN[0][0][2] != 0.0f; }
 
 // Inside the valid region: the updating range check leaves the state alone.
 inline bool inRange(double p, double x) {
-    int ip, ix;
-    double xre;
-    R::computeGenIndex(p, x, ip, ix, xre);
-    const int e = R::computeGenErrorFlagUpdate(p, x, ip, ix);
+    const engine::GenCell cell = engine::genCell<R717>(p, x);
+    const int e = engine::genRangeUpdate<R717>(p, x, cell.ip, cell.ix);
     return e == 0 || e == 501;
 }
 
@@ -60,11 +60,9 @@ struct MovedState {
     double p, x;
 };
 inline MovedState movedState(double p, double x) {
-    int ip, ix;
-    double xre;
-    R::computeGenIndex(p, x, ip, ix, xre);
+    const engine::GenCell cell = engine::genCell<R717>(p, x);
     MovedState m{0, p, x};
-    m.code = R::computeGenErrorFlagUpdate(m.p, m.x, ip, ix);
+    m.code = engine::genRangeUpdate<R717>(m.p, m.x, cell.ip, cell.ix);
     return m;
 }
 
@@ -77,19 +75,16 @@ inline bool keepsTheEdgeBound(double d, double l) {
     return d == 1e-6;
 }
 
-// Everything a bicubic lookup returns, and the surface it defines.
-struct Stencil {
-    double V[16], P[16], X[16], Fp[4], Fx[4], Fpx[4];
+// Everything a bicubic lookup returns, and the surface its patch defines.
+struct Stencil : engine::bicubic::Stencil {
     struct Surface {
         double value, dx, dp;
     };
-    Surface at(double p, double x) {
-        const double d1 = P[1] - P[0], d2 = X[3] - X[0];
-        double C[16];
-        R::bicubicCoefficient(V, Fp, Fx, Fpx, d1, d2, C);
-        return {R::bicubicResults(P[0], X[0], d1, d2, C, p, x),
-                R::bcubicDxResults(P[0], X[0], d1, d2, C, p, x),
-                R::bcubicDpResults(P[0], X[0], d1, d2, C, p, x)};
+    Surface at(double p, double x) const {
+        using engine::Surface::Dp, engine::Surface::Dx, engine::Surface::Value;
+        const engine::bicubic::Patch c = engine::bicubic::patchOf(*this);
+        return {engine::bicubic::evaluate<Value>(c, p, x), engine::bicubic::evaluate<Dx>(c, p, x),
+                engine::bicubic::evaluate<Dp>(c, p, x)};
     }
 };
 
@@ -108,20 +103,13 @@ inline Stencil::Surface roundingOf(const Stencil& s, double p, double x) {
 
 // GEN property k at (p, x) through the single-property lookup.
 inline Stencil singleStencil(int k, double p, double x) {
-    Stencil s;
-    R::FGenIndexBicubic_PX(k, p, x, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
-    return s;
+    return {engine::bicubic::genStencilAt<R717>(R717::GEN, k, p, x)};
 }
 
-// GEN property k at (p, x) as a record builds it, in the cell of computeGenIndex.
+// GEN property k at (p, x) as a record builds it, in the cell of genCell.
 inline Stencil recordStencil(int k, double p, double x) {
-    int r, c;
-    double xre;
-    R::computeGenIndex(p, x, r, c, xre);
-    Stencil s;
-    R::getGenCornerPXValueBicubic(k, p, x, r, c, s.P, s.X);
-    R::ComputeGenCornerDerivativeBicubic(k, p, x, r, c, s.P, s.X, s.V, s.Fp, s.Fx, s.Fpx);
-    return s;
+    const engine::GenCell cell = engine::genCell<R717>(p, x);
+    return {engine::bicubic::genStencil<R717>(R717::GEN, k, cell.ip, cell.ix)};
 }
 
 }  // namespace r717_test::grid

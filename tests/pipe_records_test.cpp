@@ -11,6 +11,7 @@
 #include <r717/r717.hpp>
 
 #include "grid/grid.hpp"
+#include "properties/refrigerant.hpp"
 #include "tests/records_support.hpp"
 
 namespace {

@@ -1,0 +1,76 @@
+// Partial derivatives of a grid's interpolant with their out-of-range guard,
+// one template for the general and the saturation grid.
+//
+// How to use: a grid surface (GenSurface, SatSurface) tells how it limits
+// the pressure, locates a cell and differentiates in it; guardedDerivative
+// differentiates it at (p, x). Outside the valid region the result keeps the
+// sign of the derivative at the nearest valid state and at least a
+// thousandth of its size, and is 1e-6 where that derivative is 0 or not a
+// number.
+#pragma once
+
+#include <cmath>
+
+#include "grid/bicubic.hpp"
+#include "grid/range_checks.hpp"
+
+namespace RefrigerantProperties::grid {
+
+using bicubic::Surface;
+
+// Share of the edge derivative that a guarded derivative keeps at least.
+inline constexpr double kGuardShare = 0.001;
+// A guarded derivative whose edge derivative vanishes.
+inline constexpr double kFlatDerivative = 1e-6;
+
+// Bounds a derivative d taken at (p, x) in the cell (ip, ix): when the state
+// is out of range, by the derivative raw(p', x') at the moved state
+// (computed once, not guarded again). fmin/fmax let an infinite input that
+// gave no number still answer with the edge bound.
+template <class Fluid, class Raw>
+double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
+    double pm = p, xm = x;
+    if (!isRangeCode(genRangeUpdate<Fluid>(pm, xm, ip, ix))) return d;
+    const double l = raw(pm, xm);
+    const double lim = kGuardShare * l;
+    if (l < 0) return std::fmin(d, lim);
+    if (l > 0) return std::fmax(d, lim);
+    return kFlatDerivative;
+}
+
+// The unguarded derivative S (Surface::Dx or Dp) of property k of Grid at
+// (p, x), in the cell `cell` of the limited pressure pe.
+template <class Grid, Surface S>
+double derivativeIn(int k, double pe, double x, const typename Grid::Cell& cell,
+                    bool bilinearMode) {
+    if (!bilinearMode) return Grid::template bicubicAt<S>(k, pe, x);
+    return Grid::template bilinearIn<S>(k, pe, x, cell);
+}
+
+// The same, locating its own cell.
+template <class Grid, Surface S>
+double rawDerivative(int k, double p, double x, bool bilinearMode) {
+    const double pe = Grid::pressure(p);
+    if (!bilinearMode) return Grid::template bicubicAt<S>(k, pe, x);
+    return Grid::template bilinearIn<S>(k, pe, x, Grid::locate(pe, x));
+}
+
+template <class Grid, Surface S>
+double guardedDerivative(int k, double p, double x, bool bilinearMode) {
+    const double pe = Grid::pressure(p);
+    const typename Grid::Cell cell = Grid::locate(pe, x);
+    const double d = derivativeIn<Grid, S>(k, pe, x, cell, bilinearMode);
+    return guardDerivative<typename Grid::Fluid>(
+        d, pe, x, cell.ip, cell.ix,
+        [=](double pm, double xm) { return rawDerivative<Grid, S>(k, pm, xm, bilinearMode); });
+}
+
+// The first-order change of property k for the steps dp and dx.
+template <class Grid>
+double firstOrderChange(int k, double p, double x, double dp, double dx, bool bilinearMode) {
+    const double fp = guardedDerivative<Grid, Surface::Dp>(k, p, x, bilinearMode);
+    const double fx = guardedDerivative<Grid, Surface::Dx>(k, p, x, bilinearMode);
+    return fp * dp + fx * dx;
+}
+
+}  // namespace RefrigerantProperties::grid
