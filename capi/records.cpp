@@ -130,10 +130,11 @@ void generalRecordAt(GeneralOperation op, GeneralInMode inMode, Density kind, co
             GenRefProperties record;
             double v;
             if (const Library* own = libraryObject(r, kind)) {
-                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                const bool mode = RefrigerantProperties::grid::bilinearSwitch();
                 record = r717_capi::recordWith<GenRefProperties>(
                     err, [&](GenRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
-                v = Library::FGenPro_PX(RefrigerantProperties::genIndex::v, pv, xv, mode);
+                v = RefrigerantProperties::grid::genValue<RefrigerantProperties::R717>(
+                    RefrigerantProperties::genIndex::v, pv, xv, mode);
             } else {
                 record = recordOf<GenRefProperties>(r, op, err, pv, xv);
                 v = kind == Density::value ? record.v : r.v_px(pv, xv);
@@ -154,11 +155,13 @@ void saturationRecordAt(SaturationOperation op, SaturationInMode inMode, Density
             SatRefProperties record;
             double rhosl, rhosv;  // used by the derivative records only
             if (const Library* own = libraryObject(r, kind)) {
-                const bool mode = RefrigerantProperties::gridcore::bilinearSwitch();
+                const bool mode = RefrigerantProperties::grid::bilinearSwitch();
                 record = r717_capi::recordWith<SatRefProperties>(
                     err, [&](SatRefProperties* rec, int& e) { (own->*inMode)(pv, xv, rec, e, mode); });
-                rhosl = 1.0 / Library::FSatPro_PX(vsl, pv, xv, mode);
-                rhosv = 1.0 / Library::FSatPro_PX(vsv, pv, xv, mode);
+                rhosl = 1.0 / RefrigerantProperties::grid::satValue<RefrigerantProperties::R717>(
+                                  vsl, pv, xv, mode);
+                rhosv = 1.0 / RefrigerantProperties::grid::satValue<RefrigerantProperties::R717>(
+                                  vsv, pv, xv, mode);
             } else {
                 record = recordOf<SatRefProperties>(r, op, err, pv, xv);
                 rhosl = kind == Density::value ? 0.0 : r.rhosl_px(pv, xv);

@@ -77,10 +77,10 @@ double enthalpyChangeAlong(const InMode<F>& r, double p, double x, double Yp, do
 
 }  // namespace changes
 
-#define R717_DEFINE_GRID_CHANGE(name, index)                                          \
-    template <class F>                                                               \
-    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
-        return DFGenPro_PX(genIndex::index, p, x, dp, dx, bilinearSwitch());         \
+#define R717_DEFINE_GRID_CHANGE(name, index)                                        \
+    template <class F>                                                              \
+    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {   \
+        return grid::genChange<F>(genIndex::index, p, x, dp, dx, bilinearSwitch()); \
     }
 R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
 #undef R717_DEFINE_GRID_CHANGE

@@ -14,32 +14,9 @@
 
 #include "grid/grid.hpp"
 #include "properties/interface_operations.hpp"
+#include "properties/px_view.hpp"
 
 namespace RefrigerantProperties {
-
-// The grid-engine forwarders of Refrigerant that come in two forms, one
-// reading Use_bilinear and one taking the mode; InMode<F> mirrors them.
-// X(result, name, (parameters), (arguments)).
-#define R717_GRID_SWITCHED_OPERATIONS(X)                                                    \
-    X(double, FGenPro_PX, (int k, double p, double x), (k, p, x))                          \
-    X(double, DxFGenPro_PX, (int k, double p, double x), (k, p, x))                        \
-    X(double, DpFGenPro_PX, (int k, double p, double x), (k, p, x))                        \
-    X(double, DFGenPro_PX, (int k, double p, double x, double dp, double dx),             \
-      (k, p, x, dp, dx))                                                                   \
-    X(double, rho_px2, (double p, double x), (p, x))                                       \
-    X(double, hp_px2, (double p, double x), (p, x))                                        \
-    X(double, vp_px2, (double p, double x), (p, x))                                        \
-    X(double, hx_px2, (double p, double x), (p, x))                                        \
-    X(double, vx_px2, (double p, double x), (p, x))                                        \
-    X(double, drhodp_px2, (double p, double x), (p, x))                                    \
-    X(double, drhodh_px2, (double p, double x), (p, x))                                    \
-    X(double, FSatPro_PX, (int k, double p, double x), (k, p, x))                          \
-    X(double, DpFSatPro_PX, (int k, double p, double x), (k, p, x))                        \
-    X(double, DxFSatPro_PX, (int k, double p, double x), (k, p, x))                        \
-    X(double, DFSatPro_PX, (int k, double p, double x, double dp, double dx),             \
-      (k, p, x, dp, dx))
-
-#define R717_GRID_UNPAREN(...) __VA_ARGS__
 
 // The (p, x) record operations: operation, signature form, record. Each
 // also comes with the mode given, as a const member of the same name with a
@@ -75,7 +52,298 @@ class Refrigerant final : public RefrigerantInterface, public Fluid {
 public:
     Refrigerant() = default;
 
-    R717_INTERFACE_OPERATIONS(R717_DECLARE_OVERRIDE)
+    // ---- The operations of RefrigerantInterface, in its order. Those at
+    // (p, x) are one-line forwarders to PxView; the others are defined with
+    // their subsystem (properties/, solvers/) and instantiated there. ----
+    double T_px(double p, double x) const override { return view().T_px(p, x); }
+    double Ts_px(double p, double x) const override { return view().Ts_px(p, x); }
+    double dTsh_px(double p, double x) const override { return view().dTsh_px(p, x); }
+    double h_px(double p, double x) const override { return view().h_px(p, x); }
+    double rho_px(double p, double x) const override { return view().rho_px(p, x); }
+    double s_px(double p, double x) const override { return view().s_px(p, x); }
+    double Cp_px(double p, double x) const override { return view().Cp_px(p, x); }
+    double lambda_px(double p, double x) const override { return view().lambda_px(p, x); }
+    double mu_px(double p, double x) const override { return view().mu_px(p, x); }
+    double nu_px(double p, double x) const override { return view().nu_px(p, x); }
+    double Pr_px(double p, double x) const override { return view().Pr_px(p, x); }
+    double CpCv_px(double p, double x) const override { return view().CpCv_px(p, x); }
+    double n_is_px(double p, double x) const override { return view().n_is_px(p, x); }
+    double c_px(double p, double x) const override { return view().c_px(p, x); }
+    double dTglide_p(double p) const override { return view().dTglide_p(p); }
+    double v_px(double p, double x) const override { return view().v_px(p, x); }
+    double dTdx_px(double p, double x) const override { return view().dTdx_px(p, x); }
+    double dTdp_px(double p, double x) const override { return view().dTdp_px(p, x); }
+    double dTsdx_px(double p, double x) const override { return view().dTsdx_px(p, x); }
+    double dTsdp_px(double p, double x) const override { return view().dTsdp_px(p, x); }
+    double dCpdx_px(double p, double x) const override { return view().dCpdx_px(p, x); }
+    double dCpdp_px(double p, double x) const override { return view().dCpdp_px(p, x); }
+    double drhodx2_px(double p, double x) const override { return view().drhodx2_px(p, x); }
+    double drhodp2_px(double p, double x) const override { return view().drhodp2_px(p, x); }
+    double dhdx_px(double p, double x) const override { return view().dhdx_px(p, x); }
+    double dhdp_px(double p, double x) const override { return view().dhdp_px(p, x); }
+    double dsdx_px(double p, double x) const override { return view().dsdx_px(p, x); }
+    double dsdp_px(double p, double x) const override { return view().dsdp_px(p, x); }
+    double dmudx_px(double p, double x) const override { return view().dmudx_px(p, x); }
+    double dmudp_px(double p, double x) const override { return view().dmudp_px(p, x); }
+    double dlambdadx_px(double p, double x) const override { return view().dlambdadx_px(p, x); }
+    double dlambdadp_px(double p, double x) const override { return view().dlambdadp_px(p, x); }
+    double dCpCvdx_px(double p, double x) const override { return view().dCpCvdx_px(p, x); }
+    double dCpCvdp_px(double p, double x) const override { return view().dCpCvdp_px(p, x); }
+    double dcdx_px(double p, double x) const override { return view().dcdx_px(p, x); }
+    double dcdp_px(double p, double x) const override { return view().dcdp_px(p, x); }
+    double dn_isdx_px(double p, double x) const override { return view().dn_isdx_px(p, x); }
+    double dn_isdp_px(double p, double x) const override { return view().dn_isdp_px(p, x); }
+    double ddTglidedx_px(double p, double x) const override { return view().ddTglidedx_px(p, x); }
+    double ddTglidedp_px(double p, double x) const override { return view().ddTglidedp_px(p, x); }
+    double dsigmadx_px(double p, double x) const override { return view().dsigmadx_px(p, x); }
+    double dsigmadp_px(double p, double x) const override { return view().dsigmadp_px(p, x); }
+    double drhosldx_px(double p, double x) const override { return view().drhosldx_px(p, x); }
+    double drhosldp_px(double p, double x) const override { return view().drhosldp_px(p, x); }
+    double drhosvdx_px(double p, double x) const override { return view().drhosvdx_px(p, x); }
+    double drhosvdp_px(double p, double x) const override { return view().drhosvdp_px(p, x); }
+    double dhsldx_px(double p, double x) const override { return view().dhsldx_px(p, x); }
+    double dhsldp_px(double p, double x) const override { return view().dhsldp_px(p, x); }
+    double dhsvdx_px(double p, double x) const override { return view().dhsvdx_px(p, x); }
+    double dhsvdp_px(double p, double x) const override { return view().dhsvdp_px(p, x); }
+    double dssldx_px(double p, double x) const override { return view().dssldx_px(p, x); }
+    double dssldp_px(double p, double x) const override { return view().dssldp_px(p, x); }
+    double dssvdx_px(double p, double x) const override { return view().dssvdx_px(p, x); }
+    double dssvdp_px(double p, double x) const override { return view().dssvdp_px(p, x); }
+    double dCpsldx_px(double p, double x) const override { return view().dCpsldx_px(p, x); }
+    double dCpsldp_px(double p, double x) const override { return view().dCpsldp_px(p, x); }
+    double dCpsvdx_px(double p, double x) const override { return view().dCpsvdx_px(p, x); }
+    double dCpsvdp_px(double p, double x) const override { return view().dCpsvdp_px(p, x); }
+    double dmusldx_px(double p, double x) const override { return view().dmusldx_px(p, x); }
+    double dmusldp_px(double p, double x) const override { return view().dmusldp_px(p, x); }
+    double dmusvdx_px(double p, double x) const override { return view().dmusvdx_px(p, x); }
+    double dmusvdp_px(double p, double x) const override { return view().dmusvdp_px(p, x); }
+    double dlambdasldx_px(double p, double x) const override { return view().dlambdasldx_px(p, x); }
+    double dlambdasldp_px(double p, double x) const override { return view().dlambdasldp_px(p, x); }
+    double dlambdasvdx_px(double p, double x) const override { return view().dlambdasvdx_px(p, x); }
+    double dlambdasvdp_px(double p, double x) const override { return view().dlambdasvdp_px(p, x); }
+    double dcsldx_px(double p, double x) const override { return view().dcsldx_px(p, x); }
+    double dcsldp_px(double p, double x) const override { return view().dcsldp_px(p, x); }
+    double dcsvdp_px(double p, double x) const override { return view().dcsvdp_px(p, x); }
+    double dcsvdx_px(double p, double x) const override { return view().dcsvdx_px(p, x); }
+    double x_ph(double a, double b) const override;
+    double T_ph(double a, double b) const override;
+    double Ts_ph(double a, double b) const override;
+    double dTsh_ph(double a, double b) const override;
+    double rho_ph(double a, double b) const override;
+    double s_ph(double a, double b) const override;
+    double Cp_ph(double a, double b) const override;
+    double lambda_ph(double a, double b) const override;
+    double mu_ph(double a, double b) const override;
+    double nu_ph(double a, double b) const override;
+    double Pr_ph(double a, double b) const override;
+    double CpCv_ph(double a, double b) const override;
+    double n_is_ph(double a, double b) const override;
+    double c_ph(double a, double b) const override;
+    double drhodp_ph(double a, double b) const override;
+    double drhodh_ph(double a, double b) const override;
+    double hsl_px(double p, double x) const override { return view().hsl_px(p, x); }
+    double hsv_px(double p, double x) const override { return view().hsv_px(p, x); }
+    double rhosl_px(double p, double x) const override { return view().rhosl_px(p, x); }
+    double rhosv_px(double p, double x) const override { return view().rhosv_px(p, x); }
+    double ssl_px(double p, double x) const override { return view().ssl_px(p, x); }
+    double ssv_px(double p, double x) const override { return view().ssv_px(p, x); }
+    double Cpsl_px(double p, double x) const override { return view().Cpsl_px(p, x); }
+    double Cpsv_px(double p, double x) const override { return view().Cpsv_px(p, x); }
+    double musl_px(double p, double x) const override { return view().musl_px(p, x); }
+    double musv_px(double p, double x) const override { return view().musv_px(p, x); }
+    double csl_px(double p, double x) const override { return view().csl_px(p, x); }
+    double csv_px(double p, double x) const override { return view().csv_px(p, x); }
+    double lambdasl_px(double p, double x) const override { return view().lambdasl_px(p, x); }
+    double lambdasv_px(double p, double x) const override { return view().lambdasv_px(p, x); }
+    double sigma_px(double p, double x) const override { return view().sigma_px(p, x); }
+    double p_Tx(double a, double b) const override;
+    double h_pT(double a, double b) const override;
+    double h_ps(double a, double b) const override;
+    double pc() const override;
+    double pcPseudo() const override;
+    double pchlPseudo() const override;
+    double pchvPseudo() const override;
+    double Tc() const override;
+    double xilMax() const override;
+    double MolarMass() const override;
+    double qbegin() const override;
+    double qend() const override;
+    double pbegin() const override;
+    double pend() const override;
+    double qinc() const override;
+    double deltap() const override;
+    double Tlow() const override;
+    double Thigh() const override;
+    double Tbeg() const override;
+    double Tend() const override;
+    double Tinc() const override;
+    void getRefComposition(const char** names) override;
+    double hp_px(double p, double x) const override { return view().hp_px(p, x); }
+    double hx_px(double p, double x) const override { return view().hx_px(p, x); }
+    double vp_px(double p, double x) const override { return view().vp_px(p, x); }
+    double vx_px(double p, double x) const override { return view().vx_px(p, x); }
+    double drhodh_px(double p, double x) const override { return view().drhodh_px(p, x); }
+    double drhodp_px(double p, double x) const override { return view().drhodp_px(p, x); }
+    void computeGenValuesPipePH_px(double a, double b, GenRefPropertiesPipeph* record,
+                                   int& error) override;
+    void computeGenValuesPipePX_px(double a, double b, GenRefPropertiesPipepx* record,
+                                   int& error) override;
+    void computeGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+                                   int& error) override;
+    void computeSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+                                 int& error) override;
+    void computeGenValues_px(double a, double b, GenRefProperties* record, int& error) override;
+    void computeGenValues2_px(double a, double b, GenRefProperties* record, int& error) override;
+    void computeSatValues_px(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenDxValues_px(double a, double b, GenRefProperties* record, int& error) override;
+    void computeSatDxValues_px(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenDpValues_px(double a, double b, GenRefProperties* record, int& error) override;
+    void computeSatDpValues_px(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenThermalValues_px(double a, double b, GenThermalPro* record, int& error) override;
+    void computeGenTransportValues_px(double a, double b, GenTransportPro* record,
+                                      int& error) override;
+    void computeSatThermalValues_px(double a, double b, SatThermalPro* record, int& error) override;
+    void computeSatTransportValues_px(double a, double b, SatTransportPro* record,
+                                      int& error) override;
+    void computeConcentration_px(double p, double x, Concentration* record) override;
+    void computeGenValues_ph(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_ph(double a, double b, SatRefProperties* record, int& error) override;
+    double x_pT(double a, double b) const override;
+    void computeGenValues_pT(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_pT(double a, double b, SatRefProperties* record, int& error) override;
+    void px_TTs(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_TTs(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_TTs(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Th(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_Th(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Th(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tx(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tx(double a, double b, SatRefProperties* record, int& error) override;
+    double p_Tsx(double a, double b) const override;
+    void computeGenValues_Tsx(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tsx(double a, double b, SatRefProperties* record, int& error) override;
+    double p_hx(double a, double b) const override;
+    void computeGenValues_hx(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_hx(double a, double b, SatRefProperties* record, int& error) override;
+    double p_vx(double a, double b) const override;
+    void computeGenValues_vx(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_vx(double a, double b, SatRefProperties* record, int& error) override;
+    double p_dTshx(double a, double b) const override;
+    void computeGenValues_dTshx(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_dTshx(double a, double b, SatRefProperties* record, int& error) override;
+    double p_sx(double a, double b) const override;
+    void computeGenValues_sx(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_sx(double a, double b, SatRefProperties* record, int& error) override;
+    void px_TdTsh(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_TdTsh(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_TdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Ts(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_Ts(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Ts(double a, double b, SatRefProperties* record, int& error) override;
+    void px_hs(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_hs(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_hs(double a, double b, SatRefProperties* record, int& error) override;
+    void px_hdTsh(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_hdTsh(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_hdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_sdTsh(double a, double b, pxProperties* state, int& error) const override;
+    void computeGenValues_sdTsh(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_sdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Tv(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_Tv(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tv(double a, double b, SatRefProperties* record, int& error) override;
+    double x_pv(double a, double b, int& error) const override;
+    void computeGenValues_pv(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_pv(double a, double b, SatRefProperties* record, int& error) override;
+    double x_pdTsh(double a, double b, int& error) const override;
+    void computeGenValues_pdTsh(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_pdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    double x_ps(double a, double b, int& error) const override;
+    void computeGenValues_ps(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_ps(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Tsh(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_Tsh(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Tsv(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_Tsv(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tsv(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_TsdTsh(double a, double b, GenRefPropertiesAll* record,
+                                 int& error) override;
+    void computeSatValues_TsdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_Tss(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_Tss(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_Tss(double a, double b, SatRefProperties* record, int& error) override;
+    void px_vdTsh(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_vdTsh(double a, double b, GenRefPropertiesAll* record,
+                                int& error) override;
+    void computeSatValues_vdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void px_vs(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_vs(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_vs(double a, double b, SatRefProperties* record, int& error) override;
+    void px_hv(double a, double b, pxProperties* state, int& error) override;
+    void computeGenValues_hv(double a, double b, GenRefPropertiesAll* record, int& error) override;
+    void computeSatValues_hv(double a, double b, SatRefProperties* record, int& error) override;
+    const char* getName() const override;
+    void getVersion(versionControl* record) override;
+    double FPercentPseudo() const override { return view().FPercentPseudo(); }
+    int getRefComNum() const override;
+    double dvpdx_px(double p, double x) const override { return view().dvpdx_px(p, x); }
+    double dvpdp_px(double p, double x) const override { return view().dvpdp_px(p, x); }
+    double dvxdx_px(double p, double x) const override { return view().dvxdx_px(p, x); }
+    double dvxdp_px(double p, double x) const override { return view().dvxdp_px(p, x); }
+    double dhpdx_px(double p, double x) const override { return view().dhpdx_px(p, x); }
+    double dhpdp_px(double p, double x) const override { return view().dhpdp_px(p, x); }
+    double dhxdx_px(double p, double x) const override { return view().dhxdx_px(p, x); }
+    double dhxdp_px(double p, double x) const override { return view().dhxdp_px(p, x); }
+    void computeDpGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+                                     int& error) override;
+    void computeDxGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+                                     int& error) override;
+    void computeDpSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+                                   int& error) override;
+    void computeDxSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+                                   int& error) override;
+    double cliq_px(double p, double x) const override { return view().cliq_px(p, x); }
+    const char* getVersionInfo() const override;
+    const char* getUnitInfo() const override;
+    const char* getFldFileInfo() const override;
+    double dT_px(double a, double b, double da, double db) const override;
+    double dTs_px(double a, double b, double da, double db) const override;
+    double dh_px(double a, double b, double da, double db) const override;
+    double ds_px(double a, double b, double da, double db) const override;
+    double drho_px(double a, double b, double da, double db) const override;
+    double dx_ph(double a, double b, double da, double db) const override;
+    double dc_ph(double a, double b, double da, double db) const override;
+    double dmu_ph(double a, double b, double da, double db) const override;
+    double dh_ps(double a, double b, double da, double db) const override;
+    void ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
+                                     GenRefPropertiesPipev2* record, int& error) override;
+    void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
+                                   SatRefPropertiesPipe* record, int& error) override;
+    double dhsl_px(double a, double b, double da, double db) const override;
+    double dvp_px(double a, double b, double da, double db) const override;
+    double dmu_px(double a, double b, double da, double db) const override;
+    double dvx_px(double a, double b, double da, double db) const override;
+    double dhx_px(double a, double b, double da, double db) const override;
+    double dhp_px(double a, double b, double da, double db) const override;
+    double drhosl_px(double a, double b, double da, double db) const override;
+    double drhosv_px(double a, double b, double da, double db) const override;
+    double dv_px(double a, double b, double da, double db) const override;
+    double dCpCv_ph(double a, double b, double da, double db) const override;
+    double drho_ph(double a, double b, double da, double db) const override;
+    double dlambda_ph(double a, double b, double da, double db) const override;
+    double dCp_ph(double a, double b, double da, double db) const override;
+    double dh_pT(double a, double b, double da, double db) const override;
+    double dp_Tx(double a, double b, double da, double db) const override;
+    double dxdp_ph(double a, double b) const override;
+    double dxdh_ph(double a, double b) const override;
+    double dhsv_px(double a, double b, double da, double db) const override;
+    double dpc() const override;
 
     // ---- (p, x) records in a given interpolation mode ----
     R717_RECORDS_IN_MODE(R717_DECLARE_RECORD_IN_MODE)
@@ -89,10 +357,8 @@ public:
     void px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperties C,
                 pxProperties D) const;
 
-    // ---- Former grid-engine members: one-line forwarders to the free
-    // functions of grid/ (namespace grid), for the callers not yet moved ----
-    using GridStencil = grid::bicubic::Stencil;
-
+    // ---- Former grid-engine members: forwarders to the free functions of
+    // grid/ for the record cells not yet moved to them ----
     static void computeGenIndex(double p, double x, int& ip, int& ix, double& xre) {
         const grid::GenCell c = grid::genCell<Fluid>(p, x);
         ip = c.ip, ix = c.ix, xre = c.xre;
@@ -110,78 +376,41 @@ public:
     double bilinear(double* buf, double fx, double fp) const {
         return grid::bilinear({buf[0], buf[1], buf[2], buf[3]}, {fx, fp});
     }
-    // The single-property buffer: element 5 the quality in hundredths.
-    static void FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
-        const grid::GenCell cell = grid::genCell<Fluid>(p, x);
-        const grid::PointCell c = grid::genPointCell<Fluid>(k, cell);
-        putFrame({c.pSouth, c.pNorth, c.xWestHundredths}, buf);
-        putCorners(c.v, buf);
-        xre = cell.xre;
-    }
-
     static double FGenPro_PX(int k, double p, double x) {
-        return FGenPro_PX(k, p, x, readSwitch());
+        return grid::genValue<Fluid>(k, p, x, grid::bilinearSwitch());
     }
     static double FGenPro_PX(int k, double p, double x, bool m) {
         return grid::genValue<Fluid>(k, p, x, m);
     }
     static double DxFGenPro_PX(int k, double p, double x) {
-        return DxFGenPro_PX(k, p, x, readSwitch());
+        return grid::genDx<Fluid>(k, p, x, grid::bilinearSwitch());
     }
     static double DxFGenPro_PX(int k, double p, double x, bool m) {
         return grid::genDx<Fluid>(k, p, x, m);
     }
     static double DpFGenPro_PX(int k, double p, double x) {
-        return DpFGenPro_PX(k, p, x, readSwitch());
+        return grid::genDp<Fluid>(k, p, x, grid::bilinearSwitch());
     }
     static double DpFGenPro_PX(int k, double p, double x, bool m) {
         return grid::genDp<Fluid>(k, p, x, m);
     }
-    static double DFGenPro_PX(int k, double p, double x, double dp, double dx) {
-        return DFGenPro_PX(k, p, x, dp, dx, readSwitch());
-    }
     static double DFGenPro_PX(int k, double p, double x, double dp, double dx, bool m) {
         return grid::genChange<Fluid>(k, p, x, dp, dx, m);
     }
-    static double rho_px2(double p, double x) { return rho_px2(p, x, readSwitch()); }
-    static double rho_px2(double p, double x, bool m) { return grid::genDensity<Fluid>(p, x, m); }
-    static double hp_px2(double p, double x) { return hp_px2(p, x, readSwitch()); }
-    static double hp_px2(double p, double x, bool m) { return grid::genHp<Fluid>(p, x, m); }
-    static double vp_px2(double p, double x) { return vp_px2(p, x, readSwitch()); }
     static double vp_px2(double p, double x, bool m) { return grid::genVp<Fluid>(p, x, m); }
-    static double hx_px2(double p, double x) { return hx_px2(p, x, readSwitch()); }
-    static double hx_px2(double p, double x, bool m) { return grid::genHx<Fluid>(p, x, m); }
-    static double vx_px2(double p, double x) { return vx_px2(p, x, readSwitch()); }
     static double vx_px2(double p, double x, bool m) { return grid::genVx<Fluid>(p, x, m); }
-    static double drhodp_px2(double p, double x) { return drhodp_px2(p, x, readSwitch()); }
-    static double drhodp_px2(double p, double x, bool m) { return grid::genDrhodp<Fluid>(p, x, m); }
-    static double drhodh_px2(double p, double x) { return drhodh_px2(p, x, readSwitch()); }
-    static double drhodh_px2(double p, double x, bool m) { return grid::genDrhodh<Fluid>(p, x, m); }
-    static double FSatPro_PX(int k, double p, double x) {
-        return FSatPro_PX(k, p, x, readSwitch());
-    }
     static double FSatPro_PX(int k, double p, double x, bool m) {
         return grid::satValue<Fluid>(k, p, x, m);
-    }
-    static double DpFSatPro_PX(int k, double p, double x) {
-        return DpFSatPro_PX(k, p, x, readSwitch());
     }
     static double DpFSatPro_PX(int k, double p, double x, bool m) {
         return grid::satDp<Fluid>(k, p, x, m);
     }
-    static double DxFSatPro_PX(int k, double p, double x) {
-        return DxFSatPro_PX(k, p, x, readSwitch());
-    }
     static double DxFSatPro_PX(int k, double p, double x, bool m) {
         return grid::satDx<Fluid>(k, p, x, m);
-    }
-    static double DFSatPro_PX(int k, double p, double x, double dp, double dx) {
-        return DFSatPro_PX(k, p, x, dp, dx, readSwitch());
     }
     static double DFSatPro_PX(int k, double p, double x, double dp, double dx, bool m) {
         return grid::satChange<Fluid>(k, p, x, dp, dx, m);
     }
-
     static void bicubicCoefficient(double* y, double* y1, double* y2, double* y12, double d1,
                                    double d2, double* C) {
         grid::bicubic::coefficients(y, y1, y2, y12, d1, d2, C);
@@ -190,44 +419,11 @@ public:
                                  double x) {
         return grid::bicubic::evaluate<grid::Surface::Value>(C, p0, x0, d1, d2, p, x);
     }
-    static double bcubicDxResults(double p0, double x0, double d1, double d2, double* C, double p,
-                                  double x) {
-        return grid::bicubic::evaluate<grid::Surface::Dx>(C, p0, x0, d1, d2, p, x);
-    }
-    static double bcubicDpResults(double p0, double x0, double d1, double d2, double* C, double p,
-                                  double x) {
-        return grid::bicubic::evaluate<grid::Surface::Dp>(C, p0, x0, d1, d2, p, x);
-    }
-    static void getSatCornerPXValueBicubic(double, double, int r, int c, double* pressures,
-                                           double* qualities) {
-        GridStencil s;
-        grid::bicubic::fillNodeCoordinates<grid::bicubic::CopyNearestNode>(Fluid::SAT, r, c, s);
-        putCoordinates(s, pressures, qualities);
-    }
-    static void ComputeSatCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                  const double* pressures, const double* qualities,
-                                                  double* V, double* Fp, double* Fx, double* Fpx) {
-        putDerivatives(givenCoordinates(Fluid::SAT, k, r, c, pressures, qualities), V, Fp, Fx, Fpx);
-    }
-    static void FSatIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
-                                    double* qualities, double* Fp, double* Fx, double* Fpx) {
-        putStencil(grid::bicubic::satStyleStencilAt<Fluid>(Fluid::SAT, k, p, x), V, pressures,
-                   qualities, Fp, Fx, Fpx);
-    }
-
     static int computeGenErrorFlag(double p, double x, int ip, int ix) {
         return grid::genRecordCode<Fluid>(p, x, ip, ix);
     }
     static int computeGenErrorFlagBicubic(double p, double x, int ip, int ix) {
         return grid::genStencilCode<Fluid>(p, x, ip, ix);
-    }
-    static int computeGenErrorFlagUpdate(double& p, double& x, int ip, int ix) {
-        return grid::genRangeUpdate<Fluid>(p, x, ip, ix);
-    }
-
-    static void computeSatIndex(double p, double x, int& row, int& col) {
-        const grid::SatCell c = grid::satCell<Fluid>(p, x);
-        row = c.ip, col = c.ix;
     }
     static int computeSatErrorFlag(double p, double) { return grid::satRangeCode<Fluid>(p); }
     void getSatSWCornerPXValue(int row, int col, double* buf) const {
@@ -240,50 +436,24 @@ public:
     void getSatGridPointValues(int k, int row, int col, double* buf) const {
         putCorners(grid::cornersOf(Fluid::SAT, k, row, col), buf);
     }
-    static void FSatIndex_PX(int k, double p, double, double* buf) {
-        putRowBuffer(Fluid::SAT, k, grid::satRow<Fluid>(p), buf);
-    }
-
     void getConGridPointValues(int k, int r, int c, double* buf) const {
         putCorners(grid::cornersOf(Fluid::CON, k, r, c), buf);
     }
-    static void ComputeConCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                  const double* pressures, const double* qualities,
-                                                  double* V, double* Fp, double* Fx, double* Fpx) {
-        putDerivatives(givenCoordinates(Fluid::CON, k, r, c, pressures, qualities), V, Fp, Fx, Fpx);
-    }
-    static void FConIndex_PX(int k, double p, double, double* buf) {
-        putRowBuffer(Fluid::CON, k, grid::satRow<Fluid>(p), buf);
-    }
-    static void FConIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
-                                    double* qualities, double* Fp, double* Fx, double* Fpx) {
-        putStencil(grid::bicubic::satStyleStencilAt<Fluid>(Fluid::CON, k, p, x), V, pressures,
-                   qualities, Fp, Fx, Fpx);
-    }
-
-    static void ComputeGenCornerDerivativeBicubic(int k, double, double, int r, int c,
-                                                  double* pressures, double* qualities, double* V,
-                                                  double* Fp, double* Fx, double* Fpx) {
-        putStencil(grid::bicubic::genStencil<Fluid>(Fluid::GEN, k, r, c), V, pressures, qualities,
-                   Fp, Fx, Fpx);
-    }
-    static void getGenCornerPXValueBicubic(int, double, double, int r, int c, double* pressures,
-                                           double* qualities) {
-        GridStencil s;
-        grid::bicubic::genStencilCoordinates<Fluid>(Fluid::GEN, r, c, s);
-        putCoordinates(s, pressures, qualities);
-    }
-    static void FGenIndexBicubic_PX(int k, double p, double x, double* V, double* pressures,
-                                    double* qualities, double* Fp, double* Fx, double* Fpx) {
-        putStencil(grid::bicubic::genStencilAt<Fluid>(Fluid::GEN, k, p, x), V, pressures, qualities,
-                   Fp, Fx, Fpx);
+    static void FConIndexBicubic_PX(int k, double p, double x, double* V, double* P, double* X,
+                                    double* Fp, double* Fx, double* Fpx) {
+        const grid::bicubic::Stencil s =
+            grid::bicubic::satStyleStencilAt<Fluid>(Fluid::CON, k, p, x);
+        for (int i = 0; i < grid::bicubic::kSlots; ++i) V[i] = s.V[i], P[i] = s.P[i], X[i] = s.X[i];
+        for (int i = 0; i < grid::bicubic::kCorners; ++i)
+            Fp[i] = s.Fp[i], Fx[i] = s.Fx[i], Fpx[i] = s.Fpx[i];
     }
 
 private:
-    static bool readSwitch() { return grid::bilinearSwitch(); }
+    // The properties at (p, x) in the switch's mode, read once per call.
+    static PxView<Fluid> view() { return {grid::bilinearSwitch()}; }
 
-    // The raw 7-element corner buffers of the forwarders: elements 0 to 3
-    // the corner values, 4 to 6 the south pressure, the west quality and the
+    // The 7-element corner buffers of the record cells: elements 0 to 3 the
+    // corner values, 4 to 6 the south pressure, the west quality and the
     // north pressure.
     static void putCorners(const grid::Corners& v, double* buf) {
         buf[0] = v.sw, buf[1] = v.se, buf[2] = v.nw, buf[3] = v.ne;
@@ -292,36 +462,6 @@ private:
         buf[4] = f.pSouth, buf[5] = f.xWest, buf[6] = f.pNorth;
     }
     static grid::CellFrame frameIn(const double* buf) { return {buf[4], buf[6], buf[5]}; }
-    // Column 0 of the rows r and r + 1, elements 1 and 3 zero.
-    template <class Table>
-    static void putRowBuffer(const Table& table, int k, int r, double* buf) {
-        const grid::RowPair row = grid::rowPairOf(table, k, r);
-        putCorners({row.south, 0.0, row.north, 0.0}, buf);
-        putFrame(grid::cellFrame(table, r, 0), buf);
-    }
-    template <class Table>
-    static GridStencil givenCoordinates(const Table& table, int k, int r, int c,
-                                        const double* pressures, const double* qualities) {
-        GridStencil s;
-        for (int i = 0; i < grid::bicubic::kSlots; ++i)
-            s.P[i] = pressures[i], s.X[i] = qualities[i];
-        grid::bicubic::cornerDerivatives(table, k, r, c, s);
-        return s;
-    }
-    static void putCoordinates(const GridStencil& s, double* P, double* X) {
-        for (int i = 0; i < grid::bicubic::kSlots; ++i) P[i] = s.P[i], X[i] = s.X[i];
-    }
-    static void putDerivatives(const GridStencil& s, double* V, double* Fp, double* Fx,
-                               double* Fpx) {
-        for (int i = 0; i < grid::bicubic::kSlots; ++i) V[i] = s.V[i];
-        for (int i = 0; i < grid::bicubic::kCorners; ++i)
-            Fp[i] = s.Fp[i], Fx[i] = s.Fx[i], Fpx[i] = s.Fpx[i];
-    }
-    static void putStencil(const GridStencil& s, double* V, double* P, double* X, double* Fp,
-                           double* Fx, double* Fpx) {
-        putCoordinates(s, P, X);
-        putDerivatives(s, V, Fp, Fx, Fpx);
-    }
 };
 
 // Explicit instantiation of one interface operation for R717, for use in the

@@ -86,8 +86,7 @@ template <class Fluid, class FirstProperty>
 auto chordTargets(const InMode<Fluid>& m, FirstProperty first, double y1, double v) {
     return [m, first, y1, v](const pxProperties& pt) {
         return withinRelativeOrOn(first(pt.p, pt.x), y1, kChordTargetTolerance) &&
-               withinRelativeOrOn(m.FGenPro_PX(genIndex::v, pt.p, pt.x), v,
-                                  kChordTargetTolerance);
+               withinRelativeOrOn(m.v_px(pt.p, pt.x), v, kChordTargetTolerance);
     };
 }
 
@@ -164,8 +163,8 @@ void InMode<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* out, int& err)
     using namespace state_solvers;
     // No solution where the volume cannot have the sign of the superheat at
     // the top of the saturation line; zero superheat fixes no state.
-    const double vV = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 1.0);
-    const double vL = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 0.0);
+    const double vV = this->v_px(Fluid::PSEUDO, 1.0);
+    const double vL = this->v_px(Fluid::PSEUDO, 0.0);
     if (dTsh > 0 && v < vV) {
         *out = {Fluid::PSEUDO, 1.0};
         err = kNoSolutionCode;

@@ -2,25 +2,25 @@
 // A public operation reads the switch once, builds InMode{*this,
 // bilinearSwitch()} and runs its whole computation on it, so that the
 // accessors, the searches and the records it calls all use that one mode.
-// The members carry the names of the interface operations they stand for,
-// so a solver body reads the same on either.
+// The (p, x) accessors are those of its base PxView<F>; the members carry
+// the names of the interface operations they stand for, so a solver body
+// reads the same on either.
 #pragma once
 
 #include <r717/records.hpp>
 
 #include "grid/grid.hpp"
-#include "properties/derivative_accessors.hpp"
 #include "properties/px_common.hpp"
+#include "properties/px_view.hpp"
 #include "properties/refrigerant.hpp"
-#include "properties/saturation_accessors.hpp"
-#include "properties/value_accessors.hpp"
 
 // (p, h) accessor and the (p, x) operation it reads.
-#define R717_PH_ACCESSORS(X)                                                        \
-    X(T_ph, T_px) X(Ts_ph, Ts_px) X(dTsh_ph, dTsh_px) X(rho_ph, rho_px)              \
-    X(s_ph, s_px) X(Cp_ph, Cp_px) X(lambda_ph, lambda_px) X(mu_ph, mu_px)            \
-    X(nu_ph, nu_px) X(Pr_ph, Pr_px) X(CpCv_ph, CpCv_px) X(n_is_ph, n_is_px)          \
-    X(c_ph, c_px) X(drhodp_ph, drhodp_px2) X(drhodh_ph, drhodh_px2)
+#define R717_PH_ACCESSORS(X)                                                              \
+    X(T_ph, T_px)                                                                         \
+    X(Ts_ph, Ts_px) X(dTsh_ph, dTsh_px) X(rho_ph, rho_px) X(s_ph, s_px) X(Cp_ph, Cp_px)   \
+        X(lambda_ph, lambda_px) X(mu_ph, mu_px) X(nu_ph, nu_px) X(Pr_ph, Pr_px)           \
+            X(CpCv_ph, CpCv_px) X(n_is_ph, n_is_px) X(c_ph, c_px) X(drhodp_ph, drhodp_px) \
+                X(drhodh_ph, drhodh_px)
 
 // The searches and single values computed in one mode: operation, form of
 // its interface signature. Defined in the solver headers.
@@ -46,96 +46,14 @@
 namespace RefrigerantProperties {
 
 template <class F>
-struct InMode {
+struct InMode : PxView<F> {
     using R = Refrigerant<F>;
+    using PxView<F>::bilinear;
 
     const R& r;
-    bool bilinear;
 
-    // ---- Grid operations ----
-#define R717_GRID_IN_MODE(result, name, parameters, arguments) \
-    result name parameters const { return R::name(R717_GRID_UNPAREN arguments, bilinear); }
-    R717_GRID_SWITCHED_OPERATIONS(R717_GRID_IN_MODE)
-#undef R717_GRID_IN_MODE
-
-    // ---- (p, x) accessors ----
-#define R717_GEN_VALUE_IN_MODE(name, k) \
-    double name(double p, double x) const { return R::FGenPro_PX(k, p, x, bilinear); }
-    R717_GEN_VALUE_ACCESSORS(R717_GEN_VALUE_IN_MODE)
-#undef R717_GEN_VALUE_IN_MODE
-
-    double dTsh_px(double p, double x) const {
-        return R::FGenPro_PX(genIndex::T, p, x, bilinear) -
-               R::FGenPro_PX(genIndex::Ts, p, x, bilinear);
-    }
-    double rho_px(double p, double x) const {
-        return 1.0 / R::FGenPro_PX(genIndex::v, p, x, bilinear);
-    }
-    double nu_px(double p, double x) const {
-        return R::FGenPro_PX(genIndex::mu, p, x, bilinear) *
-               R::FGenPro_PX(genIndex::v, p, x, bilinear);
-    }
-    double Pr_px(double p, double x) const {
-        return (R::FGenPro_PX(genIndex::Cp, p, x, bilinear) *
-                R::FGenPro_PX(genIndex::mu, p, x, bilinear)) /
-               R::FGenPro_PX(genIndex::lambda, p, x, bilinear);
-    }
-
-#define R717_DERIVATIVES_IN_MODE(dxName, dpName, k, Grid)                           \
-    double dxName(double p, double x) const { return R::DxF##Grid##Pro_PX(k, p, x, bilinear); } \
-    double dpName(double p, double x) const { return R::DpF##Grid##Pro_PX(k, p, x, bilinear); }
-#define R717_GEN_DERIVATIVES_IN_MODE(dxName, dpName, k) \
-    R717_DERIVATIVES_IN_MODE(dxName, dpName, k, Gen)
-#define R717_SAT_DERIVATIVES_IN_MODE(dxName, dpName, k) \
-    R717_DERIVATIVES_IN_MODE(dxName, dpName, k, Sat)
-    R717_GEN_DERIVATIVE_ACCESSORS(R717_GEN_DERIVATIVES_IN_MODE)
-    R717_SAT_DERIVATIVE_ACCESSORS(R717_SAT_DERIVATIVES_IN_MODE)
-#undef R717_GEN_DERIVATIVES_IN_MODE
-#undef R717_SAT_DERIVATIVES_IN_MODE
-#undef R717_DERIVATIVES_IN_MODE
-
-    // d(1/v) = -dv / v / v, v being property k.
-#define R717_DENSITY_DERIVATIVE_IN_MODE(name, Dq, k, Grid)                    \
-    double name(double p, double x) const {                                   \
-        const double v = R::F##Grid##Pro_PX(k, p, x, bilinear);               \
-        return -R::Dq##F##Grid##Pro_PX(k, p, x, bilinear) / v / v;            \
-    }
-#define R717_DENSITY_DERIVATIVES_IN_MODE(dxName, dpName, k, Grid) \
-    R717_DENSITY_DERIVATIVE_IN_MODE(dxName, Dx, k, Grid)          \
-    R717_DENSITY_DERIVATIVE_IN_MODE(dpName, Dp, k, Grid)
-#define R717_GEN_DENSITY_DERIVATIVES_IN_MODE(dxName, dpName, k) \
-    R717_DENSITY_DERIVATIVES_IN_MODE(dxName, dpName, k, Gen)
-#define R717_SAT_DENSITY_DERIVATIVES_IN_MODE(dxName, dpName, k) \
-    R717_DENSITY_DERIVATIVES_IN_MODE(dxName, dpName, k, Sat)
-    R717_GEN_DENSITY_DERIVATIVE_ACCESSORS(R717_GEN_DENSITY_DERIVATIVES_IN_MODE)
-    R717_SAT_DENSITY_DERIVATIVE_ACCESSORS(R717_SAT_DENSITY_DERIVATIVES_IN_MODE)
-#undef R717_GEN_DENSITY_DERIVATIVES_IN_MODE
-#undef R717_SAT_DENSITY_DERIVATIVES_IN_MODE
-#undef R717_DENSITY_DERIVATIVES_IN_MODE
-#undef R717_DENSITY_DERIVATIVE_IN_MODE
-
-#define R717_NODE_SLOPE_IN_MODE(name, slope, derivative, k)       \
-    double name(double p, double x) const {                       \
-        if (bilinear) return R::slope(p, x, kBilinear);           \
-        return R::derivative(k, p, x, kBicubic);                  \
-    }
-    R717_NODE_SLOPE_ACCESSORS(R717_NODE_SLOPE_IN_MODE)
-#undef R717_NODE_SLOPE_IN_MODE
-
-#define R717_DENSITY_SLOPE_IN_MODE(name, function) \
-    double name(double p, double x) const { return R::function(p, x, bilinear); }
-    R717_DENSITY_DERIVATIVE_ACCESSORS(R717_DENSITY_SLOPE_IN_MODE)
-#undef R717_DENSITY_SLOPE_IN_MODE
-
-#define R717_SAT_VALUE_IN_MODE(name, k) \
-    double name(double p, double x) const { return R::FSatPro_PX(k, p, x, bilinear); }
-    R717_SAT_VALUE_ACCESSORS(R717_SAT_VALUE_IN_MODE)
-#undef R717_SAT_VALUE_IN_MODE
-
-#define R717_SAT_DENSITY_IN_MODE(name, k) \
-    double name(double p, double x) const { return 1.0 / R::FSatPro_PX(k, p, x, bilinear); }
-    R717_SAT_DENSITY_ACCESSORS(R717_SAT_DENSITY_IN_MODE)
-#undef R717_SAT_DENSITY_IN_MODE
+    InMode(const Refrigerant<F>& refrigerant, bool bilinearMode)
+        : PxView<F>{bilinearMode}, r(refrigerant) {}
 
     // ---- (p, x) records ----
     void computeGenValues_px(double p, double x, GenRefProperties* out, int& err) const {
@@ -147,7 +65,7 @@ struct InMode {
 
     // ---- (p, h) accessors ----
 #define R717_PH_ACCESSOR_IN_MODE(name, pxOperation) \
-    double name(double p, double h) const { return pxOperation(p, x_ph(p, h)); }
+    double name(double p, double h) const { return this->pxOperation(p, this->x_ph(p, h)); }
     R717_PH_ACCESSORS(R717_PH_ACCESSOR_IN_MODE)
 #undef R717_PH_ACCESSOR_IN_MODE
 

@@ -43,7 +43,7 @@ struct IndexNode {
 template <class F>
 bool nodeIsValid(int row, double x) {
     if (row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO)
-        return x >= F::ERR[row][gridcore::kErrXmin] && x <= F::ERR[row][gridcore::kErrXmax];
+        return x >= F::ERR[row][grid::kErrXmin] && x <= F::ERR[row][grid::kErrXmax];
     return x >= F::XLGEN && x <= F::XUGEN;
 }
 
@@ -51,7 +51,7 @@ bool nodeIsValid(int row, double x) {
 template <class F>
 int columnAtOrAbove(double x) {
     const int c = int(std::ceil((x - F::XLGEN) * F::XINCGEN_RE - kColumnRounding));
-    return gridcore::clampIndex(c, 0, F::NX_NORMAL - 1);
+    return grid::clampIndex(c, 0, F::NX_NORMAL - 1);
 }
 
 // The lattice by quantity (one array per Quantity, in its order), so that
@@ -101,7 +101,7 @@ NodeIndex<F> buildNodeIndex() {
             }
         }
     for (int row = 0; row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO; ++row) {
-        const int col = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
+        const int col = columnAtOrAbove<F>(F::ERR[row][grid::kErrXmin]);
         index.edge[row] = {copyNode(F::GEN[row][col]), copyNode(F::GEN[row][col + 1])};
         index.edgeRows = row + 1;
     }

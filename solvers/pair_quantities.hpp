@@ -31,27 +31,30 @@ struct Sensitivity {
 
 template <class F>
 double valueOf(Quantity q, double p, double x, bool bilinear) {
-    using R = Refrigerant<F>;
     switch (q) {
         case Quantity::p: return p;
         case Quantity::x: return x;
-        case Quantity::T: return R::FGenPro_PX(genIndex::T, p, x, bilinear);
-        case Quantity::Ts: return R::FGenPro_PX(genIndex::Ts, p, x, bilinear);
+        case Quantity::T:
+            return grid::genValue<F>(genIndex::T, p, x, bilinear);
+        case Quantity::Ts:
+            return grid::genValue<F>(genIndex::Ts, p, x, bilinear);
         case Quantity::dTsh:
-            return R::FGenPro_PX(genIndex::T, p, x, bilinear) -
-                   R::FGenPro_PX(genIndex::Ts, p, x, bilinear);
-        case Quantity::h: return R::FGenPro_PX(genIndex::h, p, x, bilinear);
-        case Quantity::s: return R::FGenPro_PX(genIndex::s, p, x, bilinear);
-        case Quantity::v: return R::FGenPro_PX(genIndex::v, p, x, bilinear);
+            return grid::genValue<F>(genIndex::T, p, x, bilinear) -
+                   grid::genValue<F>(genIndex::Ts, p, x, bilinear);
+        case Quantity::h:
+            return grid::genValue<F>(genIndex::h, p, x, bilinear);
+        case Quantity::s:
+            return grid::genValue<F>(genIndex::s, p, x, bilinear);
+        case Quantity::v:
+            return grid::genValue<F>(genIndex::v, p, x, bilinear);
     }
     return NAN;
 }
 
 template <class F>
 Sensitivity tabulated(int k, double p, double x, bool bilinear) {
-    using R = Refrigerant<F>;
-    return {R::FGenPro_PX(k, p, x, bilinear), R::DpFGenPro_PX(k, p, x, bilinear),
-            R::DxFGenPro_PX(k, p, x, bilinear)};
+    return {grid::genValue<F>(k, p, x, bilinear), grid::genDp<F>(k, p, x, bilinear),
+            grid::genDx<F>(k, p, x, bilinear)};
 }
 
 template <class F>

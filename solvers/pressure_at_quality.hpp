@@ -67,7 +67,7 @@ bool hxAtPseudo(const InMode<F>& r, double h, double x) {
 
 template <class F>
 Candidates vxSearches(const InMode<F>& r, double v, double x, int passLimit) {
-    const auto volume = [&](double p) { return r.FGenPro_PX(genIndex::v, p, x); };
+    const auto volume = [&](double p) { return r.v_px(p, x); };
     constexpr bool above = F::PUGEN > F::PSEUDO;
     constexpr double lowerStart = above ? F::PSEUDO - F::DELTAP : F::PLGEN;
     constexpr double upperStart = above ? F::PSEUDO + F::DELTAP : F::PUGEN - F::DELTAP;

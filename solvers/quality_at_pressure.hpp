@@ -59,7 +59,7 @@ template <class F>
 double InMode<F>::x_pv(double p, double v, int& err) const {
     using namespace search;
     err = 0;
-    const auto volume = [this](double q, double x) { return this->FGenPro_PX(genIndex::v, q, x); };
+    const auto volume = [this](double q, double x) { return this->v_px(q, x); };
     const auto residual = [&](double x) { return volume(p, x) - v; };
     if (p > F::PSEUDO) {
         const double vl = volume(F::PSEUDO, 0.0);

@@ -33,23 +33,19 @@ struct QualityBounds {
 // The quality range of the valid region at p (p inside [PLGEN, PUGEN]).
 template <class F>
 QualityBounds qualityBounds(double p) {
-    int ip = 0, ix = 0;
-    double xre = 0.0;
-    Refrigerant<F>::computeGenIndex(p, 0.0, ip, ix, xre);
+    const grid::GenCell cell = grid::genCell<F>(p, 0.0);
     double lo = F::XLGEN_EXTEND, hi = F::XUGEN_EXTEND;
-    gridcore::genRangeUpdate<F>(p, lo, ip, ix);
-    gridcore::genRangeUpdate<F>(p, hi, ip, ix);
+    grid::genRangeUpdate<F>(p, lo, cell.ip, cell.ix);
+    grid::genRangeUpdate<F>(p, hi, cell.ip, cell.ix);
     return {lo, hi};
 }
 
 // The general record's range code at (p, x) in the given mode.
 template <class F>
 int rangeCode(double p, double x, bool bilinear) {
-    int ip = 0, ix = 0;
-    double xre = 0.0;
-    Refrigerant<F>::computeGenIndex(p, x, ip, ix, xre);
-    return bilinear ? Refrigerant<F>::computeGenErrorFlag(p, x, ip, ix)
-                    : Refrigerant<F>::computeGenErrorFlagBicubic(p, x, ip, ix);
+    const grid::GenCell cell = grid::genCell<F>(p, x);
+    return bilinear ? grid::genRecordCode<F>(p, x, cell.ip, cell.ix)
+                    : grid::genStencilCode<F>(p, x, cell.ip, cell.ix);
 }
 
 template <class F>
@@ -439,7 +435,7 @@ template <class F>
 ColumnRange validColumns(int row) {
     int first = 0, last = F::NX_NORMAL - 1;
     if (row < F::NPSAT && F::GEN[row][0][0] < F::PSEUDO) {
-        first = columnAtOrAbove<F>(F::ERR[row][gridcore::kErrXmin]);
+        first = columnAtOrAbove<F>(F::ERR[row][grid::kErrXmin]);
         last = F::NXGEN - 1;
         while (last > first && !nodeIsValid<F>(row, F::GEN[row][last][1])) --last;
     }

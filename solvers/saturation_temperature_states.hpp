@@ -80,7 +80,7 @@ template <class Fluid>
 void InMode<Fluid>::px_Tsv(double Ts, double v, pxProperties* out, int& err) const {
     using namespace state_solvers;
     const auto X = [this, v](double p, int& e) { return this->x_pv(p, v, e); };
-    const auto Yv = [this](double p) { return this->FGenPro_PX(genIndex::v, p, 1.0); };
+    const auto Yv = [this](double p) { return this->v_px(p, 1.0); };
     saturationTemperatureState(*this, Ts, v, X, Yv, out, err);
 }
 

@@ -26,11 +26,11 @@ void InMode<Fluid>::px_Tv(double T, double v, pxProperties* out, int& err) const
     using namespace state_solvers;
     err = 0;
     const double Tv = this->Ts_px(Fluid::PSEUDO, 1.0);
-    const double vV = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 1.0);
-    const double vL = FGenPro_PX(genIndex::v, Fluid::PSEUDO, 0.0);
+    const double vV = this->v_px(Fluid::PSEUDO, 1.0);
+    const double vL = this->v_px(Fluid::PSEUDO, 0.0);
     const double pl = this->p_Tx(T, 0.0);
     const double pv = this->p_Tx(T, 1.0);
-    const double vv = FGenPro_PX(genIndex::v, pv, 1.0);
+    const double vv = this->v_px(pv, 1.0);
     const auto volumeStart = [this, v, &err] {
         return this->x_pv(Fluid::PSEUDO, v, err) > kTvFarVapourQuality ? Fluid::PLGEN
                                                                        : Fluid::PSEUDO;

@@ -80,10 +80,10 @@ const std::vector<Sample>& samples() {
             const double x =
                 columnQuality(j) + fraction(rng) * (columnQuality(j + 1) - columnQuality(j));
             if (x >= 0 && x <= 1) continue;  // two-phase: no single exact state
-            int ip, ix;
-            double xre;
-            R::computeGenIndex(p, x, ip, ix, xre);
-            if (R::computeGenErrorFlag(p, x, ip, ix) != 0) continue;
+            const RefrigerantProperties::grid::GenCell cell =
+                RefrigerantProperties::grid::genCell<R717>(p, x);
+            if (RefrigerantProperties::grid::genRecordCode<R717>(p, x, cell.ip, cell.ix) != 0)
+                continue;
             const std::optional<Sample> e = exactState(p, x);
             // Past the temperature limits the tables continue the model
             // linearly and the transport models leave their range.

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace RefrigerantProperties;
+namespace engine = RefrigerantProperties::grid;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
 using namespace r717_test;
@@ -42,54 +43,147 @@ struct Mapping {
 };
 
 #define OP(name) [](I& o, double p, double x) { return o.name(p, x); }
-#define GEN(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::FGenPro_PX(k, p, x, m); }}
-#define GEN_DX(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::DxFGenPro_PX(k, p, x, m); }}
-#define GEN_DP(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::DpFGenPro_PX(k, p, x, m); }}
-#define SAT(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::FSatPro_PX(k, p, x, m); }}
-#define SAT_DX(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::DxFSatPro_PX(k, p, x, m); }}
-#define SAT_DP(name, k) {#name, OP(name), [](double p, double x, bool m) { return R::DpFSatPro_PX(k, p, x, m); }}
+#define GEN(name, k)                                                                      \
+    {                                                                                     \
+#name, OP(name),                                                                  \
+            [](double p, double x, bool m) { return engine::genValue<R717>(k, p, x, m); } \
+    }
+#define GEN_DX(name, k)                                                                \
+    {                                                                                  \
+#name, OP(name),                                                               \
+            [](double p, double x, bool m) { return engine::genDx<R717>(k, p, x, m); } \
+    }
+#define GEN_DP(name, k)                                                                \
+    {                                                                                  \
+#name, OP(name),                                                               \
+            [](double p, double x, bool m) { return engine::genDp<R717>(k, p, x, m); } \
+    }
+#define SAT(name, k)                                                                      \
+    {                                                                                     \
+#name, OP(name),                                                                  \
+            [](double p, double x, bool m) { return engine::satValue<R717>(k, p, x, m); } \
+    }
+#define SAT_DX(name, k)                                                                \
+    {                                                                                  \
+#name, OP(name),                                                               \
+            [](double p, double x, bool m) { return engine::satDx<R717>(k, p, x, m); } \
+    }
+#define SAT_DP(name, k)                                                                \
+    {                                                                                  \
+#name, OP(name),                                                               \
+            [](double p, double x, bool m) { return engine::satDp<R717>(k, p, x, m); } \
+    }
 #define REF(name, body) {#name, OP(name), [](double p, double x, bool m) { return body; }}
 
 // The published property index of every accessor, written out here
 // independently of the library's own tables.
 const std::vector<Mapping>& mappings() {
     static const std::vector<Mapping> m = {
-        GEN(T_px, 2), GEN(Ts_px, 3), GEN(v_px, 4), GEN(h_px, 5), GEN(s_px, 6), GEN(Cp_px, 8),
-        GEN(mu_px, 9), GEN(lambda_px, 10), GEN(CpCv_px, 11), GEN(n_is_px, 12), GEN(c_px, 13),
-        REF(rho_px, 1.0 / R::FGenPro_PX(4, p, x, m)),
-        REF(dTsh_px, R::FGenPro_PX(2, p, x, m) - R::FGenPro_PX(3, p, x, m)),
-        REF(nu_px, R::FGenPro_PX(9, p, x, m) * R::FGenPro_PX(4, p, x, m)),
-        REF(Pr_px, R::FGenPro_PX(8, p, x, m) * R::FGenPro_PX(9, p, x, m) / R::FGenPro_PX(10, p, x, m)),
-        GEN_DX(dTdx_px, 2), GEN_DP(dTdp_px, 2), GEN_DX(dTsdx_px, 3), GEN_DP(dTsdp_px, 3),
-        GEN_DX(dCpdx_px, 8), GEN_DP(dCpdp_px, 8), GEN_DX(dhdx_px, 5), GEN_DP(dhdp_px, 5),
-        GEN_DX(dsdx_px, 6), GEN_DP(dsdp_px, 6), GEN_DX(dmudx_px, 9), GEN_DP(dmudp_px, 9),
-        GEN_DX(dlambdadx_px, 10), GEN_DP(dlambdadp_px, 10), GEN_DX(dCpCvdx_px, 11),
-        GEN_DP(dCpCvdp_px, 11), GEN_DX(dcdx_px, 13), GEN_DP(dcdp_px, 13), GEN_DX(dn_isdx_px, 12),
-        GEN_DP(dn_isdp_px, 12), GEN_DX(ddTglidedx_px, 7), GEN_DP(ddTglidedp_px, 7),
-        GEN_DX(dhpdx_px, 14), GEN_DP(dhpdp_px, 14), GEN_DX(dhxdx_px, 15), GEN_DP(dhxdp_px, 15),
-        GEN_DX(dvpdx_px, 16), GEN_DP(dvpdp_px, 16), GEN_DX(dvxdx_px, 17), GEN_DP(dvxdp_px, 17),
-        REF(drhodx2_px, -R::DxFGenPro_PX(4, p, x, m) / R::FGenPro_PX(4, p, x, m) / R::FGenPro_PX(4, p, x, m)),
-        REF(drhodp2_px, -R::DpFGenPro_PX(4, p, x, m) / R::FGenPro_PX(4, p, x, m) / R::FGenPro_PX(4, p, x, m)),
-        REF(hp_px, m ? R::hp_px2(p, x, m) : R::DpFGenPro_PX(5, p, x, m)),
-        REF(hx_px, m ? R::hx_px2(p, x, m) : R::DxFGenPro_PX(5, p, x, m)),
-        REF(vp_px, m ? R::vp_px2(p, x, m) : R::DpFGenPro_PX(4, p, x, m)),
-        REF(vx_px, m ? R::vx_px2(p, x, m) : R::DxFGenPro_PX(4, p, x, m)),
-        REF(drhodh_px, R::drhodh_px2(p, x, m)), REF(drhodp_px, R::drhodp_px2(p, x, m)),
-        SAT(hsl_px, 4), SAT(hsv_px, 5), SAT(ssl_px, 6), SAT(ssv_px, 7), SAT(Cpsl_px, 8),
-        SAT(Cpsv_px, 9), SAT(musl_px, 10), SAT(musv_px, 11), SAT(lambdasl_px, 12),
-        SAT(lambdasv_px, 13), SAT(csl_px, 14), SAT(csv_px, 15), SAT(sigma_px, 16),
-        REF(rhosl_px, 1.0 / R::FSatPro_PX(2, p, x, m)), REF(rhosv_px, 1.0 / R::FSatPro_PX(3, p, x, m)),
-        SAT_DX(dsigmadx_px, 16), SAT_DP(dsigmadp_px, 16), SAT_DX(dhsldx_px, 4), SAT_DP(dhsldp_px, 4),
-        SAT_DX(dhsvdx_px, 5), SAT_DP(dhsvdp_px, 5), SAT_DX(dssldx_px, 6), SAT_DP(dssldp_px, 6),
-        SAT_DX(dssvdx_px, 7), SAT_DP(dssvdp_px, 7), SAT_DX(dCpsldx_px, 8), SAT_DP(dCpsldp_px, 8),
-        SAT_DX(dCpsvdx_px, 9), SAT_DP(dCpsvdp_px, 9), SAT_DX(dmusldx_px, 10), SAT_DP(dmusldp_px, 10),
-        SAT_DX(dmusvdx_px, 11), SAT_DP(dmusvdp_px, 11), SAT_DX(dlambdasldx_px, 12),
-        SAT_DP(dlambdasldp_px, 12), SAT_DX(dlambdasvdx_px, 13), SAT_DP(dlambdasvdp_px, 13),
-        SAT_DX(dcsldx_px, 14), SAT_DP(dcsldp_px, 14), SAT_DX(dcsvdx_px, 15), SAT_DP(dcsvdp_px, 15),
-        REF(drhosldx_px, -R::DxFSatPro_PX(2, p, x, m) / R::FSatPro_PX(2, p, x, m) / R::FSatPro_PX(2, p, x, m)),
-        REF(drhosldp_px, -R::DpFSatPro_PX(2, p, x, m) / R::FSatPro_PX(2, p, x, m) / R::FSatPro_PX(2, p, x, m)),
-        REF(drhosvdx_px, -R::DxFSatPro_PX(3, p, x, m) / R::FSatPro_PX(3, p, x, m) / R::FSatPro_PX(3, p, x, m)),
-        REF(drhosvdp_px, -R::DpFSatPro_PX(3, p, x, m) / R::FSatPro_PX(3, p, x, m) / R::FSatPro_PX(3, p, x, m)),
+        GEN(T_px, 2),
+        GEN(Ts_px, 3),
+        GEN(v_px, 4),
+        GEN(h_px, 5),
+        GEN(s_px, 6),
+        GEN(Cp_px, 8),
+        GEN(mu_px, 9),
+        GEN(lambda_px, 10),
+        GEN(CpCv_px, 11),
+        GEN(n_is_px, 12),
+        GEN(c_px, 13),
+        REF(rho_px, 1.0 / engine::genValue<R717>(4, p, x, m)),
+        REF(dTsh_px, engine::genValue<R717>(2, p, x, m) - engine::genValue<R717>(3, p, x, m)),
+        REF(nu_px, engine::genValue<R717>(9, p, x, m) * engine::genValue<R717>(4, p, x, m)),
+        REF(Pr_px, engine::genValue<R717>(8, p, x, m) * engine::genValue<R717>(9, p, x, m) /
+                       engine::genValue<R717>(10, p, x, m)),
+        GEN_DX(dTdx_px, 2),
+        GEN_DP(dTdp_px, 2),
+        GEN_DX(dTsdx_px, 3),
+        GEN_DP(dTsdp_px, 3),
+        GEN_DX(dCpdx_px, 8),
+        GEN_DP(dCpdp_px, 8),
+        GEN_DX(dhdx_px, 5),
+        GEN_DP(dhdp_px, 5),
+        GEN_DX(dsdx_px, 6),
+        GEN_DP(dsdp_px, 6),
+        GEN_DX(dmudx_px, 9),
+        GEN_DP(dmudp_px, 9),
+        GEN_DX(dlambdadx_px, 10),
+        GEN_DP(dlambdadp_px, 10),
+        GEN_DX(dCpCvdx_px, 11),
+        GEN_DP(dCpCvdp_px, 11),
+        GEN_DX(dcdx_px, 13),
+        GEN_DP(dcdp_px, 13),
+        GEN_DX(dn_isdx_px, 12),
+        GEN_DP(dn_isdp_px, 12),
+        GEN_DX(ddTglidedx_px, 7),
+        GEN_DP(ddTglidedp_px, 7),
+        GEN_DX(dhpdx_px, 14),
+        GEN_DP(dhpdp_px, 14),
+        GEN_DX(dhxdx_px, 15),
+        GEN_DP(dhxdp_px, 15),
+        GEN_DX(dvpdx_px, 16),
+        GEN_DP(dvpdp_px, 16),
+        GEN_DX(dvxdx_px, 17),
+        GEN_DP(dvxdp_px, 17),
+        REF(drhodx2_px, -engine::genDx<R717>(4, p, x, m) / engine::genValue<R717>(4, p, x, m) /
+                            engine::genValue<R717>(4, p, x, m)),
+        REF(drhodp2_px, -engine::genDp<R717>(4, p, x, m) / engine::genValue<R717>(4, p, x, m) /
+                            engine::genValue<R717>(4, p, x, m)),
+        REF(hp_px, m ? engine::genHp<R717>(p, x, m) : engine::genDp<R717>(5, p, x, m)),
+        REF(hx_px, m ? engine::genHx<R717>(p, x, m) : engine::genDx<R717>(5, p, x, m)),
+        REF(vp_px, m ? engine::genVp<R717>(p, x, m) : engine::genDp<R717>(4, p, x, m)),
+        REF(vx_px, m ? engine::genVx<R717>(p, x, m) : engine::genDx<R717>(4, p, x, m)),
+        REF(drhodh_px, engine::genDrhodh<R717>(p, x, m)),
+        REF(drhodp_px, engine::genDrhodp<R717>(p, x, m)),
+        SAT(hsl_px, 4),
+        SAT(hsv_px, 5),
+        SAT(ssl_px, 6),
+        SAT(ssv_px, 7),
+        SAT(Cpsl_px, 8),
+        SAT(Cpsv_px, 9),
+        SAT(musl_px, 10),
+        SAT(musv_px, 11),
+        SAT(lambdasl_px, 12),
+        SAT(lambdasv_px, 13),
+        SAT(csl_px, 14),
+        SAT(csv_px, 15),
+        SAT(sigma_px, 16),
+        REF(rhosl_px, 1.0 / engine::satValue<R717>(2, p, x, m)),
+        REF(rhosv_px, 1.0 / engine::satValue<R717>(3, p, x, m)),
+        SAT_DX(dsigmadx_px, 16),
+        SAT_DP(dsigmadp_px, 16),
+        SAT_DX(dhsldx_px, 4),
+        SAT_DP(dhsldp_px, 4),
+        SAT_DX(dhsvdx_px, 5),
+        SAT_DP(dhsvdp_px, 5),
+        SAT_DX(dssldx_px, 6),
+        SAT_DP(dssldp_px, 6),
+        SAT_DX(dssvdx_px, 7),
+        SAT_DP(dssvdp_px, 7),
+        SAT_DX(dCpsldx_px, 8),
+        SAT_DP(dCpsldp_px, 8),
+        SAT_DX(dCpsvdx_px, 9),
+        SAT_DP(dCpsvdp_px, 9),
+        SAT_DX(dmusldx_px, 10),
+        SAT_DP(dmusldp_px, 10),
+        SAT_DX(dmusvdx_px, 11),
+        SAT_DP(dmusvdp_px, 11),
+        SAT_DX(dlambdasldx_px, 12),
+        SAT_DP(dlambdasldp_px, 12),
+        SAT_DX(dlambdasvdx_px, 13),
+        SAT_DP(dlambdasvdp_px, 13),
+        SAT_DX(dcsldx_px, 14),
+        SAT_DP(dcsldp_px, 14),
+        SAT_DX(dcsvdx_px, 15),
+        SAT_DP(dcsvdp_px, 15),
+        REF(drhosldx_px, -engine::satDx<R717>(2, p, x, m) / engine::satValue<R717>(2, p, x, m) /
+                             engine::satValue<R717>(2, p, x, m)),
+        REF(drhosldp_px, -engine::satDp<R717>(2, p, x, m) / engine::satValue<R717>(2, p, x, m) /
+                             engine::satValue<R717>(2, p, x, m)),
+        REF(drhosvdx_px, -engine::satDx<R717>(3, p, x, m) / engine::satValue<R717>(3, p, x, m) /
+                             engine::satValue<R717>(3, p, x, m)),
+        REF(drhosvdp_px, -engine::satDp<R717>(3, p, x, m) / engine::satValue<R717>(3, p, x, m) /
+                             engine::satValue<R717>(3, p, x, m)),
     };
     return m;
 }
@@ -113,7 +207,7 @@ TEST_F(WithObject, GlideIsZeroAtEveryPressure) {
     for (const bool mode : kModes) {
         Use_bilinear = mode;
         for (const State& s : kStates) {
-            EXPECT_EQ(o().dTglide_p(s.p), R::FGenPro_PX(7, s.p, 0.5, mode));
+            EXPECT_EQ(o().dTglide_p(s.p), engine::genValue<R717>(7, s.p, 0.5, mode));
             EXPECT_EQ(o().dTglide_p(s.p), 0.0) << s.p;
         }
     }
@@ -204,9 +298,10 @@ TEST_F(WithObject, LatentHeatRatioAtPseudo) {
     for (const bool mode : kModes) {
         Use_bilinear = mode;
         EXPECT_NEAR(o().FPercentPseudo(), 0.25, 5e-7);
-        const double expected =
-            (R::FSatPro_PX(5, R717::PSEUDO, 1.0, mode) - R::FSatPro_PX(4, R717::PSEUDO, 0.0, mode)) /
-            (R::FSatPro_PX(5, R717::PLSAT, 1.0, mode) - R::FSatPro_PX(4, R717::PLSAT, 0.0, mode));
+        const double expected = (engine::satValue<R717>(5, R717::PSEUDO, 1.0, mode) -
+                                 engine::satValue<R717>(4, R717::PSEUDO, 0.0, mode)) /
+                                (engine::satValue<R717>(5, R717::PLSAT, 1.0, mode) -
+                                 engine::satValue<R717>(4, R717::PLSAT, 0.0, mode));
         EXPECT_EQ(o().FPercentPseudo(), expected);
     }
 }

@@ -173,7 +173,7 @@ TEST(SatGrid, BicubicLineValuesAreTheSingleValues) {
     const int pairs[][2] = {{si::hsl, si::hsv}, {si::ssl, si::ssv}, {si::vsl, si::vsv}};
     for (const double p : pressures)
         for (const auto& k : pairs) {
-            const auto v = RefrigerantProperties::gridcore::satBicubicLineValues<R717>(k[0], k[1], p);
+            const auto v = RefrigerantProperties::grid::satBicubicLineValues<R717>(k[0], k[1], p);
             const double liquid = engine::satValue<R717>(k[0], p, 0.0, false);
             const double vapour = engine::satValue<R717>(k[1], p, 1.0, false);
             if (std::isnan(p)) {

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace RefrigerantProperties;
+namespace engine = RefrigerantProperties::grid;
 using I = RefrigerantInterface;
 
 constexpr int kThreads = 8;
@@ -196,8 +197,7 @@ struct Quantities {
 };
 
 Quantities quantitiesAt(double p, double x) {
-    using R = Refrigerant<R717>;
-    auto at = [&](int k) { return R::FGenPro_PX(k, p, x, true); };
+    auto at = [&](int k) { return engine::genValue<R717>(k, p, x, true); };
     const double T = at(genIndex::T), Ts = at(genIndex::Ts);
     return {p, x, T, Ts, at(genIndex::h), at(genIndex::v), at(genIndex::s), T - Ts};
 }

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace RefrigerantProperties;
+namespace engine = RefrigerantProperties::grid;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
 using namespace r717_test;
@@ -165,15 +166,19 @@ TEST_F(Pipe, DensityDerivativesChooseTheirSlopes) {
             const double p = c.p, x = c.x;
             double hp, hx, vp, vx;
             if (c.away) {
-                hp = R::FGenPro_PX(14, p, x, m);
-                vp = R::FGenPro_PX(16, p, x, m);
-                hx = (R::FGenPro_PX(5, p, x + 0.005, m) - R::FGenPro_PX(5, p, x - 0.005, m)) * 100;
-                vx = (R::FGenPro_PX(4, p, x + 0.005, m) - R::FGenPro_PX(4, p, x - 0.005, m)) * 100;
+                hp = engine::genValue<R717>(14, p, x, m);
+                vp = engine::genValue<R717>(16, p, x, m);
+                hx = (engine::genValue<R717>(5, p, x + 0.005, m) -
+                      engine::genValue<R717>(5, p, x - 0.005, m)) *
+                     100;
+                vx = (engine::genValue<R717>(4, p, x + 0.005, m) -
+                      engine::genValue<R717>(4, p, x - 0.005, m)) *
+                     100;
             } else {
-                hp = R::DpFGenPro_PX(5, p, x, m);
-                vp = R::DpFGenPro_PX(4, p, x, m);
-                hx = R::DxFGenPro_PX(5, p, x, m);
-                vx = R::DxFGenPro_PX(4, p, x, m);
+                hp = engine::genDp<R717>(5, p, x, m);
+                vp = engine::genDp<R717>(4, p, x, m);
+                hx = engine::genDx<R717>(5, p, x, m);
+                vx = engine::genDx<R717>(4, p, x, m);
             }
             GenRefPropertiesPipeph r;
             int e;
@@ -195,22 +200,26 @@ TEST_F(Pipe, GeneralPartialDerivatives) {
         Use_bilinear = m;
         for (const State& s : states) {
             const double p = s.p, x = s.x;
-            const double v = R::FGenPro_PX(4, p, x, m);
+            const double v = engine::genValue<R717>(4, p, x, m);
             GenRefPropertiesPipev2 dp, dx;
             int e1 = kUntouchedCode, e2 = kUntouchedCode;
             o().computeDpGenValuesPipev2_px(p, x, &dp, e1);
             o().computeDxGenValuesPipev2_px(p, x, &dx, e2);
             EXPECT_EQ(e1, kChangeCode);
             EXPECT_EQ(e2, kChangeCode);
-            const double dvdx = m ? R::vx_px2(p, x, m) : R::DxFGenPro_PX(4, p, x, m);
-            const double expectedDp[] = {R::DpFGenPro_PX(2, p, x, m), R::DpFGenPro_PX(3, p, x, m),
-                                         -R::DpFGenPro_PX(4, p, x, m) / (v * v),
-                                         R::DpFGenPro_PX(8, p, x, m), R::DpFGenPro_PX(9, p, x, m),
-                                         R::DpFGenPro_PX(10, p, x, m)};
-            const double expectedDx[] = {R::DxFGenPro_PX(2, p, x, m), R::DxFGenPro_PX(3, p, x, m),
+            const double dvdx = m ? engine::genVx<R717>(p, x, m) : engine::genDx<R717>(4, p, x, m);
+            const double expectedDp[] = {engine::genDp<R717>(2, p, x, m),
+                                         engine::genDp<R717>(3, p, x, m),
+                                         -engine::genDp<R717>(4, p, x, m) / (v * v),
+                                         engine::genDp<R717>(8, p, x, m),
+                                         engine::genDp<R717>(9, p, x, m),
+                                         engine::genDp<R717>(10, p, x, m)};
+            const double expectedDx[] = {engine::genDx<R717>(2, p, x, m),
+                                         engine::genDx<R717>(3, p, x, m),
                                          -dvdx / (v * v),
-                                         R::DxFGenPro_PX(8, p, x, m), R::DxFGenPro_PX(9, p, x, m),
-                                         R::DxFGenPro_PX(10, p, x, m)};
+                                         engine::genDx<R717>(8, p, x, m),
+                                         engine::genDx<R717>(9, p, x, m),
+                                         engine::genDx<R717>(10, p, x, m)};
             for (int f = 0; f < 6; ++f) {
                 EXPECT_EQ(fields(dp)[f], expectedDp[f]) << "dp field " << f << " at " << p << ", " << x;
                 EXPECT_EQ(fields(dx)[f], expectedDx[f]) << "dx field " << f << " at " << p << ", " << x;
@@ -231,9 +240,10 @@ TEST_F(Pipe, SaturationPartialDerivativesLeaveTheCode) {
             EXPECT_EQ(e, kUntouchedCode);
             for (int f = 0; f < 11; ++f) {
                 const int k = index[f];
-                double edp = R::DpFSatPro_PX(k, p, 0.4, m), edx = R::DxFSatPro_PX(k, p, 0.4, m);
+                double edp = engine::satDp<R717>(k, p, 0.4, m),
+                       edx = engine::satDx<R717>(k, p, 0.4, m);
                 if (f < 2) {
-                    const double vs = R::FSatPro_PX(k, p, 0.4, m);
+                    const double vs = engine::satValue<R717>(k, p, 0.4, m);
                     edp = -edp / (vs * vs);
                     edx = -edx / (vs * vs);
                 }
@@ -263,22 +273,24 @@ TEST_F(Pipe, StepRecords) {
             for (size_t f = 0; f < fieldCount<GenRefPropertiesPipev2>(); ++f)
                 EXPECT_EQ(fields(zero)[f], 0.0) << f;
 
-            const double v = R::FGenPro_PX(4, p, x, m);
-            const double dv = m ? R::vx_px2(p, x, m) * dx + R::vp_px2(p, x, m) * dp
-                                : R::DFGenPro_PX(4, p, x, dp, dx, m);
-            const double expected[] = {R::DFGenPro_PX(2, p, x, dp, dx, m),
-                                       R::DFGenPro_PX(3, p, x, dp, dx, m), -dv / (v * v),
-                                       R::DFGenPro_PX(8, p, x, dp, dx, m),
-                                       R::DFGenPro_PX(9, p, x, dp, dx, m),
-                                       R::DFGenPro_PX(10, p, x, dp, dx, m)};
+            const double v = engine::genValue<R717>(4, p, x, m);
+            const double dv =
+                m ? engine::genVx<R717>(p, x, m) * dx + engine::genVp<R717>(p, x, m) * dp
+                  : engine::genChange<R717>(4, p, x, dp, dx, m);
+            const double expected[] = {engine::genChange<R717>(2, p, x, dp, dx, m),
+                                       engine::genChange<R717>(3, p, x, dp, dx, m),
+                                       -dv / (v * v),
+                                       engine::genChange<R717>(8, p, x, dp, dx, m),
+                                       engine::genChange<R717>(9, p, x, dp, dx, m),
+                                       engine::genChange<R717>(10, p, x, dp, dx, m)};
             for (int f = 0; f < 6; ++f) EXPECT_EQ(fields(g)[f], expected[f]) << f;
 
             const int index[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
             for (int f = 0; f < 11; ++f) {
                 const int k = index[f];
-                double d = R::DFSatPro_PX(k, p, x, dp, dx, m);
+                double d = engine::satChange<R717>(k, p, x, dp, dx, m);
                 if (f < 2) {
-                    const double vs = R::FSatPro_PX(k, p, x, m);
+                    const double vs = engine::satValue<R717>(k, p, x, m);
                     d = -d / (vs * vs);
                 }
                 EXPECT_EQ(fields(sat)[f], d) << "k " << k;
@@ -302,8 +314,8 @@ TEST_F(Pipe, BicubicValueRecordsEqualTheSinglePropertyPath) {
     };
     for (const State& s : states) {
         SCOPED_TRACE(::testing::Message() << s.p << ", " << s.x);
-        auto gen = [&](int k) { return R::FGenPro_PX(k, s.p, s.x, kBicubic); };
-        auto sat = [&](int k) { return R::FSatPro_PX(k, s.p, s.x, kBicubic); };
+        auto gen = [&](int k) { return engine::genValue<R717>(k, s.p, s.x, kBicubic); };
+        auto sat = [&](int k) { return engine::satValue<R717>(k, s.p, s.x, kBicubic); };
         GenRefPropertiesPipev2 v2;
         GenRefPropertiesPipepx px;
         GenRefPropertiesPipeph ph;

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace RefrigerantProperties;
+namespace engine = RefrigerantProperties::grid;
 using namespace r717_test;
 using R = Refrigerant<R717>;
 using I = RefrigerantInterface;
@@ -201,13 +202,13 @@ TEST_F(Records, GeneralValuesMatchTheSinglePropertyPath) {
                 const int k = index[f];
                 SCOPED_TRACE(::testing::Message() << "k " << k << " at " << s.p << ", " << s.x
                                                   << " bilinear " << mode);
-                const double v = R::FGenPro_PX(k, s.p, s.x, mode);
+                const double v = engine::genValue<R717>(k, s.p, s.x, mode);
                 EXPECT_NEAR(fields(g)[f], v, 1e-7 * std::fabs(v) + 1e-15);
                 // Away from the lines the x-slope of v is the interpolated node slope.
-                const double dx = mode && k == 4 ? R::FGenPro_PX(17, s.p, s.x, mode)
-                                                 : R::DxFGenPro_PX(k, s.p, s.x, mode);
+                const double dx = mode && k == 4 ? engine::genValue<R717>(17, s.p, s.x, mode)
+                                                 : engine::genDx<R717>(k, s.p, s.x, mode);
                 EXPECT_NEAR(fields(d)[f], dx, 1e-7 * std::fabs(dx) + 1e-15);
-                const double dpv = R::DpFGenPro_PX(k, s.p, s.x, mode);
+                const double dpv = engine::genDp<R717>(k, s.p, s.x, mode);
                 EXPECT_NEAR(fields(dp)[f], dpv, 1e-7 * std::fabs(dpv) + 1e-18);
             }
         }
@@ -285,7 +286,9 @@ TEST_F(Records, SpecificVolumeXDerivativeNearTheLines) {
     Use_bilinear = true;
     const double p = 1e6;
     auto central = [&](double x) {
-        return (R::FGenPro_PX(4, p, x + 0.005, true) - R::FGenPro_PX(4, p, x - 0.005, true)) * 100;
+        return (engine::genValue<R717>(4, p, x + 0.005, true) -
+                engine::genValue<R717>(4, p, x - 0.005, true)) *
+               100;
     };
     struct Case {
         double x;
@@ -298,7 +301,8 @@ TEST_F(Records, SpecificVolumeXDerivativeNearTheLines) {
         GenRefProperties d;
         int e;
         o().computeGenDxValues_px(p, c.x, &d, e);
-        EXPECT_EQ(d.v, c.difference ? central(c.x) : R::FGenPro_PX(17, p, c.x, true)) << c.x;
+        EXPECT_EQ(d.v, c.difference ? central(c.x) : engine::genValue<R717>(17, p, c.x, true))
+            << c.x;
     }
 }
 
@@ -313,15 +317,15 @@ TEST_F(Records, SaturationDerivatives) {
         for (size_t i = 0; i < fieldCount<SatRefProperties>(); ++i) EXPECT_EQ(fields(dx)[i], 0.0);
         const int index[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
         for (int f = 0; f < 15; ++f)
-            EXPECT_EQ(fields(dp)[f], R::DpFSatPro_PX(index[f], p, 0.3, true)) << index[f];
+            EXPECT_EQ(fields(dp)[f], engine::satDp<R717>(index[f], p, 0.3, true)) << index[f];
 
         Use_bilinear = false;
         o().computeSatDxValues_px(p, 0.3, &dx, e);
         o().computeSatDpValues_px(p, 0.3, &dp, e);
         for (int f = 0; f < 15; ++f) {
-            const double scale = std::fabs(R::FSatPro_PX(index[f], p, 0.3, false));
+            const double scale = std::fabs(engine::satValue<R717>(index[f], p, 0.3, false));
             EXPECT_NEAR(fields(dx)[f], 0.0, 1e-9 * scale) << index[f];
-            const double ref = R::DpFSatPro_PX(index[f], p, 0.3, false);
+            const double ref = engine::satDp<R717>(index[f], p, 0.3, false);
             EXPECT_NEAR(fields(dp)[f], ref, 1e-9 * std::fabs(ref)) << index[f];
         }
     }
@@ -352,7 +356,7 @@ TEST_F(Records, SaturationValuesMatchTheSinglePropertyPath) {
             int e;
             o().computeSatValues_px(s.p, s.x, &r, e);
             for (int f = 0; f < 15; ++f) {
-                const double ref = R::FSatPro_PX(index[f], s.p, s.x, mode);
+                const double ref = engine::satValue<R717>(index[f], s.p, s.x, mode);
                 EXPECT_NEAR(fields(r)[f], ref, 1e-9 * std::fabs(ref)) << index[f];
             }
         }
@@ -412,9 +416,9 @@ TEST_F(Records, BicubicRecordsEqualTheSinglePropertyPath) {
         o().computeGenDpValues_px(s.p, s.x, &dp, e);
         expectRecordsOfTheSinglePath(
             fields(g), fields(dx), fields(dp), kGenFieldIndex, inRange,
-            [&](int k) { return R::FGenPro_PX(k, s.p, s.x, kBicubic); },
-            [&](int k) { return R::DxFGenPro_PX(k, s.p, s.x, kBicubic); },
-            [&](int k) { return R::DpFGenPro_PX(k, s.p, s.x, kBicubic); });
+            [&](int k) { return engine::genValue<R717>(k, s.p, s.x, kBicubic); },
+            [&](int k) { return engine::genDx<R717>(k, s.p, s.x, kBicubic); },
+            [&](int k) { return engine::genDp<R717>(k, s.p, s.x, kBicubic); });
         o().computeSatValues_px(s.p, s.x, &sat, e);
         o().computeSatDxValues_px(s.p, s.x, &sdx, e);
         o().computeSatDpValues_px(s.p, s.x, &sdp, e);
@@ -423,9 +427,9 @@ TEST_F(Records, BicubicRecordsEqualTheSinglePropertyPath) {
         const bool satInRange = inRange && s.p >= R717::PLSAT && s.p <= R717::PSEUDO;
         expectRecordsOfTheSinglePath(
             fields(sat), fields(sdx), fields(sdp), kSatFieldIndex, satInRange,
-            [&](int k) { return R::FSatPro_PX(k, s.p, s.x, kBicubic); },
-            [&](int k) { return R::DxFSatPro_PX(k, s.p, s.x, kBicubic); },
-            [&](int k) { return R::DpFSatPro_PX(k, s.p, s.x, kBicubic); });
+            [&](int k) { return engine::satValue<R717>(k, s.p, s.x, kBicubic); },
+            [&](int k) { return engine::satDx<R717>(k, s.p, s.x, kBicubic); },
+            [&](int k) { return engine::satDp<R717>(k, s.p, s.x, kBicubic); });
     }
 }
 

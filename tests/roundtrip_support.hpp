@@ -89,12 +89,10 @@ struct QualityRange {
     double lo, hi;
 };
 inline QualityRange qualityRange(double p) {
-    int ip = 0, ix = 0;
-    double xre = 0.0;
     double lo = -1e9, hi = 1e9;
-    Engine::computeGenIndex(p, 0.0, ip, ix, xre);
-    gridcore::genRangeUpdate<R717>(p, lo, ip, ix);
-    gridcore::genRangeUpdate<R717>(p, hi, ip, ix);
+    const grid::GenCell cell = grid::genCell<R717>(p, 0.0);
+    grid::genRangeUpdate<R717>(p, lo, cell.ip, cell.ix);
+    grid::genRangeUpdate<R717>(p, hi, cell.ip, cell.ix);
     return {lo, hi};
 }
 

@@ -59,11 +59,11 @@ struct PhPair {
 TEST_F(States, EveryEnthalpyAccessorIsItsQualityAccessorAtXph) {
     const PhPair pairs[] = {
         R717_PH_CASE(T_ph, T_px) R717_PH_CASE(Ts_ph, Ts_px) R717_PH_CASE(dTsh_ph, dTsh_px)
-        R717_PH_CASE(rho_ph, rho_px) R717_PH_CASE(s_ph, s_px) R717_PH_CASE(Cp_ph, Cp_px)
-        R717_PH_CASE(lambda_ph, lambda_px) R717_PH_CASE(mu_ph, mu_px) R717_PH_CASE(nu_ph, nu_px)
-        R717_PH_CASE(Pr_ph, Pr_px) R717_PH_CASE(CpCv_ph, CpCv_px) R717_PH_CASE(n_is_ph, n_is_px)
-        R717_PH_CASE(c_ph, c_px) R717_PH_CASE(drhodp_ph, drhodp_px2)
-        R717_PH_CASE(drhodh_ph, drhodh_px2)};
+            R717_PH_CASE(rho_ph, rho_px) R717_PH_CASE(s_ph, s_px) R717_PH_CASE(Cp_ph, Cp_px)
+                R717_PH_CASE(lambda_ph, lambda_px) R717_PH_CASE(mu_ph, mu_px) R717_PH_CASE(
+                    nu_ph, nu_px) R717_PH_CASE(Pr_ph, Pr_px) R717_PH_CASE(CpCv_ph, CpCv_px)
+                    R717_PH_CASE(n_is_ph, n_is_px) R717_PH_CASE(c_ph, c_px)
+                        R717_PH_CASE(drhodp_ph, drhodp_px) R717_PH_CASE(drhodh_ph, drhodh_px)};
     for (const PhPair& c : pairs)
         for (double p : {1e5, 1e6, 8e6, 1.06e7})
             for (double h : {-1e5, 4e5, 1.2e6, 1.9e6}) {
@@ -459,7 +459,7 @@ TEST_F(States, PressureFromVolumeAtQuality) {
     };
     for (const Case c : {Case{1e6, 0.5, 0}, Case{1e6, 1.28, 0}, Case{1e6, 0.1, 402},
                          Case{2e6, 0.2, 402}, Case{1e6, 0.21, 0}}) {
-        const double v = r.FGenPro_PX(4, c.p, c.x);
+        const double v = r.v_px(c.p, c.x);
         for (auto stage : {&cores::vxGen<R717>, &cores::vxSat<R717>}) {
             int err = -1;
             const pxProperties s = stage(inSwitchedMode(r), v, c.x, err);
@@ -599,7 +599,7 @@ TEST_F(States, QualityFromEntropySnapsToTheSaturationLines) {
 TEST_F(States, QualityFromVolumeKeepsItsBracket) {
     int err = 0;
     const double p = 1e6;
-    const double vl = r.FGenPro_PX(4, p, 0.0), vv = r.FGenPro_PX(4, p, 1.0);
+    const double vl = r.v_px(p, 0.0), vv = r.v_px(p, 1.0);
     for (double v : {vv * 1.01, vv * 3.0, vv * 100.0}) {
         const double x = r.x_pv(p, v, err);
         EXPECT_GE(x, 1.0);
@@ -611,10 +611,10 @@ TEST_F(States, QualityFromVolumeKeepsItsBracket) {
         EXPECT_LE(x, 1.0);
     }
     EXPECT_EQ(r.x_pv(p, vv, err), 1.0);
-    EXPECT_NEAR(r.x_pv(p, r.FGenPro_PX(4, p, -0.08), err), -0.08, 1e-6);
+    EXPECT_NEAR(r.x_pv(p, r.v_px(p, -0.08), err), -0.08, 1e-6);
     // Above PSEUDO: no snapping, any quality in [-10, 10].
     for (double x : {-0.05, 0.0, 0.6, 1.0, 1.9}) {
-        const double q = r.x_pv(1.08e7, r.FGenPro_PX(4, 1.08e7, x), err);
+        const double q = r.x_pv(1.08e7, r.v_px(1.08e7, x), err);
         EXPECT_NEAR(q, x, 1e-6);
         EXPECT_EQ(err, 0);
     }

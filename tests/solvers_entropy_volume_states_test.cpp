@@ -339,8 +339,8 @@ TEST(SaturationTemperatureSolvers, TemperatureAndSuperheatIsATemperaturePair) {
 
 TEST(ChordSolvers, VolumeAndSuperheatPreChecks) {
     Obj r;
-    const double vV = Obj::FGenPro_PX(4, R717::PSEUDO, 1.0);
-    const double vL = Obj::FGenPro_PX(4, R717::PSEUDO, 0.0);
+    const double vV = grid::genValue<R717>(4, R717::PSEUDO, 1.0, grid::bilinearSwitch());
+    const double vL = grid::genValue<R717>(4, R717::PSEUDO, 0.0, grid::bilinearSwitch());
     struct Case {
         double v, dTsh;
         int code;
@@ -369,7 +369,7 @@ TEST(TemperatureVolumeSolver, SaturatedVapourVolumeIsTheDewState) {
         const double pv = r.p_Tx(T, 1.0);
         pxProperties out{};
         int err = -1;
-        r.px_Tv(T, Obj::FGenPro_PX(4, pv, 1.0), &out, err);
+        r.px_Tv(T, grid::genValue<R717>(4, pv, 1.0, grid::bilinearSwitch()), &out, err);
         EXPECT_EQ(err, 0);
         EXPECT_EQ(out.p, pv);
         EXPECT_EQ(out.x, 1.0);

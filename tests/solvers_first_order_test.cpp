@@ -75,7 +75,10 @@ void coordinatesOf(const Engine& r, Coordinates c, const State& s, double& a, do
 }
 
 #define R717_VALUE(op) [](const Engine& e, double a, double b) { return e.op(a, b); }
-#define R717_GRID(k) [](const Engine&, double a, double b) { return Engine::FGenPro_PX(k, a, b); }
+#define R717_GRID(k)                                                  \
+    [](const Engine&, double a, double b) {                           \
+        return grid::genValue<R717>(k, a, b, grid::bilinearSwitch()); \
+    }
 
 std::vector<ChangeCase> cases() {
     using C = Coordinates;

@@ -242,7 +242,7 @@ Solve qualityAtP(double (Engine::*fn)(double, double, int&) const, Quantity b) {
     };
 }
 
-double vAt(Engine& r, double p, double x) { return r.FGenPro_PX(4, p, x); }
+double vAt(Engine& r, double p, double x) { return r.v_px(p, x); }
 
 std::vector<PairSpec> pairSpecs() {
     using S = const Sample&;

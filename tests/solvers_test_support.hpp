@@ -31,8 +31,7 @@ struct Inputs {
 inline Inputs inputsOf(const Engine& r, double p, double x) {
     const double T = r.T_px(p, x);
     const double Ts = r.Ts_px(p, x);
-    const double v = Engine::FGenPro_PX(RefrigerantProperties::genIndex::v, p, x);
-    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), v};
+    return {p, x, T, Ts, T - Ts, r.h_px(p, x), r.s_px(p, x), r.v_px(p, x)};
 }
 
 // Values that no input should be: not numbers, infinities, absurd sizes,
