@@ -83,8 +83,8 @@ R717_ALWAYS_INLINE DoublePair pairAt(const float* node, int k) {
 // The listed indices as pairs (k, k + 1) and single indices, for nodes of
 // `width` floats: a pair never reads past a node's last float.
 struct PairPlan {
-    int pair[kMaxIndex], pairs = 0;
-    int single[kMaxIndex], singles = 0;
+    int pair[kMaxIndex]{}, pairs = 0;
+    int single[kMaxIndex]{}, singles = 0;
 };
 
 template <std::size_t N>
