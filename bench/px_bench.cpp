@@ -33,7 +33,8 @@ using RefrigerantProperties::SatRefProperties;
 using RefrigerantProperties::SatRefPropertiesPipe;
 using RefrigerantProperties::SatThermalPro;
 using RefrigerantProperties::SatTransportPro;
-using Engine = Refrigerant<R717>;
+namespace grid = RefrigerantProperties::grid;
+using RefrigerantProperties::R717;
 
 RefrigerantInterface* g_ref = nullptr;
 
@@ -76,12 +77,15 @@ void registerValues() {
     registerBoth("T_px.bicubic",
                  [](const State& s) { benchmark::DoNotOptimize(g_ref->T_px(s.p, s.x)); },
                  Method::bicubic);
-    registerBoth("FGenPro_PX", [](const State& s) {
-        benchmark::DoNotOptimize(Engine::FGenPro_PX(kT, s.p, s.x));
+    registerBoth("genValue", [](const State& s) {
+        benchmark::DoNotOptimize(grid::genValue<R717>(kT, s.p, s.x, grid::bilinearSwitch()));
     });
-    registerBoth("FGenPro_PX.bicubic", [](const State& s) {
-        benchmark::DoNotOptimize(Engine::FGenPro_PX(kT, s.p, s.x));
-    }, Method::bicubic);
+    registerBoth(
+        "genValue.bicubic",
+        [](const State& s) {
+            benchmark::DoNotOptimize(grid::genValue<R717>(kT, s.p, s.x, grid::bilinearSwitch()));
+        },
+        Method::bicubic);
     R717_BENCH_PX(h_px, Method::bilinear);
     R717_BENCH_PX(rho_px, Method::bilinear);
     R717_BENCH_PX(dTsh_px, Method::bilinear);
@@ -89,11 +93,11 @@ void registerValues() {
 }
 
 void registerDerivatives() {
-    registerBoth("DxFGenPro_PX", [](const State& s) {
-        benchmark::DoNotOptimize(Engine::DxFGenPro_PX(kT, s.p, s.x));
+    registerBoth("genDx", [](const State& s) {
+        benchmark::DoNotOptimize(grid::genDx<R717>(kT, s.p, s.x, grid::bilinearSwitch()));
     });
-    registerBoth("DpFGenPro_PX", [](const State& s) {
-        benchmark::DoNotOptimize(Engine::DpFGenPro_PX(kT, s.p, s.x));
+    registerBoth("genDp", [](const State& s) {
+        benchmark::DoNotOptimize(grid::genDp<R717>(kT, s.p, s.x, grid::bilinearSwitch()));
     });
     R717_BENCH_PX(dTdx_px, Method::bilinear);
     R717_BENCH_PX(dTdp_px, Method::bilinear);
@@ -295,8 +299,8 @@ int main(int argc, char** argv) {
                           {{"T_px", 1.3},
                            {"computeGenValues_px", 3.0},
                            {"computeSatValues_px", 3.0},
-                           {"DxFGenPro_PX", 3.0},
-                           {"FGenPro_PX.bicubic", 5.0},
+                           {"genDx", 3.0},
+                           {"genValue.bicubic", 5.0},
                            {"T_ph", 4.0},
                            {"computeGenValuesPipev2_px", 3.0},
                            {"computeGenValues_px.bicubic", 12.0},

@@ -259,3 +259,7 @@ private:
 };
 
 }  // namespace RefrigerantProperties::grid::bicubic
+
+namespace RefrigerantProperties::grid {
+using bicubic::IsobarWeights;
+}  // namespace RefrigerantProperties::grid

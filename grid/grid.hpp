@@ -23,9 +23,3 @@
 #include "grid/interpolation_switch.hpp"
 #include "grid/range_checks.hpp"
 #include "grid/saturation_grid.hpp"
-
-namespace RefrigerantProperties {
-// The engine's former namespaces, for the callers not yet moved to grid::.
-namespace gridcore = grid;
-namespace bicubic = grid::bicubic;
-}  // namespace RefrigerantProperties

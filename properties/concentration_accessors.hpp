@@ -13,8 +13,8 @@ namespace RefrigerantProperties {
 template <class Fluid>
 void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
     static_assert(Fluid::NC <= MAX_COMPONENTS, "the record holds at most MAX_COMPONENTS");
-    const double ps = recordcore::satPressure<Fluid>(p);
-    recordcore::withSatCell(*this, ps, x, bilinearSwitch(), [&](auto& cell) R717_INLINE_LAMBDA {
+    const double ps = grid::satPressure<Fluid>(p);
+    recordcore::withSatCell<Fluid>(ps, x, bilinearSwitch(), [&](auto& cell) R717_INLINE_LAMBDA {
         for (int i = 0; i < Fluid::NC; ++i) {
             record->cliq[i] = cell.concentration(concentration::kFirstLiquid + i);
             record->cvap[i] = cell.concentration(concentration::firstVapour<Fluid>() + i);

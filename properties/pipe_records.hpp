@@ -119,7 +119,7 @@ struct PipeSlopes {
 
 template <class Fluid, class Cell>
 PipeSlopes pipeSlopes(Cell& cell, double x, const double* values) {
-    if (gridcore::awayFromSaturationLines<Fluid>(x)) {
+    if (grid::awayFromSaturationLines<Fluid>(x)) {
         const LineDifferences d = cell.lineDifferences(g::h, g::v);
         return {values[g::hp], d.d1, values[g::vp], d.d2};
     }
@@ -134,8 +134,7 @@ template <class Fluid, class Change>
 void genPipeChanges(double p, double x, bool bilinearMode, Change change,
                     GenRefPropertiesPipev2* record, int& error) {
     scatterChanges<kPipev2Fields>(
-        change,
-        [&](int k) { return Refrigerant<Fluid>::FGenPro_PX(k, p, x, bilinearMode); }, record);
+        change, [&](int k) { return grid::genValue<Fluid>(k, p, x, bilinearMode); }, record);
     error = kPipeChangeCode;
 }
 
@@ -145,8 +144,7 @@ template <class Fluid, class Change>
 void satPipeChanges(double p, double x, bool bilinearMode, Change change,
                     SatRefPropertiesPipe* record) {
     scatterChanges<kSatPipeFields>(
-        change,
-        [&](int k) { return Refrigerant<Fluid>::FSatPro_PX(k, p, x, bilinearMode); }, record);
+        change, [&](int k) { return grid::satValue<Fluid>(k, p, x, bilinearMode); }, record);
 }
 
 }  // namespace RefrigerantProperties::recordcore
@@ -159,7 +157,7 @@ template <class Fluid>
 R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     double p, double x, GenRefPropertiesPipeph* record, int& error, bool mode) const {
     using namespace recordcore;
-    withGenCell(*this, p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
+    withGenCell<Fluid>(p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
         double values[kMaxIndex];  // only the listed indices are written and read
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
         scatter<kPipePHFields>(values, record);
@@ -176,7 +174,7 @@ void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record, int& error,
                                                      bool mode) const {
     recordcore::genPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return DpFGenPro_PX(k, p, x, mode); }, record, error);
+        p, x, mode, [&](int k) { return grid::genDp<Fluid>(k, p, x, mode); }, record, error);
 }
 
 // Bilinear mode takes the x-derivative of v as the value records do (node
@@ -186,8 +184,8 @@ void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record, int& error,
                                                      bool mode) const {
     auto change = [&](int k) {
-        if (mode && k == genIndex::v) return vx_px2(p, x, kBilinear);
-        return DxFGenPro_PX(k, p, x, mode);
+        if (mode && k == genIndex::v) return grid::genVx<Fluid>(p, x, kBilinear);
+        return grid::genDx<Fluid>(k, p, x, mode);
     };
     recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
 }
@@ -199,8 +197,9 @@ void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double 
                                                      bool mode) const {
     auto change = [&](int k) {
         if (mode && k == genIndex::v)
-            return vx_px2(p, x, kBilinear) * dx + vp_px2(p, x, kBilinear) * dp;
-        return DFGenPro_PX(k, p, x, dp, dx, mode);
+            return grid::genVx<Fluid>(p, x, kBilinear) * dx +
+                   grid::genVp<Fluid>(p, x, kBilinear) * dp;
+        return grid::genChange<Fluid>(k, p, x, dp, dx, mode);
     };
     recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
 }
@@ -210,7 +209,7 @@ void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return DpFSatPro_PX(k, p, x, mode); }, record);
+        p, x, mode, [&](int k) { return grid::satDp<Fluid>(k, p, x, mode); }, record);
 }
 
 template <class Fluid>
@@ -218,7 +217,7 @@ void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return DxFSatPro_PX(k, p, x, mode); }, record);
+        p, x, mode, [&](int k) { return grid::satDx<Fluid>(k, p, x, mode); }, record);
 }
 
 template <class Fluid>
@@ -226,7 +225,7 @@ void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return DFSatPro_PX(k, p, x, dp, dx, mode); }, record);
+        p, x, mode, [&](int k) { return grid::satChange<Fluid>(k, p, x, dp, dx, mode); }, record);
 }
 
 // The interface forms, each reading the switch once.

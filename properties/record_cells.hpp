@@ -27,6 +27,8 @@
 
 namespace RefrigerantProperties::recordcore {
 
+namespace bicubic = grid::bicubic;
+
 // Short names of the property indices in the record tables.
 namespace g = genIndex;
 namespace sat = satIndex;
@@ -41,13 +43,6 @@ constexpr bicubic::Surface surfaceOf(Quantity q) {
 // Stencil sizes of the bicubic path.
 inline constexpr int kStencil = 16;
 inline constexpr int kCorners = 4;
-
-// Stencil and corner derivatives of one property, and its coefficients.
-struct BicubicPatch {
-    double P[kStencil]{}, X[kStencil]{}, V[kStencil]{};
-    double Fp[kCorners]{}, Fx[kCorners]{}, Fpx[kCorners]{};
-    double C[kStencil]{};
-};
 
 // ---- General grid ----
 
@@ -176,111 +171,161 @@ struct GuardedSlopes {
     double dp1, dx1, dp2, dx2;
 };
 
-// Bilinear path: corner coordinates and fractions once per record, four
-// corner values per property. The derivative records take the guarded
-// single-property derivatives, which locate the cell again.
-template <class Fluid>
-class GenBilinearCell {
-    using R = Refrigerant<Fluid>;
+// The bilinear cell of a table (r, c) and the point's fractions in it,
+// formed once per record; four corner values per property.
+struct BilinearPoint {
+    int r, c;
+    grid::Fractions f;
 
-public:
-    R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x)
-        : GenBilinearCell(refrigerant, p, x, gridcore::genRow<Fluid>(p)) {}
-
-    // With the row of p already known (gridcore::genRow).
-    R717_ALWAYS_INLINE GenBilinearCell(const R& refrigerant, double p, double x, int row)
-        : r_(refrigerant), p_(p), x_(x), ip_(row) {
-        double xre;
-        ix_ = gridcore::genColumn<Fluid>(x, xre);
-        r_.getGenSWCornerPXValue(ip_, ix_, buf_);
-        r_.computeGenFrac(buf_, p, x, xre, fx_, fp_);
+    template <class Table>
+    R717_ALWAYS_INLINE double value(const Table& table, int k) const {
+        return grid::bilinear(grid::cornersOf(table, k, r, c), f);
     }
 
-    R717_ALWAYS_INLINE double value(int k) {
-        r_.getGenGridPointValues(k, ip_, ix_, buf_);
-        return r_.bilinear(buf_, fx_, fp_);
+    template <const auto& Indices, int Width, class Table>
+    R717_ALWAYS_INLINE void valuesListed(const Table& table, double* values) const {
+        const BilinearCorners b = bilinearCorners(table, r, c, f.fx, f.fp);
+        weightedProperties<Indices, Width, SumStart::FirstTerm>(b.node, b.w, values);
     }
-
-    template <Quantity Q, const auto& Indices>
-        requires(Q == Quantity::Value)
-    R717_ALWAYS_INLINE void evaluateListed(double* values) const {
-        const BilinearCorners c = bilinearCorners(Fluid::GEN, ip_, ix_, fx_, fp_);
-        weightedProperties<Indices, Fluid::NGEN_PROPS, SumStart::FirstTerm>(c.node, c.w, values);
-    }
-
-    // The specific volume has a kink at the saturation lines: next to them its
-    // x-derivative is a difference quotient of interpolated values, elsewhere
-    // the interpolated node slope.
-    double dx(int k) const {
-        if (k == genIndex::v) return R::vx_px2(p_, x_, kBilinear);
-        return R::DxFGenPro_PX(k, p_, x_, kBilinear);
-    }
-
-    double dp(int k) const { return R::DpFGenPro_PX(k, p_, x_, kBilinear); }
-
-    int errorCode() const { return R::computeGenErrorFlag(p_, x_, ip_, ix_); }
-
-    GuardedSlopes guardedSlopes(int k1, int k2) const {
-        return {R::DpFGenPro_PX(k1, p_, x_, kBilinear), R::DxFGenPro_PX(k1, p_, x_, kBilinear),
-                R::DpFGenPro_PX(k2, p_, x_, kBilinear), R::DxFGenPro_PX(k2, p_, x_, kBilinear)};
-    }
-
-    // The central differences in x of properties k1 and k2 over
-    // x +- kLineHalfStep, of the single-property values.
-    LineDifferences lineDifferences(int k1, int k2) const {
-        using gridcore::kLineHalfStep;
-        auto at = [&](int k, double x) { return R::FGenPro_PX(k, p_, x, kBilinear); };
-        return {(at(k1, x_ + kLineHalfStep) - at(k1, x_ - kLineHalfStep)) * gridcore::kLineStepRe,
-                (at(k2, x_ + kLineHalfStep) - at(k2, x_ - kLineHalfStep)) * gridcore::kLineStepRe};
-    }
-
-private:
-    const R& r_;
-    double p_, x_;
-    int ip_, ix_;
-    double buf_[7];
-    double fx_, fp_;
 };
 
-// Bicubic path: the node weights of the cell and the point once per record
-// (per quantity asked for), then a dot product per property.
-template <class Fluid>
-class GenBicubicCell {
-    using R = Refrigerant<Fluid>;
-
+// The node weights of a bicubic cell, formed once per quantity asked for
+// (Locate fills them for a quantity), then a dot product per property.
+template <class Locate>
+class BicubicWeights {
 public:
-    GenBicubicCell(const R&, double p, double x) : p_(p), x_(x) {
-        double xre;
-        R::computeGenIndex(p, x, ip_, ix_, xre);
+    explicit BicubicWeights(Locate locate) : locate_(locate) {}
+    // With the value weights formed by form(w).
+    template <class Form>
+    BicubicWeights(Locate locate, Form form) : locate_(locate), formed_(Quantity::Value) {
+        form(w_);
     }
 
-    // On an isobar a search has evaluated already: its row, and its cell's
-    // weights where x lies in that cell.
-    GenBicubicCell(const bicubic::IsobarWeights<Fluid>& isobar, double p, double x)
-        : p_(p), x_(x), ip_(isobar.row()), formed_(Quantity::Value) {
-        double xre;
-        ix_ = gridcore::genColumn<Fluid>(x, xre);
-        isobar.weightsAt(x, w_);
+    template <Quantity Q>
+    const bicubic::NodeWeights& weights() {
+        if (formed_ != Q) {
+            locate_.template fill<surfaceOf(Q)>(w_);
+            formed_ = Q;
+        }
+        return w_;
     }
 
     double value(int k) { return weights<Quantity::Value>().dot(k); }
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }
 
-    template <Quantity Q, const auto& Indices>
-    void evaluateListed(double* values) {
+    template <Quantity Q, const auto& Indices, int Width>
+    void dotsListed(double* values) {
         const bicubic::NodeWeights& w = weights<Q>();
-        weightedProperties<Indices, Fluid::NGEN_PROPS, SumStart::Zero>(w.node, w.w, values);
+        weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values);
     }
 
-    int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
+private:
+    Locate locate_;
+    Quantity formed_ = Quantity::None;
+    bicubic::NodeWeights w_;
+};
+
+// Bilinear path: corner coordinates and fractions once per record, four
+// corner values per property. The derivative records take the guarded
+// single-property derivatives, which locate the cell again.
+template <class Fluid>
+class GenBilinearCell {
+public:
+    R717_ALWAYS_INLINE GenBilinearCell(double p, double x)
+        : GenBilinearCell(p, x, grid::genRow<Fluid>(p)) {}
+
+    // With the row of p already known (grid::genRow).
+    R717_ALWAYS_INLINE GenBilinearCell(double p, double x, int row) : p_(p), x_(x) {
+        double xre;
+        const int column = grid::genColumn<Fluid>(x, xre);
+        at_ = {row, column,
+               grid::cellFractions(grid::cellFrame(Fluid::GEN, row, column), p, x, xre)};
+    }
+
+    R717_ALWAYS_INLINE double value(int k) const { return at_.value(Fluid::GEN, k); }
+
+    template <Quantity Q, const auto& Indices>
+        requires(Q == Quantity::Value)
+    R717_ALWAYS_INLINE void evaluateListed(double* values) const {
+        at_.template valuesListed<Indices, Fluid::NGEN_PROPS>(Fluid::GEN, values);
+    }
+
+    // The specific volume has a kink at the saturation lines: next to them its
+    // x-derivative is a difference quotient of interpolated values, elsewhere
+    // the interpolated node slope.
+    double dx(int k) const {
+        if (k == genIndex::v) return grid::genVx<Fluid>(p_, x_, kBilinear);
+        return grid::genDx<Fluid>(k, p_, x_, kBilinear);
+    }
+
+    double dp(int k) const { return grid::genDp<Fluid>(k, p_, x_, kBilinear); }
+
+    int errorCode() const { return grid::genRecordCode<Fluid>(p_, x_, at_.r, at_.c); }
+
+    GuardedSlopes guardedSlopes(int k1, int k2) const {
+        return {
+            grid::genDp<Fluid>(k1, p_, x_, kBilinear), grid::genDx<Fluid>(k1, p_, x_, kBilinear),
+            grid::genDp<Fluid>(k2, p_, x_, kBilinear), grid::genDx<Fluid>(k2, p_, x_, kBilinear)};
+    }
+
+    // The central differences in x of properties k1 and k2 over
+    // x +- kLineHalfStep, of the single-property values.
+    LineDifferences lineDifferences(int k1, int k2) const {
+        using grid::kLineHalfStep, grid::kLineStepRe;
+        auto at = [&](int k, double x) { return grid::genValue<Fluid>(k, p_, x, kBilinear); };
+        return {(at(k1, x_ + kLineHalfStep) - at(k1, x_ - kLineHalfStep)) * kLineStepRe,
+                (at(k2, x_ + kLineHalfStep) - at(k2, x_ - kLineHalfStep)) * kLineStepRe};
+    }
+
+private:
+    double p_, x_;
+    BilinearPoint at_;
+};
+
+// The general grid's bicubic weights at (p, x) in the cell (ip, ix).
+template <class Fluid>
+struct GenWeightsAt {
+    double p, x;
+    int ip, ix;
+
+    template <bicubic::Surface S>
+    void fill(bicubic::NodeWeights& w) const {
+        bicubic::genWeights<Fluid, S>(p, x, ip, ix, w);
+    }
+};
+
+// Bicubic path: the node weights of the cell and the point once per record
+// (per quantity asked for), then a dot product per property.
+template <class Fluid>
+class GenBicubicCell : public BicubicWeights<GenWeightsAt<Fluid>> {
+    using Weights = BicubicWeights<GenWeightsAt<Fluid>>;
+
+public:
+    GenBicubicCell(double p, double x) : GenBicubicCell(grid::genCell<Fluid>(p, x), p, x) {}
+
+    // On an isobar a search has evaluated already: its row, and its cell's
+    // weights where x lies in that cell.
+    GenBicubicCell(const bicubic::IsobarWeights<Fluid>& isobar, double p, double x)
+        : Weights(at(p, x, isobar.row()), [&](bicubic::NodeWeights& w) { isobar.weightsAt(x, w); }),
+          p_(p),
+          x_(x),
+          ip_(isobar.row()),
+          ix_(columnOf(x)) {}
+
+    template <Quantity Q, const auto& Indices>
+    void evaluateListed(double* values) {
+        this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values);
+    }
+
+    int errorCode() const { return grid::genStencilCode<Fluid>(p_, x_, ip_, ix_); }
 
     // The single-property guarded derivatives locate this cell as well: the
     // cell's derivative weights, formed once per quantity for both.
     GuardedSlopes guardedSlopes(int k1, int k2) {
-        const bicubic::NodeWeights& wp = weights<Quantity::Dp>();
+        const bicubic::NodeWeights& wp = this->template weights<Quantity::Dp>();
         const LineDifferences dp = twoDots(wp, wp.w, k1, k2);
-        const bicubic::NodeWeights& wx = weights<Quantity::Dx>();
+        const bicubic::NodeWeights& wx = this->template weights<Quantity::Dx>();
         const LineDifferences dx = twoDots(wx, wx.w, k1, k2);
         return {guarded<bicubic::Surface::Dp>(dp.d1, k1), guarded<bicubic::Surface::Dx>(dx.d1, k1),
                 guarded<bicubic::Surface::Dp>(dp.d2, k2), guarded<bicubic::Surface::Dx>(dx.d2, k2)};
@@ -290,39 +335,46 @@ public:
     // (they share its nodes and row weights), one dot product per property
     // with the difference of their column weights.
     LineDifferences lineDifferences(int k1, int k2) {
-        using gridcore::kLineHalfStep;
-        const bicubic::NodeWeights& here = weights<Quantity::Value>();
+        using grid::kLineHalfStep, grid::kLineStepRe;
+        const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
         if (inThisCell(x_ + kLineHalfStep) && inThisCell(x_ - kLineHalfStep)) {
             double w[kStencil];
             bicubic::columnDifferenceWeights(here, x_ + kLineHalfStep, x_ - kLineHalfStep, w);
             const LineDifferences d = twoDots(here, w, k1, k2);
-            return {d.d1 * gridcore::kLineStepRe, d.d2 * gridcore::kLineStepRe};
+            return {d.d1 * kLineStepRe, d.d2 * kLineStepRe};
         }
         const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
         const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
-        return {(up.d1 - down.d1) * gridcore::kLineStepRe, (up.d2 - down.d2) * gridcore::kLineStepRe};
+        return {(up.d1 - down.d1) * kLineStepRe, (up.d2 - down.d2) * kLineStepRe};
     }
 
 private:
+    GenBicubicCell(const grid::GenCell& cell, double p, double x)
+        : Weights({p, x, cell.ip, cell.ix}), p_(p), x_(x), ip_(cell.ip), ix_(cell.ix) {}
+
+    static int columnOf(double x) {
+        double xre;
+        return grid::genColumn<Fluid>(x, xre);
+    }
+    static GenWeightsAt<Fluid> at(double p, double x, int row) { return {p, x, row, columnOf(x)}; }
+
     template <bicubic::Surface S>
     double guarded(double d, int k) const {
-        return gridcore::guardDerivative<Fluid>(d, p_, x_, ip_, ix_, [k](double pm, double xm) {
+        return grid::guardDerivative<Fluid>(d, p_, x_, ip_, ix_, [k](double pm, double xm) {
             return grid::rawDerivative<grid::GenSurface<Fluid>, S>(k, pm, xm, kBicubic);
         });
     }
 
     // The single-property lookup of (p, xs) takes the record's cell.
     bool inThisCell(double xs) {
-        double xre;
-        return bicubic::clampCell(gridcore::genColumn<Fluid>(xs, xre), Fluid::NXGEN) ==
-               weights<Quantity::Value>().column;
+        return bicubic::clampCell(columnOf(xs), Fluid::NXGEN) ==
+               this->template weights<Quantity::Value>().column;
     }
 
     // Properties k1 and k2 at (p, xs), as the single-property path gives them.
     LineDifferences valuesAt(double xs, int k1, int k2) {
-        const bicubic::NodeWeights& here = weights<Quantity::Value>();
-        double xre;
-        const int column = gridcore::genColumn<Fluid>(xs, xre);
+        const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
+        const int column = columnOf(xs);
         if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
             double w[kStencil];
             bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
@@ -333,146 +385,98 @@ private:
         return twoDots(other, other.w, k1, k2);
     }
 
-    template <Quantity Q>
-    const bicubic::NodeWeights& weights() {
-        if (formed_ != Q) {
-            bicubic::genWeights<Fluid, surfaceOf(Q)>(p_, x_, ip_, ix_, w_);
-            formed_ = Q;
-        }
-        return w_;
-    }
-
     double p_, x_;
     int ip_, ix_;
-    Quantity formed_ = Quantity::None;
-    bicubic::NodeWeights w_;
 };
 
 // The bicubic path stays out of line so that the bilinear one inlines.
-template <class Cell, class Fluid, class Body>
-[[gnu::noinline]] void withCellOutOfLine(const Refrigerant<Fluid>& r, double p, double x,
-                                         Body& body) {
-    Cell cell(r, p, x);
+template <class Cell, class Body>
+[[gnu::noinline]] void withCellOutOfLine(double p, double x, Body& body) {
+    Cell cell(p, x);
     body(cell);
 }
 
 // Runs body on the cell of (p, x) of the path that bilinearMode selects.
-template <template <class> class BilinearCell, template <class> class BicubicCell, class Fluid,
-          class Body>
-R717_ALWAYS_INLINE void withCell(const Refrigerant<Fluid>& r, double p, double x,
-                                 bool bilinearMode, Body&& body) {
+template <class BilinearCell, class BicubicCell, class Body>
+R717_ALWAYS_INLINE void withCell(double p, double x, bool bilinearMode, Body&& body) {
     if (bilinearMode) {
-        BilinearCell<Fluid> cell(r, p, x);
+        BilinearCell cell(p, x);
         body(cell);
     } else {
-        withCellOutOfLine<BicubicCell<Fluid>>(r, p, x, body);
+        withCellOutOfLine<BicubicCell>(p, x, body);
     }
 }
 
 template <class Fluid, class Body>
-R717_ALWAYS_INLINE void withGenCell(const Refrigerant<Fluid>& r, double p, double x,
-                                    bool bilinearMode, Body&& body) {
-    withCell<GenBilinearCell, GenBicubicCell>(r, p, x, bilinearMode, body);
+R717_ALWAYS_INLINE void withGenCell(double p, double x, bool bilinearMode, Body&& body) {
+    withCell<GenBilinearCell<Fluid>, GenBicubicCell<Fluid>>(p, x, bilinearMode, body);
 }
 
 // ---- Saturation grid (and the concentration grid on the same nodes) ----
 
-// The saturation grid ends at PSEUDO; records evaluate higher pressures there.
-template <class Fluid>
-constexpr double satPressure(double p) {
-    return p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
-}
-
 // Bilinear path: corner coordinates and fractions once per record.
 template <class Fluid>
 class SatBilinearCell {
-    using R = Refrigerant<Fluid>;
-
 public:
     // p is already limited to PSEUDO.
-    R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x)
-        : SatBilinearCell(refrigerant, p, x, gridcore::satRow<Fluid>(p)) {}
+    R717_ALWAYS_INLINE SatBilinearCell(double p, double x)
+        : SatBilinearCell(p, x, grid::satRow<Fluid>(p)) {}
 
-    // With the row of p already known (gridcore::satRow).
-    R717_ALWAYS_INLINE SatBilinearCell(const R& refrigerant, double p, double x, int row)
-        : r_(refrigerant), p_(p), x_(x), row_(row), col_(gridcore::satColumn<Fluid>(x)) {
-        r_.getSatSWCornerPXValue(row_, col_, buf_);
-        r_.computeSatFrac(buf_, p, x, fx_, fp_);
+    // With the row of p already known (grid::satRow).
+    R717_ALWAYS_INLINE SatBilinearCell(double p, double x, int row) : p_(p), x_(x) {
+        const int column = grid::satColumn<Fluid>(x);
+        at_ = {row, column,
+               grid::satFractions<Fluid>(grid::cellFrame(Fluid::SAT, row, column), p, x)};
     }
 
-    R717_ALWAYS_INLINE double value(int k) {
-        r_.getSatGridPointValues(k, row_, col_, buf_);
-        return r_.bilinear(buf_, fx_, fp_);
-    }
+    R717_ALWAYS_INLINE double value(int k) const { return at_.value(Fluid::SAT, k); }
 
     template <Quantity Q, const auto& Indices>
         requires(Q == Quantity::Value)
     R717_ALWAYS_INLINE void evaluateListed(double* values) const {
-        const BilinearCorners c = bilinearCorners(Fluid::SAT, row_, col_, fx_, fp_);
-        weightedProperties<Indices, Fluid::NSAT_PROPS, SumStart::FirstTerm>(c.node, c.w, values);
+        at_.template valuesListed<Indices, Fluid::NSAT_PROPS>(Fluid::SAT, values);
     }
 
-    R717_ALWAYS_INLINE double concentration(int k) {
-        r_.getConGridPointValues(k, row_, col_, buf_);
-        return r_.bilinear(buf_, fx_, fp_);
-    }
+    R717_ALWAYS_INLINE double concentration(int k) const { return at_.value(Fluid::CON, k); }
 
-    double dx(int k) const { return R::DxFSatPro_PX(k, p_, x_, kBilinear); }
-    double dp(int k) const { return R::DpFSatPro_PX(k, p_, x_, kBilinear); }
+    double dx(int k) const { return grid::satDx<Fluid>(k, p_, x_, kBilinear); }
+    double dp(int k) const { return grid::satDp<Fluid>(k, p_, x_, kBilinear); }
 
 private:
-    const R& r_;
     double p_, x_;
-    int row_, col_;
-    double buf_[7];
-    double fx_, fp_;
+    BilinearPoint at_;
+};
+
+// The saturation grid's bicubic weights at (p, x), x limited to the
+// saturation quality range, as the single-property path takes them.
+template <class Fluid>
+struct SatWeightsAt {
+    double p, x;
+
+    template <bicubic::Surface S>
+    void fill(bicubic::NodeWeights& w) const {
+        grid::satPointWeights<Fluid, S>(p, x, w);
+    }
 };
 
 // Bicubic path: the node weights once per record (per quantity), then a dot
-// product per property. Values and derivatives are taken at x limited to
-// the saturation quality range, as the single-property path takes them;
-// the concentrations build their own stencil per component.
+// product per property; the concentrations are the single-property surfaces.
 template <class Fluid>
-class SatBicubicCell {
-    using R = Refrigerant<Fluid>;
-
+class SatBicubicCell : public BicubicWeights<SatWeightsAt<Fluid>> {
 public:
     // p is already limited to PSEUDO.
-    SatBicubicCell(const R&, double p, double x) : p_(p), x_(x) {}
+    SatBicubicCell(double p, double x)
+        : BicubicWeights<SatWeightsAt<Fluid>>({p, x}), p_(p), x_(x) {}
 
-    double value(int k) { return weights<Quantity::Value>().dot(k); }
-    double dx(int k) { return weights<Quantity::Dx>().dot(k); }
-    double dp(int k) { return weights<Quantity::Dp>().dot(k); }
-
-    double concentration(int k) const {
-        BicubicPatch s;
-        R::FConIndexBicubic_PX(k, p_, x_, s.V, s.P, s.X, s.Fp, s.Fx, s.Fpx);
-        const double d1 = s.P[1] - s.P[0];
-        const double d2 = s.X[3] - s.X[0];
-        R::bicubicCoefficient(s.V, s.Fp, s.Fx, s.Fpx, d1, d2, s.C);
-        const double xl = limit(x_, Fluid::XLSAT, Fluid::XUSAT);
-        return R::bicubicResults(s.P[0], s.X[0], d1, d2, s.C, p_, xl);
-    }
+    double concentration(int k) const { return grid::conBicubicValue<Fluid>(k, p_, x_); }
 
 private:
-    template <Quantity Q>
-    const bicubic::NodeWeights& weights() {
-        if (formed_ != Q) {
-            gridcore::satPointWeights<Fluid, surfaceOf(Q)>(p_, x_, w_);
-            formed_ = Q;
-        }
-        return w_;
-    }
-
     double p_, x_;
-    Quantity formed_ = Quantity::None;
-    bicubic::NodeWeights w_;
 };
 
 template <class Fluid, class Body>
-R717_ALWAYS_INLINE void withSatCell(const Refrigerant<Fluid>& r, double p, double x,
-                                    bool bilinearMode, Body&& body) {
-    withCell<SatBilinearCell, SatBicubicCell>(r, p, x, bilinearMode, body);
+R717_ALWAYS_INLINE void withSatCell(double p, double x, bool bilinearMode, Body&& body) {
+    withCell<SatBilinearCell<Fluid>, SatBicubicCell<Fluid>>(p, x, bilinearMode, body);
 }
 
 // ---- Record layouts ----
@@ -537,9 +541,9 @@ R717_ALWAYS_INLINE void fillRecord(Cell& cell, Record* record) {
 // A general-grid record: one cell location, the listed properties, and the
 // range code of the path after the evaluation.
 template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
-R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double x,
-                                  bool bilinearMode, Record* record, int& error) {
-    withGenCell(r, p, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
+R717_ALWAYS_INLINE void genRecord(double p, double x, bool bilinearMode, Record* record,
+                                  int& error) {
+    withGenCell<Fluid>(p, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
         fillRecord<Q, Indices, Fields>(cell, record);
         error = cell.errorCode();
     });
@@ -548,11 +552,11 @@ R717_ALWAYS_INLINE void genRecord(const Refrigerant<Fluid>& r, double p, double 
 // A saturation-grid record: pressures above PSEUDO are evaluated at PSEUDO;
 // the range code (satRecordCode) is set before the evaluation.
 template <Quantity Q, const auto& Indices, const auto& Fields, class Fluid, class Record>
-R717_ALWAYS_INLINE void satRecord(const Refrigerant<Fluid>& r, double p, double x,
-                                  bool bilinearMode, Record* record, int& error) {
-    const double ps = satPressure<Fluid>(p);
-    error = gridcore::satRecordCode<Fluid>(p, x);
-    withSatCell(r, ps, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
+R717_ALWAYS_INLINE void satRecord(double p, double x, bool bilinearMode, Record* record,
+                                  int& error) {
+    const double ps = grid::satPressure<Fluid>(p);
+    error = grid::satRecordCode<Fluid>(p, x);
+    withSatCell<Fluid>(ps, x, bilinearMode, [&](auto& cell) R717_INLINE_LAMBDA {
         fillRecord<Q, Indices, Fields>(cell, record);
     });
 }
@@ -588,14 +592,13 @@ consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF
 // indices, fields, interpolation mode), in its form with the mode given
 // (bilinear) and as the interface operation, which reads the switch. Used
 // inside the library's namespace.
-#define R717_DEFINE_RECORD(name, Record, scheme, Q, indices, fields, mode)                \
-    template <class Fluid>                                                                 \
-    R717_RECORD_ATTRIBUTES_##Q void Refrigerant<Fluid>::name(                              \
-        double p, double x, Record* record, int& error,                                    \
-        [[maybe_unused]] bool bilinear) const {                                            \
-        using namespace recordcore;                                                        \
-        scheme<Quantity::Q, indices, fields>(*this, p, x, mode, record, error);            \
-    }                                                                                      \
+#define R717_DEFINE_RECORD(name, Record, scheme, Q, indices, fields, mode)                      \
+    template <class Fluid>                                                                      \
+    R717_RECORD_ATTRIBUTES_##Q void Refrigerant<Fluid>::name(                                   \
+        double p, double x, Record* record, int& error, [[maybe_unused]] bool bilinear) const { \
+        using namespace recordcore;                                                             \
+        scheme<Quantity::Q, indices, fields, Fluid>(p, x, mode, record, error);                 \
+    }                                                                                           \
     R717_RECORD_IN_SWITCHED_MODE(name, Record, R717_RECORD_ATTRIBUTES_##Q)
 
 // The interface form of a record operation: its mode-explicit form with the

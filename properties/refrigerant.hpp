@@ -41,12 +41,6 @@ namespace RefrigerantProperties {
         double, double, double, double, ::RefrigerantProperties::R*, int&, bool) const;
 #define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) R717_INSTANTIATE_IN_MODE_##FORM(name, R)
 
-// Empty tag type that selects an overload by a compile-time integer.
-template <int v>
-struct Int2Type {
-    enum { value = v };
-};
-
 template <class Fluid>
 class Refrigerant final : public RefrigerantInterface, public Fluid {
 public:
@@ -349,119 +343,15 @@ public:
     R717_RECORDS_IN_MODE(R717_DECLARE_RECORD_IN_MODE)
 
     // ---- Solver pieces that are members but not interface operations ----
-    // x from (p, h) against the saturation enthalpies; x_ph(p, h) forwards here.
-    double x_ph(double p, double h, Int2Type<1>) const;
     // One-sided Newton search for T_px(p, x) = T, used by the (T, v) solver.
     double p_Tx_InitialV(double p0, double T, double x) const;
     // Crossing of the chord A-C with the chord B-D in the (x, p) plane.
     void px_4px(pxProperties* out, pxProperties A, pxProperties B, pxProperties C,
                 pxProperties D) const;
 
-    // ---- Former grid-engine members: forwarders to the free functions of
-    // grid/ for the record cells not yet moved to them ----
-    static void computeGenIndex(double p, double x, int& ip, int& ix, double& xre) {
-        const grid::GenCell c = grid::genCell<Fluid>(p, x);
-        ip = c.ip, ix = c.ix, xre = c.xre;
-    }
-    void getGenSWCornerPXValue(int ip, int ix, double* buf) const {
-        putFrame(grid::cellFrame(Fluid::GEN, ip, ix), buf);
-    }
-    void computeGenFrac(double* buf, double p, double x, double xre, double& fx, double& fp) const {
-        const grid::Fractions f = grid::cellFractions(frameIn(buf), p, x, xre);
-        fx = f.fx, fp = f.fp;
-    }
-    void getGenGridPointValues(int k, int ip, int ix, double* buf) const {
-        putCorners(grid::cornersOf(Fluid::GEN, k, ip, ix), buf);
-    }
-    double bilinear(double* buf, double fx, double fp) const {
-        return grid::bilinear({buf[0], buf[1], buf[2], buf[3]}, {fx, fp});
-    }
-    static double FGenPro_PX(int k, double p, double x) {
-        return grid::genValue<Fluid>(k, p, x, grid::bilinearSwitch());
-    }
-    static double FGenPro_PX(int k, double p, double x, bool m) {
-        return grid::genValue<Fluid>(k, p, x, m);
-    }
-    static double DxFGenPro_PX(int k, double p, double x) {
-        return grid::genDx<Fluid>(k, p, x, grid::bilinearSwitch());
-    }
-    static double DxFGenPro_PX(int k, double p, double x, bool m) {
-        return grid::genDx<Fluid>(k, p, x, m);
-    }
-    static double DpFGenPro_PX(int k, double p, double x) {
-        return grid::genDp<Fluid>(k, p, x, grid::bilinearSwitch());
-    }
-    static double DpFGenPro_PX(int k, double p, double x, bool m) {
-        return grid::genDp<Fluid>(k, p, x, m);
-    }
-    static double DFGenPro_PX(int k, double p, double x, double dp, double dx, bool m) {
-        return grid::genChange<Fluid>(k, p, x, dp, dx, m);
-    }
-    static double vp_px2(double p, double x, bool m) { return grid::genVp<Fluid>(p, x, m); }
-    static double vx_px2(double p, double x, bool m) { return grid::genVx<Fluid>(p, x, m); }
-    static double FSatPro_PX(int k, double p, double x, bool m) {
-        return grid::satValue<Fluid>(k, p, x, m);
-    }
-    static double DpFSatPro_PX(int k, double p, double x, bool m) {
-        return grid::satDp<Fluid>(k, p, x, m);
-    }
-    static double DxFSatPro_PX(int k, double p, double x, bool m) {
-        return grid::satDx<Fluid>(k, p, x, m);
-    }
-    static double DFSatPro_PX(int k, double p, double x, double dp, double dx, bool m) {
-        return grid::satChange<Fluid>(k, p, x, dp, dx, m);
-    }
-    static void bicubicCoefficient(double* y, double* y1, double* y2, double* y12, double d1,
-                                   double d2, double* C) {
-        grid::bicubic::coefficients(y, y1, y2, y12, d1, d2, C);
-    }
-    static double bicubicResults(double p0, double x0, double d1, double d2, double* C, double p,
-                                 double x) {
-        return grid::bicubic::evaluate<grid::Surface::Value>(C, p0, x0, d1, d2, p, x);
-    }
-    static int computeGenErrorFlag(double p, double x, int ip, int ix) {
-        return grid::genRecordCode<Fluid>(p, x, ip, ix);
-    }
-    static int computeGenErrorFlagBicubic(double p, double x, int ip, int ix) {
-        return grid::genStencilCode<Fluid>(p, x, ip, ix);
-    }
-    static int computeSatErrorFlag(double p, double) { return grid::satRangeCode<Fluid>(p); }
-    void getSatSWCornerPXValue(int row, int col, double* buf) const {
-        putFrame(grid::cellFrame(Fluid::SAT, row, col), buf);
-    }
-    void computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) const {
-        const grid::Fractions f = grid::satFractions<Fluid>(frameIn(buf), p, x);
-        fx = f.fx, fp = f.fp;
-    }
-    void getSatGridPointValues(int k, int row, int col, double* buf) const {
-        putCorners(grid::cornersOf(Fluid::SAT, k, row, col), buf);
-    }
-    void getConGridPointValues(int k, int r, int c, double* buf) const {
-        putCorners(grid::cornersOf(Fluid::CON, k, r, c), buf);
-    }
-    static void FConIndexBicubic_PX(int k, double p, double x, double* V, double* P, double* X,
-                                    double* Fp, double* Fx, double* Fpx) {
-        const grid::bicubic::Stencil s =
-            grid::bicubic::satStyleStencilAt<Fluid>(Fluid::CON, k, p, x);
-        for (int i = 0; i < grid::bicubic::kSlots; ++i) V[i] = s.V[i], P[i] = s.P[i], X[i] = s.X[i];
-        for (int i = 0; i < grid::bicubic::kCorners; ++i)
-            Fp[i] = s.Fp[i], Fx[i] = s.Fx[i], Fpx[i] = s.Fpx[i];
-    }
-
 private:
     // The properties at (p, x) in the switch's mode, read once per call.
     static PxView<Fluid> view() { return {grid::bilinearSwitch()}; }
-
-    // The 7-element corner buffers of the record cells: elements 0 to 3 the
-    // corner values, 4 to 6 the south pressure, the west quality and the
-    // north pressure.
-    static void putCorners(const grid::Corners& v, double* buf) {
-        buf[0] = v.sw, buf[1] = v.se, buf[2] = v.nw, buf[3] = v.ne;
-    }
-    static void putFrame(const grid::CellFrame& f, double* buf) {
-        buf[4] = f.pSouth, buf[5] = f.xWest, buf[6] = f.pNorth;
-    }
-    static grid::CellFrame frameIn(const double* buf) { return {buf[4], buf[6], buf[5]}; }
 };
 
 // Explicit instantiation of one interface operation for R717, for use in the

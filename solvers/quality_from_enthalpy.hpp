@@ -26,17 +26,17 @@ R717_ALWAYS_INLINE Rows rowsOf(double p) {
     static_assert(F::PLGEN == F::PLSAT, "both grids start at the same pressure");
     // Below the grids (and for NaN) neither row reads the logarithm.
     const double lp = p >= F::PLGEN ? std::log(p) : 0.0;
-    const double pe = gridcore::satPressure<F>(p);
-    return {gridcore::genRowWith<F>(p, [lp] { return lp; }),
-            gridcore::satRowWith<F>(pe, [&] { return pe == p ? lp : std::log(pe); })};
+    const double pe = grid::satPressure<F>(p);
+    return {grid::genRowWith<F>(p, [lp] { return lp; }),
+            grid::satRowWith<F>(pe, [&] { return pe == p ? lp : std::log(pe); })};
 }
 
 // Bilinear x at pe (limited to PSEUDO) from the saturation enthalpies of
 // saturation row `row`.
 template <class F>
 R717_ALWAYS_INLINE double qualityInSatRow(double pe, int row, double h) {
-    const double hl = gridcore::satBilinearValueInRow<F>(satIndex::hsl, pe, row);
-    const double hv = gridcore::satBilinearValueInRow<F>(satIndex::hsv, pe, row);
+    const double hl = grid::satBilinearValueInRow<F>(satIndex::hsl, pe, row);
+    const double hv = grid::satBilinearValueInRow<F>(satIndex::hsv, pe, row);
     return (h - hl) / (hv - hl);
 }
 
@@ -48,17 +48,12 @@ R717_ALWAYS_INLINE double qualityInSatRow(double pe, int row, double h) {
 template <class F>
 double InMode<F>::x_ph(double p, double h) const {
     if (bilinear) {
-        const double pe = gridcore::satPressure<F>(p);
-        return ph::qualityInSatRow<F>(pe, gridcore::satRow<F>(pe), h);
+        const double pe = grid::satPressure<F>(p);
+        return ph::qualityInSatRow<F>(pe, grid::satRow<F>(pe), h);
     }
-    const gridcore::LineValues hs = gridcore::satBicubicLineValues<F>(
-        satIndex::hsl, satIndex::hsv, gridcore::satPressure<F>(p));
+    const grid::LineValues hs =
+        grid::satBicubicLineValues<F>(satIndex::hsl, satIndex::hsv, grid::satPressure<F>(p));
     return (h - hs.liquid) / (hs.vapour - hs.liquid);
-}
-
-template <class F>
-double Refrigerant<F>::x_ph(double p, double h, Int2Type<1>) const {
-    return inSwitchedMode(*this).x_ph(p, h);
 }
 
 // x changes with p at constant h as h(p, x) = const implies.

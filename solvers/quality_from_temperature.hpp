@@ -57,7 +57,9 @@ public:
         return south_[j][genIndex::T] * (1 - fp_) + north_[j][genIndex::T] * fp_;
     }
 
-    R717_ALWAYS_INLINE static double nodeX(int j) { return gridcore::kColumnHundredths<F>.v[j] * gridcore::kHundredth; }
+    R717_ALWAYS_INLINE static double nodeX(int j) {
+        return grid::kColumnHundredths<F>.v[j] * grid::kHundredth;
+    }
 
     // The x at which the isobar has temperature T, given columns lo < hi with
     // nodeT(lo) <= T < nodeT(hi): the bracket narrows to the cell whose end
@@ -108,9 +110,9 @@ private:
 
 // Columns of the saturation lines and the last column.
 template <class F>
-inline constexpr int kBubbleColumn = gridcore::normalColumnOfHundredths<F>(0.0);
+inline constexpr int kBubbleColumn = grid::normalColumnOfHundredths<F>(0.0);
 template <class F>
-inline constexpr int kDewColumn = gridcore::normalColumnOfHundredths<F>(gridcore::kHundred);
+inline constexpr int kDewColumn = grid::normalColumnOfHundredths<F>(grid::kHundred);
 template <class F>
 inline constexpr int kLastColumn = F::NXGEN - 1;
 
@@ -214,7 +216,7 @@ inline constexpr int kBicubicRefinePasses = 8;
 // slope. Ends when a step is within the iteration's x tolerance at a
 // temperature within its T tolerance; NaN when the passes run out first.
 template <class F>
-double bicubicRootFrom(bicubic::IsobarWeights<F>& isobar, double T, IsobarRoot start) {
+double bicubicRootFrom(grid::IsobarWeights<F>& isobar, double T, IsobarRoot start) {
     double x = start.x;
     double slope = start.slope;
     double f = isobar.value(genIndex::T, x) - T;
@@ -235,7 +237,7 @@ double bicubicRootFrom(bicubic::IsobarWeights<F>& isobar, double T, IsobarRoot s
 // Bicubic T clearly outside the bilinear band: the bicubic root next to the
 // bilinear one, if it is found on that side; NaN otherwise.
 template <class F>
-double bicubicSinglePhaseQuality(bicubic::IsobarWeights<F>& isobar, double p, double T) {
+double bicubicSinglePhaseQuality(grid::IsobarWeights<F>& isobar, double p, double T) {
     const BilinearIsobar<F> iso(p, isobar.row());
     const bool liquid = T < iso.nodeT(kBubbleColumn<F>) - kBicubicSideMargin;
     const bool vapour = T > iso.nodeT(kDewColumn<F>) + kBicubicSideMargin;
@@ -254,8 +256,7 @@ double bicubicSinglePhaseQuality(bicubic::IsobarWeights<F>& isobar, double p, do
 // by regula falsi with the Illinois halving. NaN where that column does not
 // bracket T or the passes run out.
 template <class F>
-double bicubicRootBesideLine(bicubic::IsobarWeights<F>& isobar, double T, double Tline,
-                             bool liquid) {
+double bicubicRootBesideLine(grid::IsobarWeights<F>& isobar, double T, double Tline, bool liquid) {
     constexpr int kPasses = 40;
     const int line = liquid ? kBubbleColumn<F> : kDewColumn<F>;
     double a = BilinearIsobar<F>::nodeX(line);
@@ -281,7 +282,7 @@ double bicubicRootBesideLine(bicubic::IsobarWeights<F>& isobar, double T, double
 
 // x_pT in bicubic mode on the isobar of p (see InMode::x_pT).
 template <class F>
-double bicubicQuality(const InMode<F>& m, bicubic::IsobarWeights<F>& isobar, double p, double T) {
+double bicubicQuality(const InMode<F>& m, grid::IsobarWeights<F>& isobar, double p, double T) {
     const double refined = bicubicSinglePhaseQuality(isobar, p, T);
     if (!std::isnan(refined)) return refined;
     const double Tl = isobar.value(genIndex::T, 0.0);
@@ -310,8 +311,8 @@ double bicubicQuality(const InMode<F>& m, bicubic::IsobarWeights<F>& isobar, dou
 // one isobar, located once.
 template <class F>
 double InMode<F>::x_pT(double p, double T) const {
-    if (bilinear) return search::bilinearQualityInRow(*this, p, T, gridcore::genRow<F>(p));
-    bicubic::IsobarWeights<F> isobar(p);
+    if (bilinear) return search::bilinearQualityInRow(*this, p, T, grid::genRow<F>(p));
+    grid::IsobarWeights<F> isobar(p);
     return search::bicubicQuality(*this, isobar, p, T);
 }
 

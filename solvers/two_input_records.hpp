@@ -202,11 +202,11 @@ int evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, in
 // already: the record computeGenValues_px evaluates, in the same cell,
 // inlined whole as that record is. Returns the record's own code.
 template <class F>
-[[gnu::flatten]] int evaluateInRow(const M<F>& r, const pxProperties& state, int row,
-                                   GenRefPropertiesAll* out, int& err) {
+[[gnu::flatten]] int evaluateInRow(const pxProperties& state, int row, GenRefPropertiesAll* out,
+                                   int& err) {
     using namespace recordcore;
     GenRefProperties rec;  // every field is written
-    GenBilinearCell<F> cell(r.r, state.p, state.x, row);
+    GenBilinearCell<F> cell(state.p, state.x, row);
     fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
     const int evalErr = cell.errorCode();
     mergeGeneral(state, rec, evalErr, out, err);
@@ -223,26 +223,25 @@ struct StagedRecord {
 // (p, h): one logarithm of p locates the saturation row of the quality and
 // the row of the record's cell.
 template <class F>
-StagedRecord bilinearPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out,
-                              int& err) {
+StagedRecord bilinearPhRecord(const M<F>&, double p, double h, GenRefPropertiesAll* out, int& err) {
     const ph::Rows rows = ph::rowsOf<F>(p);
-    const pxProperties state{p, ph::qualityInSatRow<F>(gridcore::satPressure<F>(p), rows.sat, h)};
+    const pxProperties state{p, ph::qualityInSatRow<F>(grid::satPressure<F>(p), rows.sat, h)};
     err = 0;
-    return {state, err, evaluateInRow(r, state, rows.gen, out, err)};
+    return {state, err, evaluateInRow<F>(state, rows.gen, out, err)};
 }
 
 // The saturation record at min(p, PSEUDO): one row lookup for x and the
 // cell, inlined whole as computeSatValues_px is.
 template <class F>
-[[gnu::flatten]] StagedRecord bilinearPhRecord(const M<F>& r, double p, double h,
+[[gnu::flatten]] StagedRecord bilinearPhRecord(const M<F>&, double p, double h,
                                                SatRefProperties* out, int& err) {
     using namespace recordcore;
     const double ps = search::cappedAtPseudo<F>(p);
-    const int row = gridcore::satRow<F>(ps);
+    const int row = grid::satRow<F>(ps);
     const pxProperties state{ps, ph::qualityInSatRow<F>(ps, row, h)};
     err = 0;
-    const int evalErr = Refrigerant<F>::computeSatErrorFlag(ps, state.x);
-    SatBilinearCell<F> cell(r.r, ps, state.x, row);
+    const int evalErr = grid::satRangeCode<F>(ps);
+    SatBilinearCell<F> cell(ps, state.x, row);
     fillRecord<Quantity::Value, kSatIndices, kSatFields>(cell, out);
     mergeSaturation(state, evalErr, err);
     return {state, 0, evalErr};
@@ -253,11 +252,11 @@ template <class F>
 template <class F>
 StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out,
                               int& err) {
-    const int row = gridcore::genRow<F>(p);
+    const int row = grid::genRow<F>(p);
     const double x = search::bilinearQualityInRow(r, p, T, row);
     const pxProperties state = Stage_pT<F>::reported(p, x, err);
     const int stageErr = err;
-    return {state, stageErr, evaluateInRow(r, state, row, out, err)};
+    return {state, stageErr, evaluateInRow<F>(state, row, out, err)};
 }
 
 // (p, T) in bicubic mode, general record: the isobar the quality search
@@ -266,7 +265,7 @@ template <class F>
 [[gnu::flatten]] StagedRecord bicubicPTRecord(const M<F>& r, double p, double T,
                                               GenRefPropertiesAll* out, int& err) {
     using namespace recordcore;
-    bicubic::IsobarWeights<F> isobar(p);
+    grid::IsobarWeights<F> isobar(p);
     const pxProperties state = Stage_pT<F>::reported(p, search::bicubicQuality(r, isobar, p, T), err);
     const int stageErr = err;
     GenRefProperties rec{};

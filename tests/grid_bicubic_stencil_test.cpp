@@ -14,7 +14,7 @@
 namespace {
 
 using namespace r717_test::grid;
-namespace bc = RefrigerantProperties::bicubic;
+namespace bc = RefrigerantProperties::grid::bicubic;
 
 constexpr int kLiquid = 136, kVapour = 186;  // columns of x = 0 and x = 1
 constexpr int kExtension = 244;               // column of x = 2.16, the first wide one
