@@ -137,7 +137,7 @@ R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const 
 }
 
 // The four corners of cell (r, c) of a table, SW, SE, NW, NE, with the
-// corner weights of the bilinear formula (bilinearFormula), so that
+// corner weights of the bilinear formula (grid::bilinear), so that
 // weightedProperties from the first term gives its bits.
 struct BilinearCorners {
     const float* node[kCorners];
@@ -165,8 +165,8 @@ inline LineDifferences twoDots(const bicubic::NodeWeights& cell, const double* w
     return k1 < k2 ? LineDifferences{sum[0], sum[1]} : LineDifferences{sum[1], sum[0]};
 }
 
-// The guarded p- and x-derivatives of two properties, as DpFGenPro_PX and
-// DxFGenPro_PX give them.
+// The guarded p- and x-derivatives of two properties, as grid::genDp and
+// grid::genDx give them.
 struct GuardedSlopes {
     double dp1, dx1, dp2, dx2;
 };
@@ -219,6 +219,9 @@ public:
         const bicubic::NodeWeights& w = weights<Q>();
         weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values);
     }
+
+    // The point and cell the weights are formed for.
+    const Locate& at() const { return locate_; }
 
 private:
     Locate locate_;
@@ -302,23 +305,23 @@ class GenBicubicCell : public BicubicWeights<GenWeightsAt<Fluid>> {
     using Weights = BicubicWeights<GenWeightsAt<Fluid>>;
 
 public:
-    GenBicubicCell(double p, double x) : GenBicubicCell(grid::genCell<Fluid>(p, x), p, x) {}
+    GenBicubicCell(double p, double x) : Weights(locationOf(p, x, grid::genCell<Fluid>(p, x))) {}
 
     // On an isobar a search has evaluated already: its row, and its cell's
     // weights where x lies in that cell.
     GenBicubicCell(const bicubic::IsobarWeights<Fluid>& isobar, double p, double x)
-        : Weights(at(p, x, isobar.row()), [&](bicubic::NodeWeights& w) { isobar.weightsAt(x, w); }),
-          p_(p),
-          x_(x),
-          ip_(isobar.row()),
-          ix_(columnOf(x)) {}
+        : Weights({p, x, isobar.row(), columnOf(x)},
+                  [&](bicubic::NodeWeights& w) { isobar.weightsAt(x, w); }) {}
 
     template <Quantity Q, const auto& Indices>
     void evaluateListed(double* values) {
         this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values);
     }
 
-    int errorCode() const { return grid::genStencilCode<Fluid>(p_, x_, ip_, ix_); }
+    int errorCode() const {
+        const GenWeightsAt<Fluid>& a = this->at();
+        return grid::genStencilCode<Fluid>(a.p, a.x, a.ip, a.ix);
+    }
 
     // The single-property guarded derivatives locate this cell as well: the
     // cell's derivative weights, formed once per quantity for both.
@@ -336,31 +339,32 @@ public:
     // with the difference of their column weights.
     LineDifferences lineDifferences(int k1, int k2) {
         using grid::kLineHalfStep, grid::kLineStepRe;
+        const double x = this->at().x;
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
-        if (inThisCell(x_ + kLineHalfStep) && inThisCell(x_ - kLineHalfStep)) {
+        if (inThisCell(x + kLineHalfStep) && inThisCell(x - kLineHalfStep)) {
             double w[kStencil];
-            bicubic::columnDifferenceWeights(here, x_ + kLineHalfStep, x_ - kLineHalfStep, w);
+            bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
             const LineDifferences d = twoDots(here, w, k1, k2);
             return {d.d1 * kLineStepRe, d.d2 * kLineStepRe};
         }
-        const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
-        const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
+        const LineDifferences up = valuesAt(x + kLineHalfStep, k1, k2);
+        const LineDifferences down = valuesAt(x - kLineHalfStep, k1, k2);
         return {(up.d1 - down.d1) * kLineStepRe, (up.d2 - down.d2) * kLineStepRe};
     }
 
 private:
-    GenBicubicCell(const grid::GenCell& cell, double p, double x)
-        : Weights({p, x, cell.ip, cell.ix}), p_(p), x_(x), ip_(cell.ip), ix_(cell.ix) {}
-
     static int columnOf(double x) {
         double xre;
         return grid::genColumn<Fluid>(x, xre);
     }
-    static GenWeightsAt<Fluid> at(double p, double x, int row) { return {p, x, row, columnOf(x)}; }
+    static GenWeightsAt<Fluid> locationOf(double p, double x, const grid::GenCell& cell) {
+        return {p, x, cell.ip, cell.ix};
+    }
 
     template <bicubic::Surface S>
     double guarded(double d, int k) const {
-        return grid::guardDerivative<Fluid>(d, p_, x_, ip_, ix_, [k](double pm, double xm) {
+        const GenWeightsAt<Fluid>& a = this->at();
+        return grid::guardDerivative<Fluid>(d, a.p, a.x, a.ip, a.ix, [k](double pm, double xm) {
             return grid::rawDerivative<grid::GenSurface<Fluid>, S>(k, pm, xm, kBicubic);
         });
     }
@@ -381,12 +385,10 @@ private:
             return twoDots(here, w, k1, k2);
         }
         bicubic::NodeWeights other;
-        bicubic::genWeights<Fluid, bicubic::Surface::Value>(p_, xs, ip_, column, other);
+        bicubic::genWeights<Fluid, bicubic::Surface::Value>(this->at().p, xs, this->at().ip, column,
+                                                            other);
         return twoDots(other, other.w, k1, k2);
     }
-
-    double p_, x_;
-    int ip_, ix_;
 };
 
 // The bicubic path stays out of line so that the bilinear one inlines.
@@ -465,13 +467,11 @@ template <class Fluid>
 class SatBicubicCell : public BicubicWeights<SatWeightsAt<Fluid>> {
 public:
     // p is already limited to PSEUDO.
-    SatBicubicCell(double p, double x)
-        : BicubicWeights<SatWeightsAt<Fluid>>({p, x}), p_(p), x_(x) {}
+    SatBicubicCell(double p, double x) : BicubicWeights<SatWeightsAt<Fluid>>({p, x}) {}
 
-    double concentration(int k) const { return grid::conBicubicValue<Fluid>(k, p_, x_); }
-
-private:
-    double p_, x_;
+    double concentration(int k) const {
+        return grid::conBicubicValue<Fluid>(k, this->at().p, this->at().x);
+    }
 };
 
 template <class Fluid, class Body>

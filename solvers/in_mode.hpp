@@ -22,27 +22,6 @@
             X(CpCv_ph, CpCv_px) X(n_is_ph, n_is_px) X(c_ph, c_px) X(drhodp_ph, drhodp_px) \
                 X(drhodh_ph, drhodh_px)
 
-// The searches and single values computed in one mode: operation, form of
-// its interface signature. Defined in the solver headers.
-#define R717_SOLVERS_IN_MODE(X)                                                     \
-    X(x_ph, VALUE2) X(dxdp_ph, VALUE2) X(dxdh_ph, VALUE2)                            \
-    X(x_pT, VALUE2) X(h_pT, VALUE2) X(h_ps, VALUE2)                                  \
-    X(x_ps, QUALITY_SOLVER) X(x_pv, QUALITY_SOLVER) X(x_pdTsh, QUALITY_SOLVER)       \
-    X(p_hx, VALUE2) X(p_vx, VALUE2) X(p_dTshx, VALUE2) X(p_sx, VALUE2)               \
-    X(p_Tx, VALUE2) X(p_Tsx, VALUE2)                                                 \
-    X(px_TTs, SOLVER) X(px_Th, SOLVER) X(px_Ts, SOLVER) X(px_hs, SOLVER)             \
-    X(px_TdTsh, SOLVER) X(px_hdTsh, SOLVER) X(px_sdTsh, SOLVER)                      \
-    X(px_Tsh, SOLVER_MUTABLE) X(px_Tsv, SOLVER_MUTABLE) X(px_Tss, SOLVER_MUTABLE)    \
-    X(px_Tv, SOLVER_MUTABLE) X(px_vs, SOLVER_MUTABLE) X(px_hv, SOLVER_MUTABLE)       \
-    X(px_vdTsh, SOLVER_MUTABLE)
-
-// In one mode every solver is const: it reads the tables and nothing else.
-#define R717_IN_MODE_SIGNATURE_VALUE2 R717_SIGNATURE_VALUE2
-#define R717_IN_MODE_SIGNATURE_QUALITY_SOLVER R717_SIGNATURE_QUALITY_SOLVER
-#define R717_IN_MODE_SIGNATURE_SOLVER R717_SIGNATURE_SOLVER
-#define R717_IN_MODE_SIGNATURE_SOLVER_MUTABLE R717_SIGNATURE_SOLVER
-#define R717_DECLARE_IN_MODE(name, FORM) R717_IN_MODE_SIGNATURE_##FORM(, name, _, )
-
 namespace RefrigerantProperties {
 
 template <class F>
@@ -69,9 +48,43 @@ struct InMode : PxView<F> {
     R717_PH_ACCESSORS(R717_PH_ACCESSOR_IN_MODE)
 #undef R717_PH_ACCESSOR_IN_MODE
 
-    // ---- Searches and single values (solvers/) ----
-    R717_SOLVERS_IN_MODE(R717_DECLARE_IN_MODE)
+    // ---- Searches and single values, each defined in the solver file of its
+    // subject (solvers/) ----
+    // The quality at a given pressure: (p, h), (p, T), (p, s), (p, v),
+    // (p, dTsh); and the slopes of x(p, h).
+    double x_ph(double p, double h) const;
+    double dxdp_ph(double p, double h) const;
+    double dxdh_ph(double p, double h) const;
+    double x_pT(double p, double T) const;
+    double h_pT(double p, double T) const;
+    double h_ps(double p, double s) const;
+    double x_ps(double p, double s, int& err) const;
+    double x_pv(double p, double v, int& err) const;
+    double x_pdTsh(double p, double dTsh, int& err) const;
+    // The pressure at a given quality: (h, x), (v, x), (dTsh, x), (s, x),
+    // (T, x), (Ts, x).
+    double p_hx(double h, double x) const;
+    double p_vx(double v, double x) const;
+    double p_dTshx(double dTsh, double x) const;
+    double p_sx(double s, double x) const;
+    double p_Tx(double T, double x) const;
+    double p_Tsx(double Ts, double x) const;
     double p_Tx_InitialV(double p0, double T, double x) const;
+    // The state (p, x) of the pairs with neither input p nor x.
+    void px_TTs(double T, double Ts, pxProperties* out, int& err) const;
+    void px_Th(double T, double h, pxProperties* out, int& err) const;
+    void px_Ts(double T, double s, pxProperties* out, int& err) const;
+    void px_hs(double h, double s, pxProperties* out, int& err) const;
+    void px_TdTsh(double T, double dTsh, pxProperties* out, int& err) const;
+    void px_hdTsh(double h, double dTsh, pxProperties* out, int& err) const;
+    void px_sdTsh(double s, double dTsh, pxProperties* out, int& err) const;
+    void px_Tsh(double Ts, double h, pxProperties* out, int& err) const;
+    void px_Tsv(double Ts, double v, pxProperties* out, int& err) const;
+    void px_Tss(double Ts, double s, pxProperties* out, int& err) const;
+    void px_Tv(double T, double v, pxProperties* out, int& err) const;
+    void px_vs(double v, double s, pxProperties* out, int& err) const;
+    void px_hv(double h, double v, pxProperties* out, int& err) const;
+    void px_vdTsh(double v, double dTsh, pxProperties* out, int& err) const;
 };
 
 // The refrigerant in the mode the switch has now: the one read of a call.

@@ -341,10 +341,11 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
 
 // ---- (Ts, dTsh) ----
 
-// A saturation temperature above the top of the saturation line is replaced
-// by that top and reported with 304 whatever the (T, Ts) record says.
+// The (T, Ts) record at T = Ts + dTsh. A saturation temperature above the
+// top of the saturation line is replaced by that top and reported with 304
+// whatever the (T, Ts) record says.
 template <class F, class Record>
-void reducedRecord(const M<F>& r, double Ts, double dTsh, Record* out, int& err) {
+void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err) {
     const double Tv = r.Ts_px(F::PSEUDO, 1.0);
     err = 0;
     if (Ts > Tv) {
@@ -365,7 +366,7 @@ void reducedRecord(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
 #define R717_RECORD_OF_PAIR_QUALITY R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_CORES R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_OWN R717_RECORD_OF_PAIR_SOLVER
-#define R717_RECORD_OF_PAIR_REDUCED(pair) reducedRecord(r, a, b, out, err)
+#define R717_RECORD_OF_PAIR_REDUCED(pair) record_##pair(r, a, b, out, err)
 #define R717_CASE_OF_PAIR(pair, KIND, ...) \
     case InputPair::pair:                  \
         R717_RECORD_OF_PAIR_##KIND(pair);  \

@@ -135,7 +135,7 @@ TEST(GenDerivatives, SwitchReadingFormsFollowTheSwitch) {
               engine::genValue<R717>(16, p, x, true));
 }
 
-// hx_px2 / vx_px2 read the stored slope away from the saturation lines and
+// genHx / genVx read the stored slope away from the saturation lines and
 // take a central difference within XINCGEN of them, band edges included.
 TEST(GenDerivatives, XSlopeBands) {
     struct Case {

@@ -161,7 +161,7 @@ TEST(GenGrid, QualityFractions) {
     }
 }
 
-// At a node FGenPro_PX returns the stored float, for every property. Row
+// At a node genValue returns the stored float, for every property. Row
 // pressures are exact (the stored float); decimal column qualities that do
 // not land exactly in hundredths agree to rounding.
 TEST(GenGrid, NodeValuesAreReturned) {

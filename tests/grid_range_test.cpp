@@ -20,7 +20,7 @@ constexpr double kKeep = 12345.0;  // marker: the update must leave x alone
 struct Case {
     double p, x;
     int flag, bicubic, update;
-    double pMoved, xMoved;  // after computeGenErrorFlagUpdate; NaN: unchanged
+    double pMoved, xMoved;  // after genRangeUpdate; NaN: unchanged
 };
 
 void expectSame(double got, double want, const char* what, const Case& c) {
