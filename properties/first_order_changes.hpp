@@ -1,25 +1,14 @@
-// First-order property changes: the linearised change of one property for a
-// small step (da, db) of the state, from the partial derivatives at that
-// state. States given as (p, h), (p, s), (p, T) or (T, x) are turned into
-// (p, x) and the derivatives converted through the generalised quality.
-// Each operation reads the interpolation switch once and works in that mode.
+// First-order property changes at states given as (p, h), (p, s), (p, T) or
+// (T, x): the linearised change of one property for a small step (da, db)
+// of the state, from the partial derivatives at the state's (p, x), converted
+// through the generalised quality (the changes at (p, x) themselves are
+// PxView's). Each operation reads the interpolation switch once and works
+// in that mode.
 #pragma once
 
 #include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
-
-// Changes read from the grid engine's difference quotients: name, GEN
-// property (genIndex).
-#define R717_GRID_CHANGES(X)                                                  \
-    X(dT_px, T) X(dTs_px, Ts) X(dh_px, h) X(ds_px, s) X(dmu_px, mu) X(dhp_px, hp) \
-    X(dhx_px, hx) X(dvp_px, vp) X(dvx_px, vx)
-
-// Changes at (p, x) from a pair of accessor derivatives: name, d/dx, d/dp.
-#define R717_PX_CHANGES(X)                                                   \
-    X(dv_px, vx_px, vp_px) X(dhsl_px, dhsldx_px, dhsldp_px)                   \
-    X(dhsv_px, dhsvdx_px, dhsvdp_px) X(drhosl_px, drhosldx_px, drhosldp_px)   \
-    X(drhosv_px, drhosvdx_px, drhosvdp_px)
 
 // Changes at (p, h) of a property with accessor derivatives: name, d/dx, d/dp.
 #define R717_PH_CHANGES(X)                                                     \
@@ -28,7 +17,7 @@
     X(dCp_ph, dCpdx_px, dCpdp_px)
 
 // The remaining changes, each with a rule of its own.
-#define R717_OTHER_CHANGES(X) X(drho_px) X(dx_ph) X(drho_ph) X(dh_ps) X(dh_pT) X(dp_Tx)
+#define R717_OTHER_CHANGES(X) X(dx_ph) X(drho_ph) X(dh_ps) X(dh_pT) X(dp_Tx)
 
 namespace RefrigerantProperties {
 namespace changes {
@@ -77,23 +66,6 @@ double enthalpyChangeAlong(const InMode<F>& r, double p, double x, double Yp, do
 
 }  // namespace changes
 
-#define R717_DEFINE_GRID_CHANGE(name, index)                                        \
-    template <class F>                                                              \
-    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {   \
-        return grid::genChange<F>(genIndex::index, p, x, dp, dx, bilinearSwitch()); \
-    }
-R717_GRID_CHANGES(R717_DEFINE_GRID_CHANGE)
-#undef R717_DEFINE_GRID_CHANGE
-
-#define R717_DEFINE_PX_CHANGE(name, ddx, ddp)                                         \
-    template <class F>                                                               \
-    double Refrigerant<F>::name(double p, double x, double dp, double dx) const {     \
-        const InMode<F> m = inSwitchedMode(*this);                                   \
-        return m.ddx(p, x) * dx + m.ddp(p, x) * dp;                                  \
-    }
-R717_PX_CHANGES(R717_DEFINE_PX_CHANGE)
-#undef R717_DEFINE_PX_CHANGE
-
 #define R717_DEFINE_PH_CHANGE(name, ddx, ddp)                                         \
     template <class F>                                                               \
     double Refrigerant<F>::name(double p, double h, double dp, double dh) const {     \
@@ -104,13 +76,6 @@ R717_PX_CHANGES(R717_DEFINE_PX_CHANGE)
     }
 R717_PH_CHANGES(R717_DEFINE_PH_CHANGE)
 #undef R717_DEFINE_PH_CHANGE
-
-template <class F>
-double Refrigerant<F>::drho_px(double p, double x, double dp, double dx) const {
-    double rx, rp;
-    changes::densityDerivatives(inSwitchedMode(*this), p, x, rx, rp);
-    return rx * dx + rp * dp;
-}
 
 template <class F>
 double Refrigerant<F>::dx_ph(double p, double h, double dp, double dh) const {

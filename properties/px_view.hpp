@@ -325,6 +325,59 @@ struct PxView {
         return -grid::satDp<F>(satIndex::vsv, p, x, bilinear) / v / v;
     }
 
+    // ---- First-order changes for a step (dp, dx) of the state ----
+    // Of the tabulated properties, from the guarded grid derivatives.
+    double dT_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::T, p, x, dp, dx, bilinear);
+    }
+    double dTs_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::Ts, p, x, dp, dx, bilinear);
+    }
+    double dh_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::h, p, x, dp, dx, bilinear);
+    }
+    double ds_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::s, p, x, dp, dx, bilinear);
+    }
+    double dmu_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::mu, p, x, dp, dx, bilinear);
+    }
+    double dhp_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::hp, p, x, dp, dx, bilinear);
+    }
+    double dhx_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::hx, p, x, dp, dx, bilinear);
+    }
+    double dvp_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::vp, p, x, dp, dx, bilinear);
+    }
+    double dvx_px(double p, double x, double dp, double dx) const {
+        return grid::genChange<F>(genIndex::vx, p, x, dp, dx, bilinear);
+    }
+    // From a pair of the derivatives above.
+    double dv_px(double p, double x, double dp, double dx) const {
+        return vx_px(p, x) * dx + vp_px(p, x) * dp;
+    }
+    double dhsl_px(double p, double x, double dp, double dx) const {
+        return dhsldx_px(p, x) * dx + dhsldp_px(p, x) * dp;
+    }
+    double dhsv_px(double p, double x, double dp, double dx) const {
+        return dhsvdx_px(p, x) * dx + dhsvdp_px(p, x) * dp;
+    }
+    double drhosl_px(double p, double x, double dp, double dx) const {
+        return drhosldx_px(p, x) * dx + drhosldp_px(p, x) * dp;
+    }
+    double drhosv_px(double p, double x, double dp, double dx) const {
+        return drhosvdx_px(p, x) * dx + drhosvdp_px(p, x) * dp;
+    }
+    // Of the density, from the slopes of v: d(1/v) = -rho^2 dv.
+    double drho_px(double p, double x, double dp, double dx) const {
+        const double rho = rho_px(p, x);
+        const double rx = vx_px(p, x) * (rho * (-rho));
+        const double rp = vp_px(p, x) * (rho * (-rho));
+        return rx * dx + rp * dp;
+    }
+
     // The latent heat at PSEUDO relative to that at the bottom of the
     // saturation grid (a fraction, not a percentage).
     double FPercentPseudo() const {

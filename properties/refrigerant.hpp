@@ -306,11 +306,21 @@ public:
     const char* getVersionInfo() const override;
     const char* getUnitInfo() const override;
     const char* getFldFileInfo() const override;
-    double dT_px(double a, double b, double da, double db) const override;
-    double dTs_px(double a, double b, double da, double db) const override;
-    double dh_px(double a, double b, double da, double db) const override;
-    double ds_px(double a, double b, double da, double db) const override;
-    double drho_px(double a, double b, double da, double db) const override;
+    double dT_px(double p, double x, double dp, double dx) const override {
+        return view().dT_px(p, x, dp, dx);
+    }
+    double dTs_px(double p, double x, double dp, double dx) const override {
+        return view().dTs_px(p, x, dp, dx);
+    }
+    double dh_px(double p, double x, double dp, double dx) const override {
+        return view().dh_px(p, x, dp, dx);
+    }
+    double ds_px(double p, double x, double dp, double dx) const override {
+        return view().ds_px(p, x, dp, dx);
+    }
+    double drho_px(double p, double x, double dp, double dx) const override {
+        return view().drho_px(p, x, dp, dx);
+    }
     double dx_ph(double a, double b, double da, double db) const override;
     double dc_ph(double a, double b, double da, double db) const override;
     double dmu_ph(double a, double b, double da, double db) const override;
@@ -319,15 +329,33 @@ public:
                                      GenRefPropertiesPipev2* record, int& error) override;
     void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
                                    SatRefPropertiesPipe* record, int& error) override;
-    double dhsl_px(double a, double b, double da, double db) const override;
-    double dvp_px(double a, double b, double da, double db) const override;
-    double dmu_px(double a, double b, double da, double db) const override;
-    double dvx_px(double a, double b, double da, double db) const override;
-    double dhx_px(double a, double b, double da, double db) const override;
-    double dhp_px(double a, double b, double da, double db) const override;
-    double drhosl_px(double a, double b, double da, double db) const override;
-    double drhosv_px(double a, double b, double da, double db) const override;
-    double dv_px(double a, double b, double da, double db) const override;
+    double dhsl_px(double p, double x, double dp, double dx) const override {
+        return view().dhsl_px(p, x, dp, dx);
+    }
+    double dvp_px(double p, double x, double dp, double dx) const override {
+        return view().dvp_px(p, x, dp, dx);
+    }
+    double dmu_px(double p, double x, double dp, double dx) const override {
+        return view().dmu_px(p, x, dp, dx);
+    }
+    double dvx_px(double p, double x, double dp, double dx) const override {
+        return view().dvx_px(p, x, dp, dx);
+    }
+    double dhx_px(double p, double x, double dp, double dx) const override {
+        return view().dhx_px(p, x, dp, dx);
+    }
+    double dhp_px(double p, double x, double dp, double dx) const override {
+        return view().dhp_px(p, x, dp, dx);
+    }
+    double drhosl_px(double p, double x, double dp, double dx) const override {
+        return view().drhosl_px(p, x, dp, dx);
+    }
+    double drhosv_px(double p, double x, double dp, double dx) const override {
+        return view().drhosv_px(p, x, dp, dx);
+    }
+    double dv_px(double p, double x, double dp, double dx) const override {
+        return view().dv_px(p, x, dp, dx);
+    }
     double dCpCv_ph(double a, double b, double da, double db) const override;
     double drho_ph(double a, double b, double da, double db) const override;
     double dlambda_ph(double a, double b, double da, double db) const override;
@@ -336,7 +364,9 @@ public:
     double dp_Tx(double a, double b, double da, double db) const override;
     double dxdp_ph(double a, double b) const override;
     double dxdh_ph(double a, double b) const override;
-    double dhsv_px(double a, double b, double da, double db) const override;
+    double dhsv_px(double p, double x, double dp, double dx) const override {
+        return view().dhsv_px(p, x, dp, dx);
+    }
     double dpc() const override;
 
     // ---- (p, x) records in a given interpolation mode ----
