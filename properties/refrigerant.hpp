@@ -1,10 +1,10 @@
-// Refrigerant<Fluid>: the implementation of RefrigerantInterface over a
-// fluid traits class. The object holds nothing but its dispatch pointer; the
-// grid engine is class-level functions that read the traits' tables.
-//
-// Member definitions live with their subsystem (grid/, properties/,
-// solvers/) in headers of template definitions; each subsystem's .cpp
-// explicitly instantiates its members for R717 (R717_INSTANTIATE_*).
+// Refrigerant<Fluid>: the adapter of a fluid traits class to
+// RefrigerantInterface. The object holds nothing but its dispatch pointer.
+// The operations at (p, x) forward to PxView<Fluid> in the switch's mode;
+// the records and the solvers' operations are defined with their subsystem
+// (properties/, solvers/) in headers of template definitions, and each
+// subsystem's .cpp explicitly instantiates them for R717
+// (R717_INSTANTIATE_*). The grid engine (grid/) is free functions.
 #pragma once
 
 #include <r717/error_codes.hpp>
