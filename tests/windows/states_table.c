@@ -251,42 +251,35 @@ static struct outputs fresh_outputs(void) {
         end_row(o.err);                           \
     }
 
+/* A record at (p, x) with N outputs and err; with the step (dp, dx) first. */
+#define PX_ROW(name, N) RECORD_ROW(#name, in, 2, N, name(pp, px, OUT##N(o), &o.err))
+#define STEP_ROW(name, N) RECORD_ROW(#name, in, 4, N, name(pp, px, pdp, pdx, OUT##N(o), &o.err))
+
 static void records_at(double p, double x) {
     const double in[4] = {p, x, 1.0e3, 0.01};
     const double *pp = &in[0], *px = &in[1], *pdp = &in[2], *pdx = &in[3];
-    RECORD_ROW("computeGenValues_px", in, 2, 12, computeGenValues_px(pp, px, OUT12(o), &o.err))
-    RECORD_ROW("computeGenDxValues_px", in, 2, 12, computeGenDxValues_px(pp, px, OUT12(o), &o.err))
-    RECORD_ROW("computeGenDpValues_px", in, 2, 12, computeGenDpValues_px(pp, px, OUT12(o), &o.err))
+    PX_ROW(computeGenValues_px, 12)
+    PX_ROW(computeGenDxValues_px, 12)
+    PX_ROW(computeGenDpValues_px, 12)
+    PX_ROW(computeGenThermalValues_px, 6)
+    PX_ROW(computeGenTransportValues_px, 7)
+    PX_ROW(computeSatValues_px, 15)
+    PX_ROW(computeSatDxValues_px, 15)
+    PX_ROW(computeSatDpValues_px, 15)
+    PX_ROW(computeSatThermalValues_px, 6)
+    PX_ROW(computeSatTransportValues_px, 15)
+    PX_ROW(computeGenValuesPipev2_px, 6)
+    PX_ROW(computeDpGenValuesPipev2_px, 6)
+    PX_ROW(computeDxGenValuesPipev2_px, 6)
+    PX_ROW(computeSatValuesPipe_px, 11)
+    PX_ROW(computeDpSatValuesPipe_px, 11)
+    PX_ROW(computeDxSatValuesPipe_px, 11)
+    STEP_ROW(ComputeDFGenValuesPipev2_px, 6)
+    STEP_ROW(ComputeDFSatValuesPipe_px, 11)
+    /* Without err. */
     RECORD_ROW("computeGenValues2_px", in, 2, 6, computeGenValues2_px(pp, px, OUT6(o)))
-    RECORD_ROW("computeGenThermalValues_px", in, 2, 6,
-               computeGenThermalValues_px(pp, px, OUT6(o), &o.err))
-    RECORD_ROW("computeGenTransportValues_px", in, 2, 7,
-               computeGenTransportValues_px(pp, px, OUT7(o), &o.err))
-    RECORD_ROW("computeSatValues_px", in, 2, 15, computeSatValues_px(pp, px, OUT15(o), &o.err))
-    RECORD_ROW("computeSatDxValues_px", in, 2, 15, computeSatDxValues_px(pp, px, OUT15(o), &o.err))
-    RECORD_ROW("computeSatDpValues_px", in, 2, 15, computeSatDpValues_px(pp, px, OUT15(o), &o.err))
-    RECORD_ROW("computeSatThermalValues_px", in, 2, 6,
-               computeSatThermalValues_px(pp, px, OUT6(o), &o.err))
-    RECORD_ROW("computeSatTransportValues_px", in, 2, 15,
-               computeSatTransportValues_px(pp, px, OUT15(o), &o.err))
     RECORD_ROW("computeConcentration_px", in, 2, 2,
                computeConcentration_px(pp, px, &o.v[0], &o.v[1]))
-    RECORD_ROW("computeGenValuesPipev2_px", in, 2, 6,
-               computeGenValuesPipev2_px(pp, px, OUT6(o), &o.err))
-    RECORD_ROW("computeDpGenValuesPipev2_px", in, 2, 6,
-               computeDpGenValuesPipev2_px(pp, px, OUT6(o), &o.err))
-    RECORD_ROW("computeDxGenValuesPipev2_px", in, 2, 6,
-               computeDxGenValuesPipev2_px(pp, px, OUT6(o), &o.err))
-    RECORD_ROW("computeSatValuesPipe_px", in, 2, 11,
-               computeSatValuesPipe_px(pp, px, OUT11(o), &o.err))
-    RECORD_ROW("computeDpSatValuesPipe_px", in, 2, 11,
-               computeDpSatValuesPipe_px(pp, px, OUT11(o), &o.err))
-    RECORD_ROW("computeDxSatValuesPipe_px", in, 2, 11,
-               computeDxSatValuesPipe_px(pp, px, OUT11(o), &o.err))
-    RECORD_ROW("ComputeDFGenValuesPipev2_px", in, 4, 6,
-               ComputeDFGenValuesPipev2_px(pp, px, pdp, pdx, OUT6(o), &o.err))
-    RECORD_ROW("ComputeDFSatValuesPipe_px", in, 4, 11,
-               ComputeDFSatValuesPipe_px(pp, px, pdp, pdx, OUT11(o), &o.err))
 }
 
 /* ---- records at the input pairs ------------------------------------- */
@@ -326,41 +319,44 @@ static struct places fresh_places(void) {
 #define ARGS_D2V(g) ARGS_D2(g)
 #define ARGS_D2S(g) ARGS_13(g, Ts), &g.dTsh, &g.err
 
-/* The general and the saturation record of one pair at the inputs (a, b). */
-#define PAIR_ROWS(pair, LIST, IN1, IN2)                                                   \
-    static void pair_##pair(double a, double b) {                                         \
-        const double ab[2] = {a, b};                                                      \
-        struct places g = fresh_places();                                                 \
-        g.IN1 = a;                                                                        \
-        g.IN2 = b;                                                                        \
-        computeGenValues_##pair(ARGS_##LIST(g));                                          \
-        begin_row("computeGenValues_" #pair, mode_name(), ab, 2);                         \
-        put_places(&g);                                                                   \
-        end_row(g.err);                                                                   \
-        RECORD_ROW("computeSatValues_" #pair, ab, 2, 15,                                  \
-                   computeSatValues_##pair(&ab[0], &ab[1], OUT15(o), &o.err))             \
+/* A general record function at the inputs (a, b), which it reads from
+ * their places IN1 and IN2. */
+#define GENERAL_ROW(FN, LIST, IN1, IN2)                    \
+    {                                                      \
+        struct places g = fresh_places();                  \
+        g.IN1 = a;                                         \
+        g.IN2 = b;                                         \
+        FN(ARGS_##LIST(g));                                \
+        begin_row(#FN, mode_name(), ab, 2);                \
+        put_places(&g);                                    \
+        end_row(g.err);                                    \
+    }
+
+/* The general and the saturation record of one pair; the general record
+ * without Ts of a superheat pair. */
+#define PAIR_ROWS(pair, LIST, IN1, IN2)                                            \
+    static void pair_##pair(double a, double b) {                                  \
+        const double ab[2] = {a, b};                                               \
+        GENERAL_ROW(computeGenValues_##pair, LIST, IN1, IN2)                       \
+        RECORD_ROW("computeSatValues_" #pair, ab, 2, 15,                           \
+                   computeSatValues_##pair(&ab[0], &ab[1], OUT15(o), &o.err))      \
     }
 R717_C_INPUT_PAIRS(PAIR_ROWS)
 
-#define PAIR2_ROWS(pair, LIST, IN1, IN2)                                                  \
-    static void pair2_##pair(double a, double b) {                                        \
-        const double ab[2] = {a, b};                                                      \
-        struct places g = fresh_places();                                                 \
-        g.IN1 = a;                                                                        \
-        g.IN2 = b;                                                                        \
-        computeGenValues_##pair##2(ARGS_##LIST(g));                                       \
-        begin_row("computeGenValues_" #pair "2", mode_name(), ab, 2);                     \
-        put_places(&g);                                                                   \
-        end_row(g.err);                                                                   \
+#define PAIR2_ROWS(pair, LIST, IN1, IN2)                          \
+    static void pair2_##pair(double a, double b) {                \
+        const double ab[2] = {a, b};                              \
+        GENERAL_ROW(computeGenValues_##pair##2, LIST, IN1, IN2)   \
     }
 R717_C_INPUT_PAIRS2(PAIR2_ROWS)
 
 struct pair_rows {
+    const char* name;
     void (*rows)(double a, double b);
     enum quantity a, b;
 };
-#define PAIR_ENTRY(pair, LIST, IN1, IN2) {pair_##pair, Q_##IN1, Q_##IN2},
-#define PAIR2_ENTRY(pair, LIST, IN1, IN2) {pair2_##pair, Q_##IN1, Q_##IN2},
+#define PAIR_ENTRY(pair, LIST, IN1, IN2) {#pair, pair_##pair, Q_##IN1, Q_##IN2},
+#define PAIR2_ENTRY(pair, LIST, IN1, IN2) {#pair "2", pair2_##pair, Q_##IN1, Q_##IN2},
 static const struct pair_rows kPairs[] = {
     R717_C_INPUT_PAIRS(PAIR_ENTRY) R717_C_INPUT_PAIRS2(PAIR2_ENTRY)
 };
@@ -385,48 +381,45 @@ static void pairs_at(const struct state* s, int with_hostile) {
 
 /* ---- batches -------------------------------------------------------- */
 
-/* The inputs of each batch pair, in the order of its name. */
-static const struct {
-    int pair;
-    const char* name;
-    enum quantity a, b;
-} kBatchPairs[] = {
-    {R717_PAIR_PX, "px", Q_p, Q_x},          {R717_PAIR_PH, "ph", Q_p, Q_h},
-    {R717_PAIR_PT, "pT", Q_p, Q_T},          {R717_PAIR_TTS, "TTs", Q_T, Q_Ts},
-    {R717_PAIR_TH, "Th", Q_T, Q_h},          {R717_PAIR_TX, "Tx", Q_T, Q_x},
-    {R717_PAIR_TSX, "Tsx", Q_Ts, Q_x},       {R717_PAIR_HX, "hx", Q_h, Q_x},
-    {R717_PAIR_VX, "vx", Q_v, Q_x},          {R717_PAIR_DTSHX, "dTshx", Q_dTsh, Q_x},
-    {R717_PAIR_SX, "sx", Q_s, Q_x},          {R717_PAIR_TDTSH, "TdTsh", Q_T, Q_dTsh},
-    {R717_PAIR_TS, "Ts", Q_T, Q_s},          {R717_PAIR_HS, "hs", Q_h, Q_s},
-    {R717_PAIR_HDTSH, "hdTsh", Q_h, Q_dTsh}, {R717_PAIR_SDTSH, "sdTsh", Q_s, Q_dTsh},
-    {R717_PAIR_TV, "Tv", Q_T, Q_v},          {R717_PAIR_PV, "pv", Q_p, Q_v},
-    {R717_PAIR_PDTSH, "pdTsh", Q_p, Q_dTsh}, {R717_PAIR_PS, "ps", Q_p, Q_s},
-    {R717_PAIR_TSH, "Tsh", Q_Ts, Q_h},       {R717_PAIR_TSV, "Tsv", Q_Ts, Q_v},
-    {R717_PAIR_TSDTSH, "TsdTsh", Q_Ts, Q_dTsh}, {R717_PAIR_TSS, "Tss", Q_Ts, Q_s},
-    {R717_PAIR_VDTSH, "vdTsh", Q_v, Q_dTsh}, {R717_PAIR_VS, "vs", Q_v, Q_s},
-    {R717_PAIR_HV, "hv", Q_h, Q_v},
+/* The batch pairs in the order of enum r717_pair. */
+static const char* const kBatchPairs[R717_PAIR_COUNT] = {
+    "px", "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx", "dTshx", "sx", "TdTsh", "Ts", "hs",
+    "hdTsh", "sdTsh", "Tv", "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh", "vs", "hv",
 };
+
+/* The input quantities of a batch pair: those of its record function. */
+static void batch_inputs(const char* name, enum quantity* a, enum quantity* b) {
+    size_t i;
+    *a = Q_p;
+    *b = Q_x;
+    for (i = 0; i < COUNT(kPairs); ++i)
+        if (strcmp(kPairs[i].name, name) == 0) {
+            *a = kPairs[i].a;
+            *b = kPairs[i].b;
+        }
+}
 
 static void batches(const struct state* states) {
     static const int modes[] = {R717_BILINEAR, R717_BICUBIC};
     static const char* const mode_names[] = {"batch-bilinear", "batch-bicubic"};
-    size_t k, i, m;
-    for (k = 0; k < COUNT(kBatchPairs); ++k)
+    int pair;
+    size_t i, m;
+    for (pair = 0; pair < R717_PAIR_COUNT; ++pair)
         for (m = 0; m < COUNT(modes); ++m) {
             double a[STATES], b[STATES];
             r717_gen_record gen[STATES];
             r717_sat_record sat[STATES];
             int gen_codes[STATES], sat_codes[STATES];
+            enum quantity qa, qb;
+            batch_inputs(kBatchPairs[pair], &qa, &qb);
             for (i = 0; i < STATES; ++i) {
-                a[i] = quantity_of(&states[i], kBatchPairs[k].a);
-                b[i] = quantity_of(&states[i], kBatchPairs[k].b);
+                a[i] = quantity_of(&states[i], qa);
+                b[i] = quantity_of(&states[i], qb);
             }
-            printf("r717_gen_values %s %s returns %d\n", kBatchPairs[k].name, mode_names[m],
-                   r717_gen_values(kBatchPairs[k].pair, STATES, a, b, gen, gen_codes,
-                                   modes[m]));
-            printf("r717_sat_values %s %s returns %d\n", kBatchPairs[k].name, mode_names[m],
-                   r717_sat_values(kBatchPairs[k].pair, STATES, a, b, sat, sat_codes,
-                                   modes[m]));
+            printf("r717_gen_values %s %s returns %d\n", kBatchPairs[pair], mode_names[m],
+                   r717_gen_values(pair, STATES, a, b, gen, gen_codes, modes[m]));
+            printf("r717_sat_values %s %s returns %d\n", kBatchPairs[pair], mode_names[m],
+                   r717_sat_values(pair, STATES, a, b, sat, sat_codes, modes[m]));
             for (i = 0; i < STATES; ++i) {
                 const double ab[2] = {a[i], b[i]};
                 begin_row("r717_gen_values", mode_names[m], ab, 2);
