@@ -10,7 +10,7 @@ find_package(Python3 COMPONENTS Interpreter QUIET)
 if(R717_BUILD_TESTS)
   if(Python3_Interpreter_FOUND)
     add_test(NAME BindingsMatchHeader
-      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/bindgen/bindgen.py
+      COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/bindgen/bindgen.py
         ${PROJECT_SOURCE_DIR}/include/r717/r717.h ${PROJECT_BINARY_DIR}/bindgen
         --check ${PROJECT_SOURCE_DIR}/tests/data/exported_symbols.txt
         ${PROJECT_SOURCE_DIR}/bindings/vba/r717.bas ${PROJECT_SOURCE_DIR}/bindings/fortran/r717.f90)

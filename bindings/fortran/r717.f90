@@ -72,8 +72,8 @@ module r717
     real(c_double) :: csv
   end type r717_sat_record
 
-  ! The library's own variables (Linux). A Windows DLL's variables cannot be
-  ! bound so: there, these are the program's own, and writing them does nothing.
+  ! The library's own variables on Linux. A Windows DLL's variables may not
+  ! bind so (the program can get a copy of its own): check before relying on it.
   type(c_ptr), bind(C, name="pgRefrigerant") :: pgRefrigerant
   logical(c_bool), bind(C, name="Use_bilinear") :: Use_bilinear
   type(c_ptr), bind(C, name="unitRefrigerant") :: unitRefrigerant

@@ -2,6 +2,7 @@
 """Writes the VBA module (bindings/vba/r717.bas) and the Fortran module
 (bindings/fortran/r717.f90) from the declarations of include/r717/r717.h.
 
+    bindgen.py --update                 rewrite the committed modules
     bindgen.py HEADER OUTDIR            write r717.bas and r717.f90 into OUTDIR
     bindgen.py HEADER OUTDIR --check SYMBOLS BAS F90
         also compare them with the committed BAS and F90, and check that
@@ -13,9 +14,12 @@ import pathlib
 import re
 import sys
 
-from r717_header import parse_header
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from r717_header import OPAQUE_TYPES, parse_header
 
 HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+COMMITTED = {"r717.bas": ROOT / "bindings/vba/r717.bas", "r717.f90": ROOT / "bindings/fortran/r717.f90"}
 NOTICE = "Generated from include/r717/r717.h by tools/bindgen/bindgen.py: do not edit."
 FORTRAN_LINE = 100  # wrap before this column (free form allows 132)
 
@@ -35,7 +39,7 @@ def vba_name(name):
 def vba_param(param):
     t = param.ctype
     name = vba_name(param.name)
-    if t.base in ("r717_refrigerant", "r717_units"):
+    if t.base in OPAQUE_TYPES:
         return f"ByVal {name} As LongPtr"
     if t.base == "char":
         return f"ByVal {name} As String"  # a pre-sized buffer, copied back
@@ -93,14 +97,16 @@ def reads_nonconst_inputs(fn):
 
 def fortran_decl(param, fn):
     t = param.ctype
-    if t.base in ("r717_refrigerant", "r717_units"):
+    if t.base in OPAQUE_TYPES:
         return f"type(c_ptr), value :: {param.name}"
     kind = FORTRAN_KIND.get(t.base, f"type({t.base})")
     if not t.pointer:
         return f"{kind}, value :: {param.name}"
     if t.const:
         intent = "in"
-    elif t.base == "int" and not fn.is_batch or reads_nonconst_inputs(fn):
+    elif reads_nonconst_inputs(fn):
+        intent = "inout"  # the pair's inputs are among them
+    elif t.base == "int" and not fn.is_batch:
         intent = "inout"  # err: several records merge into it
     else:
         intent = "out"
@@ -167,8 +173,8 @@ def fortran_module(header):
         lines.append(f"  type, bind(C) :: {struct.name}")
         lines += [f"    real(c_double) :: {f}" for f in struct.fields]
         lines += [f"  end type {struct.name}", ""]
-    lines += ["  ! The library's own variables (Linux). A Windows DLL's variables cannot be",
-              "  ! bound so: there, these are the program's own, and writing them does nothing."]
+    lines += ["  ! The library's own variables on Linux. A Windows DLL's variables may not",
+              "  ! bind so (the program can get a copy of its own): check before relying on it."]
     for name, ctype in header.globals:
         kind = "type(c_ptr)" if ctype.pointer else FORTRAN_KIND[ctype.base]
         lines.append(f'  {kind}, bind(C, name="{name}") :: {name}')
@@ -211,23 +217,30 @@ def compare(label, generated, committed):
         return True
     diff = difflib.unified_diff(committed.splitlines(), generated.splitlines(),
                                 "committed", "generated", lineterm="", n=1)
-    print(f"{label} differs from the generator's output (run tools/bindgen/bindgen.py):")
+    print(f"{label} differs from the generator's output (run tools/bindgen/bindgen.py --update):")
     print("\n".join(list(diff)[:40]))
     return False
 
 
+def write(header, paths):
+    paths["r717.bas"].write_bytes(vba_module(header).encode("ascii"))
+    paths["r717.f90"].write_text(fortran_module(header))
+
+
 def main(argv):
+    if argv[1:] == ["--update"]:
+        write(parse_header((ROOT / "include/r717/r717.h").read_text()), COMMITTED)
+        return 0
     if len(argv) not in (3, 7) or (len(argv) == 7 and argv[3] != "--check"):
         print(__doc__)
         return 2
     header = parse_header(pathlib.Path(argv[1]).read_text())
     outdir = pathlib.Path(argv[2])
     outdir.mkdir(parents=True, exist_ok=True)
-    bas, f90 = vba_module(header), fortran_module(header)
-    (outdir / "r717.bas").write_bytes(bas.encode("ascii"))
-    (outdir / "r717.f90").write_text(f90)
+    write(header, {name: outdir / name for name in COMMITTED})
     if len(argv) == 3:
         return 0
+    bas, f90 = (outdir / "r717.bas").read_bytes().decode("ascii"), (outdir / "r717.f90").read_text()
     symbols, bas_path, f90_path = (pathlib.Path(a) for a in argv[4:])
     committed_bas = bas_path.read_bytes().decode("ascii")
     committed_f90 = f90_path.read_text()

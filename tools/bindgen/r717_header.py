@@ -122,8 +122,8 @@ def parse_header(text):
     functions, globals_ = [], []
     for decl in re.findall(r"R717_API\s+([^;{}]*);", code):
         decl = " ".join(decl.split())
-        if decl.startswith("#") or "(" not in decl:
-            # extern R717_API type name: the keyword precedes the macro.
+        if "(" not in decl:
+            # extern R717_API type name: a global (extern precedes the macro).
             param = parse_param(decl, struct_names)
             globals_.append((param.name, param.ctype))
             continue
