@@ -26,8 +26,9 @@ FORTRAN_LINE = 100  # wrap before this column (free form allows 132)
 
 # ---- VBA --------------------------------------------------------------------
 
-# Identifiers VBA reserves that the header uses as parameter names.
-VBA_RESERVED = {"name", "type", "len", "open", "close", "print", "input", "get", "put"}
+# VBA's own names (statements, and the Err object) that a parameter must not
+# take; the module adds an underscore.
+VBA_RESERVED = {"name", "type", "len", "open", "close", "print", "input", "get", "put", "err"}
 # By-value scalars; by-reference types are the same names, passed ByRef.
 VBA_VALUE = {"double": "Double", "int": "Long", "bool": "Byte", "size_t": "LongPtr"}
 
