@@ -45,6 +45,7 @@ static void state(double p, double x) {
     computeGenValues_px(&p, &x, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                         &v[9], &v[10], &v[11], &err);
     put("gen_px", v, 12, err);
+    double T = v[0], vol = 1.0 / v[3];
 
     /* (p, h) of that record: the values, then the record solved from them. */
     double h = v[2];
@@ -67,6 +68,26 @@ static void state(double p, double x) {
     v[13] = xx;
     put("gen_pdTsh", v, 14, err);
 
+    /* (T, v) of the (p, x) record: v in the place of rho. */
+    double TT = T, vv = vol;
+    err = 0;
+    computeGenValues_Tv(&pp, &xx, &TT, &v[0], &v[1], &vv, &v[2], &v[3], &v[4], &v[5], &v[6],
+                        &v[7], &v[8], &v[9], &err);
+    v[10] = pp;
+    v[11] = xx;
+    v[12] = TT;
+    v[13] = vv;
+    put("gen_Tv", v, 14, err);
+
+    /* No superheat at the quality: inside the two-phase band any pressure fits. */
+    xx = x;
+    err = 0;
+    computeGenValues_dTshx2(&pp, &xx, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                            &v[8], &v[9], &v[10], &zero, &err);
+    v[11] = pp;
+    v[12] = xx;
+    put("gen_dTshx2", v, 13, err);
+
     err = 0;
     computeSatValues_px(&p, &x, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                         &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &err);
@@ -80,6 +101,7 @@ static void state(double p, double x) {
 static void batch(int interpolation) {
     double a[NP * NX], b[NP * NX];
     r717_gen_record records[NP * NX];
+    r717_sat_record saturation[NP * NX];
     int codes[NP * NX];
     for (int i = 0; i < NP * NX; ++i) {
         a[i] = kPressures[i / NX];
@@ -89,7 +111,14 @@ static void batch(int interpolation) {
     for (int i = 0; i < NP * NX; ++i) {
         double fields[sizeof(r717_gen_record) / sizeof(double)];
         memcpy(fields, &records[i], sizeof fields);
-        put("batch_px", fields, (int)(sizeof fields / sizeof fields[0]), codes[i]);
+        put("batch_gen", fields, (int)(sizeof fields / sizeof fields[0]), codes[i]);
+    }
+    printf("batch_result %d\n", result);
+    result = r717_sat_values(R717_PAIR_PX, NP * NX, a, b, saturation, codes, interpolation);
+    for (int i = 0; i < NP * NX; ++i) {
+        double fields[sizeof(r717_sat_record) / sizeof(double)];
+        memcpy(fields, &saturation[i], sizeof fields);
+        put("batch_sat", fields, (int)(sizeof fields / sizeof fields[0]), codes[i]);
     }
     printf("batch_result %d\n", result);
 }

@@ -64,7 +64,7 @@ contains
 
   subroutine state(p, x)
     real(c_double), intent(in) :: p, x
-    real(c_double) :: v(18), h, pp, xx, hh, ph(3)
+    real(c_double) :: v(18), h, pp, xx, hh, ph(3), T, vol, TT, vv
     real(c_double) :: dp = 1.0e3_c_double, dx = 0.01_c_double, dTsh = 5.0_c_double
     real(c_double) :: zero = 0.0_c_double
     integer(c_int) :: err
@@ -86,6 +86,8 @@ contains
     call computeGenValues_px(p, x, v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), &
                              v(10), v(11), v(12), err)
     call put('gen_px', v(1:12), err)
+    T = v(1)
+    vol = 1.0_c_double / v(4)
 
     ! (p, h) of that record: the values, then the record solved from them.
     h = v(3)
@@ -110,6 +112,23 @@ contains
     v(14) = xx
     call put('gen_pdTsh', v(1:14), err)
 
+    ! (T, v) of the (p, x) record: v in the place of rho.
+    TT = T
+    vv = vol
+    err = 0
+    call computeGenValues_Tv(pp, xx, TT, v(1), v(2), vv, v(3), v(4), v(5), v(6), v(7), &
+                             v(8), v(9), v(10), err)
+    v(11:14) = [pp, xx, TT, vv]
+    call put('gen_Tv', v(1:14), err)
+
+    ! No superheat at the quality: inside the two-phase band any pressure fits.
+    xx = x
+    err = 0
+    call computeGenValues_dTshx2(pp, xx, v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), &
+                                 v(9), v(10), v(11), zero, err)
+    v(12:13) = [pp, xx]
+    call put('gen_dTshx2', v(1:13), err)
+
     err = 0
     call computeSatValues_px(p, x, v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), &
                              v(10), v(11), v(12), v(13), v(14), v(15), err)
@@ -124,6 +143,7 @@ contains
     integer(c_int), intent(in) :: interpolation
     real(c_double) :: a(np * nx), b(np * nx)
     type(r717_gen_record) :: records(np * nx)
+    type(r717_sat_record) :: saturation(np * nx)
     integer(c_int) :: states(np * nx), result
     integer :: i, j, k
     do i = 1, np
@@ -136,8 +156,18 @@ contains
                              interpolation)
     do k = 1, np * nx
       associate (r => records(k))
-        call put('batch_px', [r%p, r%x, r%T, r%Ts, r%v, r%h, r%s, r%Cp, r%mu, r%lambda, &
-                              r%CpCv, r%n_is, r%c, r%dTglide], states(k))
+        call put('batch_gen', [r%p, r%x, r%T, r%Ts, r%v, r%h, r%s, r%Cp, r%mu, r%lambda, &
+                               r%CpCv, r%n_is, r%c, r%dTglide], states(k))
+      end associate
+    end do
+    write(*, '(a, 1x, i0)') 'batch_result', result
+    result = r717_sat_values(R717_PAIR_PX, int(np * nx, c_size_t), a, b, saturation, states, &
+                             interpolation)
+    do k = 1, np * nx
+      associate (r => saturation(k))
+        call put('batch_sat', [r%vsl, r%vsv, r%hsl, r%hsv, r%ssl, r%ssv, r%Cpsl, r%Cpsv, &
+                               r%musl, r%musv, r%lambdasl, r%lambdasv, r%sigma, r%csl, &
+                               r%csv], states(k))
       end associate
     end do
     write(*, '(a, 1x, i0)') 'batch_result', result
