@@ -8,7 +8,7 @@
 
 #include <r717/r717.h>
 
-enum { NP = 4, NX = 5, NCODES = 8 };
+enum { NP = 4, NX = 5, NCODES = 8, MAX_FIELDS = 32 };
 static const double kPressures[NP] = {2.0e5, 1.0e6, 4.0e6, 1.5e7};
 static const double kQualities[NX] = {-0.5, 0.0, 0.35, 1.0, 1.6};
 static const int kCodes[NCODES] = {0, 302, 303, 405, 406, 407, 501, 12345};
@@ -21,6 +21,15 @@ static void put(const char* label, const double* v, int n, int err) {
         printf(" %016" PRIX64, bits);
     }
     printf(" %d\n", err);
+}
+
+/* The NP * NX records of a batch, each of size bytes (doubles only). */
+static void put_records(const char* label, const void* records, size_t size, const int* codes) {
+    for (int i = 0; i < NP * NX; ++i) {
+        double fields[MAX_FIELDS]; /* room for either record */
+        memcpy(fields, (const char*)records + i * size, size);
+        put(label, fields, (int)(size / sizeof(double)), codes[i]);
+    }
 }
 
 static void state(double p, double x) {
@@ -108,18 +117,10 @@ static void batch(int interpolation) {
         b[i] = kQualities[i % NX];
     }
     int result = r717_gen_values(R717_PAIR_PX, NP * NX, a, b, records, codes, interpolation);
-    for (int i = 0; i < NP * NX; ++i) {
-        double fields[sizeof(r717_gen_record) / sizeof(double)];
-        memcpy(fields, &records[i], sizeof fields);
-        put("batch_gen", fields, (int)(sizeof fields / sizeof fields[0]), codes[i]);
-    }
+    put_records("batch_gen", records, sizeof records[0], codes);
     printf("batch_result %d\n", result);
     result = r717_sat_values(R717_PAIR_PX, NP * NX, a, b, saturation, codes, interpolation);
-    for (int i = 0; i < NP * NX; ++i) {
-        double fields[sizeof(r717_sat_record) / sizeof(double)];
-        memcpy(fields, &saturation[i], sizeof fields);
-        put("batch_sat", fields, (int)(sizeof fields / sizeof fields[0]), codes[i]);
-    }
+    put_records("batch_sat", saturation, sizeof saturation[0], codes);
     printf("batch_result %d\n", result);
 }
 
