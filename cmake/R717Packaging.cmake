@@ -64,14 +64,16 @@ function(r717_weekday year month day out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# The Debian changelog names this version's release date as CHANGELOG.md
-# gives it, so the two cannot disagree; a version without an entry there
-# stops the configuration.
+# The Debian changelog and the manual page date this version as CHANGELOG.md
+# does, so they cannot disagree; a version without an entry there stops the
+# configuration.
 file(STRINGS CHANGELOG.md R717_RELEASE_LINE
   REGEX "^## \\[${PROJECT_VERSION}\\] - [0-9]+-[0-9]+-[0-9]+$")
 if(NOT R717_RELEASE_LINE MATCHES "([0-9]+)-([0-9]+)-([0-9]+)$")
   message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${PROJECT_VERSION}] - YYYY-MM-DD\"")
 endif()
+set(R717_RELEASE_ISO_DATE "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
+set(R717_RELEASE_DAY_OF_MONTH ${CMAKE_MATCH_3})
 set(R717_RELEASE_YEAR ${CMAKE_MATCH_1})
 math(EXPR R717_RELEASE_MONTH "1${CMAKE_MATCH_2} - 100")
 math(EXPR R717_RELEASE_DAY "1${CMAKE_MATCH_3} - 100")
@@ -80,16 +82,30 @@ math(EXPR month_index "${R717_RELEASE_MONTH} - 1")
 set(R717_MONTHS Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(GET R717_MONTHS ${month_index} R717_RELEASE_MONTH_NAME)
 set(R717_RELEASE_DATE
-  "${R717_RELEASE_WEEKDAY}, ${CMAKE_MATCH_3} ${R717_RELEASE_MONTH_NAME} ${R717_RELEASE_YEAR} 00:00:00 +0000")
+  "${R717_RELEASE_WEEKDAY}, ${R717_RELEASE_DAY_OF_MONTH} ${R717_RELEASE_MONTH_NAME} ${R717_RELEASE_YEAR} 00:00:00 +0000")
 configure_file(cmake/changelog.Debian.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 
-# Each Debian package carries the licence as its copyright file and the
-# changelog compressed as Debian wants it. Only component installations
-# (CPack's) put them there.
+# Compressed as Debian wants documentation: at most, without a time stamp.
 find_program(R717_GZIP gzip)
+function(r717_gzip file)
+  execute_process(COMMAND ${R717_GZIP} -9nc ${file} OUTPUT_FILE ${file}.gz)
+endfunction()
+
+# The tool's manual page, with this version and release date.
+if(R717_BUILD_TOOLS)
+  configure_file(docs/r717.1.in ${PROJECT_BINARY_DIR}/man/r717.1 @ONLY)
+  set(R717_MANUAL ${PROJECT_BINARY_DIR}/man/r717.1)
+  if(R717_GZIP)
+    r717_gzip(${R717_MANUAL})
+    set(R717_MANUAL ${R717_MANUAL}.gz)
+  endif()
+  install(FILES ${R717_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+endif()
+
+# Each Debian package carries the licence as its copyright file and the
+# changelog. Only component installations (CPack's) put them there.
 if(R717_GZIP)
-  execute_process(COMMAND ${R717_GZIP} -9nc ${PROJECT_BINARY_DIR}/debian/changelog
-    OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+  r717_gzip(${PROJECT_BINARY_DIR}/debian/changelog)
 endif()
 function(r717_debian_docs component package)
   set(dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
@@ -120,10 +136,15 @@ set(CPACK_PACKAGE_CONTACT "${R717_PACKAGE_CONTACT}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
+# Debian packages by default where their tools are (Debian: dpkg-dev, file).
 set(CPACK_GENERATOR TGZ)
 find_program(R717_DPKG_DEB dpkg-deb)
-if(R717_DPKG_DEB)
+find_program(R717_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(R717_FILE file)
+if(R717_DPKG_DEB AND R717_DPKG_SHLIBDEPS AND R717_FILE)
   list(APPEND CPACK_GENERATOR DEB)
+else()
+  message(STATUS "r717 Debian packages: off (needs dpkg-deb, dpkg-shlibdeps and file)")
 endif()
 
 # The archive: one tree of everything a plain installation holds.

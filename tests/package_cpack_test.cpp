@@ -40,7 +40,8 @@ std::vector<DebianPackage> debianPackages() {
           lib + "pkgconfig/r717.pc", lib + "cmake/r717/r717Config.cmake",
           lib + "cmake/r717/r717ConfigVersion.cmake", lib + "cmake/r717/r717Targets.cmake"}},
     };
-    if (programExists(R717_BINARY_DIR "/cli/r717")) packages.push_back({"r717", {"usr/bin/r717"}});
+    if (programExists(R717_BINARY_DIR "/cli/r717"))
+        packages.push_back({"r717", {"usr/bin/r717", "usr/share/man/man1/r717.1.gz"}});
     for (DebianPackage& p : packages)
         for (const std::string& doc : docs(p.name)) p.files.push_back(doc);
     return packages;
@@ -77,8 +78,8 @@ protected:
     }
 
     void requireDeb() const {
-        if (onPath("dpkg-deb").empty() || onPath("dpkg").empty())
-            GTEST_SKIP() << "no dpkg-deb on the PATH";
+        for (const char* tool : {"dpkg", "dpkg-deb", "dpkg-shlibdeps", "file"})
+            if (onPath(tool).empty()) GTEST_SKIP() << "no " << tool << " on the PATH";
         make("DEB");
     }
 
