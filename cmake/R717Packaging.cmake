@@ -130,6 +130,11 @@ foreach(component ${R717_DEB_COMPONENTS})
 endforeach()
 
 # ---- CPack ----
+# Only where r717 is the project built, never inside one that adds it with
+# add_subdirectory: CPack's configuration is the top-level project's.
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
 set(CPACK_PACKAGE_NAME r717)
 set(CPACK_PACKAGE_VENDOR "the r717 developers")
 set(CPACK_PACKAGE_CONTACT "${R717_PACKAGE_CONTACT}")
@@ -182,5 +187,9 @@ set(CPACK_COMPONENT_TOOL_DESCRIPTION
   "ammonia (R717) properties on the command line\n${R717_DEB_ABOUT}This package holds the command-line tool r717: states from two inputs,\nsaturation records and tables, unit conversions.")
 set(CPACK_COMPONENT_DEV_DEPENDS runtime)
 set(CPACK_COMPONENT_TOOL_DEPENDS runtime)
+
+# `make package_source`: the sources without build folders or history.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build[^/]*/" "/out/")
 
 include(CPack)
