@@ -5,7 +5,8 @@
 #
 # Install components: runtime (the shared library), dev (headers, the
 # link-time name, CMake and pkg-config files, and anything installed without
-# a component), tool (bin/r717), python (only on request).
+# a component), tool (bin/r717 and its manual page), docs (LICENSE and
+# CHANGELOG.md of a plain installation), python (only on request).
 
 set(R717_SUMMARY "Ammonia (R717) properties from tables over pressure and quality")
 set(R717_PACKAGE_CONTACT "r717 developers <r717-developers@example.org>"
