@@ -205,7 +205,7 @@ template <class F>
 [[gnu::flatten]] int evaluateInRow(const M<F>& r, const pxProperties& state, int row,
                                    GenRefPropertiesAll* out, int& err) {
     using namespace recordcore;
-    GenRefProperties rec{};
+    GenRefProperties rec;  // every field is written
     GenBilinearCell<F> cell(r.r, state.p, state.x, row);
     fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
     const int evalErr = cell.errorCode();
