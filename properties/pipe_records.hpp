@@ -32,10 +32,10 @@ namespace RefrigerantProperties::recordcore {
 // this code whatever the state; callers that test against 0 see it as set.
 inline constexpr int kPipeChangeCode = 1;
 
-// GenRefPropertiesPipeph: the properties, and the four slopes from which the
-// density derivatives are formed.
-inline constexpr int kPipePHIndices[] = {g::T,      g::Ts, g::v,  g::Cp, g::mu,
-                                         g::lambda, g::hp, g::hx, g::vp, g::vx};
+// GenRefPropertiesPipeph: the properties, and the two p-slopes from which,
+// with the x-slopes of pipeSlopes, the density derivatives are formed.
+inline constexpr int kPipePHIndices[] = {g::T,  g::Ts,     g::v,  g::Cp,
+                                         g::mu, g::lambda, g::hp, g::vp};
 inline constexpr Field<GenRefPropertiesPipeph> kPipePHFields[] = {
     {&GenRefPropertiesPipeph::T, g::T},
     {&GenRefPropertiesPipeph::Ts, g::Ts},
@@ -118,14 +118,13 @@ struct PipeSlopes {
 };
 
 template <class Fluid, class Cell>
-PipeSlopes pipeSlopes(Cell& cell, double p, double x, bool bilinearMode, const double* values) {
-    using R = Refrigerant<Fluid>;
+PipeSlopes pipeSlopes(Cell& cell, double x, const double* values) {
     if (gridcore::awayFromSaturationLines<Fluid>(x)) {
         const LineDifferences d = cell.lineDifferences(g::h, g::v);
         return {values[g::hp], d.d1, values[g::vp], d.d2};
     }
-    return {R::DpFGenPro_PX(g::h, p, x, bilinearMode), R::DxFGenPro_PX(g::h, p, x, bilinearMode),
-            R::DpFGenPro_PX(g::v, p, x, bilinearMode), R::DxFGenPro_PX(g::v, p, x, bilinearMode)};
+    const GuardedSlopes d = cell.guardedSlopes(g::h, g::v);
+    return {d.dp1, d.dx1, d.dp2, d.dx2};
 }
 
 // A change record of GenRefPropertiesPipev2: every field from change(k),
@@ -164,7 +163,7 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
         double values[kMaxIndex];  // only the listed indices are written and read
         evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
         scatter<kPipePHFields>(values, record);
-        const PipeSlopes s = pipeSlopes<Fluid>(cell, p, x, mode, values);
+        const PipeSlopes s = pipeSlopes<Fluid>(cell, x, values);
         const double rho = 1.0 / values[g::v];
         record->drhodh = -rho * rho * s.vx / s.hx;
         record->drhodp = -rho * rho * (s.vp - (s.vx / s.hx) * s.hp);

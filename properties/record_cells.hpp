@@ -18,6 +18,9 @@
 
 #include <cstddef>
 #include <iterator>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "grid/grid.hpp"
 #include "properties/px_common.hpp"
@@ -48,28 +51,129 @@ struct BicubicPatch {
 
 // ---- General grid ----
 
-// Properties Indices of every node, weighted and summed node by node into
-// values[k]: each sum runs over the nodes in the order of
-// NodeWeights::dot, so a record gives the single-property bits.
+// Values are kept by property index; every table node has at most this many.
+inline constexpr int kMaxIndex = 18;
+
+// Properties Indices of N nodes, weighted and summed node by node into
+// values[k]. Neighbouring floats of a node are weighted as a pair in one
+// vector register; each lane runs the scalar sum's own operations in its
+// order, so every value has the bits of the one-property formula. The sum
+// starts from +0 (as NodeWeights::dot) or from the first node's term (as
+// the bilinear formula).
 #define R717_UNROLL_TABLE _Pragma("GCC unroll 32")
 
-template <const auto& Indices>
-R717_ALWAYS_INLINE void weightedProperties(const bicubic::NodeWeights& w, double* values) {
-    constexpr std::size_t n = std::size(Indices);
-    double sum[n] = {};
-    for (int s = 0; s < kStencil; ++s) {
-        const float* node = w.node[s];
-        const double ws = w.w[s];
+enum class SumStart { Zero, FirstTerm };
+
+// Two neighbouring floats of a node as two doubles.
+#if defined(__SSE2__)
+using DoublePair = __m128d;
+
+R717_ALWAYS_INLINE DoublePair pairAt(const float* node, int k) {
+    const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(node + k));
+    return _mm_cvtps_pd(_mm_castsi128_ps(two));
+}
+#else
+using DoublePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+R717_ALWAYS_INLINE DoublePair pairAt(const float* node, int k) {
+    return DoublePair{static_cast<double>(node[k]), static_cast<double>(node[k + 1])};
+}
+#endif
+
+// The listed indices as pairs (k, k + 1) and single indices, for nodes of
+// `width` floats: a pair never reads past a node's last float.
+struct PairPlan {
+    int pair[kMaxIndex]{}, pairs = 0;
+    int single[kMaxIndex]{}, singles = 0;
+};
+
+template <std::size_t N>
+consteval PairPlan pairPlan(const int (&indices)[N], int width) {
+    static_assert(N <= kMaxIndex);
+    bool listed[kMaxIndex] = {};
+    for (const int k : indices) listed[k] = true;
+    PairPlan plan;
+    for (int k = 0; k < width; ++k) {
+        if (!listed[k]) continue;
+        if (k + 1 < width) {
+            plan.pair[plan.pairs++] = k;
+            ++k;
+        } else {
+            plan.single[plan.singles++] = k;
+        }
+    }
+    return plan;
+}
+
+template <const auto& Indices, int Width, SumStart Start, int N>
+R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const double (&w)[N],
+                                           double* values) {
+    static_assert(Width <= kMaxIndex);
+    constexpr PairPlan plan = pairPlan(Indices, Width);
+    constexpr int first = Start == SumStart::Zero ? 0 : 1;
+    DoublePair pairSum[plan.pairs > 0 ? plan.pairs : 1];
+    double singleSum[plan.singles > 0 ? plan.singles : 1];
+    R717_UNROLL_TABLE
+    for (int i = 0; i < plan.pairs; ++i)
+        pairSum[i] = Start == SumStart::Zero ? DoublePair{} : w[0] * pairAt(node[0], plan.pair[i]);
+    R717_UNROLL_TABLE
+    for (int i = 0; i < plan.singles; ++i)
+        singleSum[i] = Start == SumStart::Zero
+                           ? 0.0
+                           : w[0] * static_cast<double>(node[0][plan.single[i]]);
+    // The node loop stays rolled: unrolled, its loads are hoisted ahead of
+    // the sums and the sums spill out of the registers.
+#pragma GCC unroll 1
+    for (int s = first; s < N; ++s) {
+        const double ws = w[s];
         R717_UNROLL_TABLE
-        for (std::size_t i = 0; i < n; ++i) sum[i] += ws * static_cast<double>(node[Indices[i]]);
+        for (int i = 0; i < plan.pairs; ++i) pairSum[i] += ws * pairAt(node[s], plan.pair[i]);
+        R717_UNROLL_TABLE
+        for (int i = 0; i < plan.singles; ++i)
+            singleSum[i] += ws * static_cast<double>(node[s][plan.single[i]]);
     }
     R717_UNROLL_TABLE
-    for (std::size_t i = 0; i < n; ++i) values[Indices[i]] = sum[i];
+    for (int i = 0; i < plan.pairs; ++i) {
+        values[plan.pair[i]] = pairSum[i][0];
+        values[plan.pair[i] + 1] = pairSum[i][1];
+    }
+    R717_UNROLL_TABLE
+    for (int i = 0; i < plan.singles; ++i) values[plan.single[i]] = singleSum[i];
+}
+
+// The four corners of cell (r, c) of a table, SW, SE, NW, NE, with the
+// corner weights of the bilinear formula (bilinearFormula), so that
+// weightedProperties from the first term gives its bits.
+struct BilinearCorners {
+    const float* node[kCorners];
+    double w[kCorners];
+};
+
+template <class Table>
+R717_ALWAYS_INLINE BilinearCorners bilinearCorners(const Table& table, int r, int c, double fx,
+                                                   double fp) {
+    return {{table[r][c], table[r][c + 1], table[r + 1][c], table[r + 1][c + 1]},
+            {(1 - fp) * (1 - fx), (1 - fp) * fx, (1 - fx) * fp, fx * fp}};
 }
 
 // Two x-slopes (or two values) of a record's properties.
 struct LineDifferences {
     double d1, d2;
+};
+
+// Properties k1 and k2 of the nodes of a bicubic cell weighted by w, as
+// NodeWeights::dot gives each; neighbours in the node in one vector sum.
+inline LineDifferences twoDots(const bicubic::NodeWeights& cell, const double* w, int k1, int k2) {
+    if (k1 - k2 != 1 && k2 - k1 != 1) return {cell.dot(w, k1), cell.dot(w, k2)};
+    DoublePair sum{};
+    for (int s = 0; s < kStencil; ++s) sum += w[s] * pairAt(cell.node[s], k1 < k2 ? k1 : k2);
+    return k1 < k2 ? LineDifferences{sum[0], sum[1]} : LineDifferences{sum[1], sum[0]};
+}
+
+// The guarded p- and x-derivatives of two properties, as DpFGenPro_PX and
+// DxFGenPro_PX give them.
+struct GuardedSlopes {
+    double dp1, dx1, dp2, dx2;
 };
 
 // Bilinear path: corner coordinates and fractions once per record, four
@@ -97,6 +201,13 @@ public:
         return r_.bilinear(buf_, fx_, fp_);
     }
 
+    template <Quantity Q, const auto& Indices>
+        requires(Q == Quantity::Value)
+    R717_ALWAYS_INLINE void evaluateListed(double* values) const {
+        const BilinearCorners c = bilinearCorners(Fluid::GEN, ip_, ix_, fx_, fp_);
+        weightedProperties<Indices, Fluid::NGEN_PROPS, SumStart::FirstTerm>(c.node, c.w, values);
+    }
+
     // The specific volume has a kink at the saturation lines: next to them its
     // x-derivative is a difference quotient of interpolated values, elsewhere
     // the interpolated node slope.
@@ -108,6 +219,11 @@ public:
     double dp(int k) const { return R::DpFGenPro_PX(k, p_, x_, kBilinear); }
 
     int errorCode() const { return R::computeGenErrorFlag(p_, x_, ip_, ix_); }
+
+    GuardedSlopes guardedSlopes(int k1, int k2) const {
+        return {R::DpFGenPro_PX(k1, p_, x_, kBilinear), R::DxFGenPro_PX(k1, p_, x_, kBilinear),
+                R::DpFGenPro_PX(k2, p_, x_, kBilinear), R::DxFGenPro_PX(k2, p_, x_, kBilinear)};
+    }
 
     // The central differences in x of properties k1 and k2 over
     // x +- kLineHalfStep, of the single-property values.
@@ -153,10 +269,22 @@ public:
 
     template <Quantity Q, const auto& Indices>
     void evaluateListed(double* values) {
-        weightedProperties<Indices>(weights<Q>(), values);
+        const bicubic::NodeWeights& w = weights<Q>();
+        weightedProperties<Indices, Fluid::NGEN_PROPS, SumStart::Zero>(w.node, w.w, values);
     }
 
     int errorCode() const { return R::computeGenErrorFlagBicubic(p_, x_, ip_, ix_); }
+
+    // The single-property guarded derivatives locate this cell as well: the
+    // cell's derivative weights, formed once per quantity for both.
+    GuardedSlopes guardedSlopes(int k1, int k2) {
+        const bicubic::NodeWeights& wp = weights<Quantity::Dp>();
+        const LineDifferences dp = twoDots(wp, wp.w, k1, k2);
+        const bicubic::NodeWeights& wx = weights<Quantity::Dx>();
+        const LineDifferences dx = twoDots(wx, wx.w, k1, k2);
+        return {guarded<bicubic::Surface::Dp>(dp.d1, k1), guarded<bicubic::Surface::Dx>(dx.d1, k1),
+                guarded<bicubic::Surface::Dp>(dp.d2, k2), guarded<bicubic::Surface::Dx>(dx.d2, k2)};
+    }
 
     // As the bilinear cell's. Where both points lie in the record's own cell
     // (they share its nodes and row weights), one dot product per property
@@ -167,7 +295,8 @@ public:
         if (inThisCell(x_ + kLineHalfStep) && inThisCell(x_ - kLineHalfStep)) {
             double w[kStencil];
             bicubic::columnDifferenceWeights(here, x_ + kLineHalfStep, x_ - kLineHalfStep, w);
-            return {here.dot(w, k1) * gridcore::kLineStepRe, here.dot(w, k2) * gridcore::kLineStepRe};
+            const LineDifferences d = twoDots(here, w, k1, k2);
+            return {d.d1 * gridcore::kLineStepRe, d.d2 * gridcore::kLineStepRe};
         }
         const LineDifferences up = valuesAt(x_ + kLineHalfStep, k1, k2);
         const LineDifferences down = valuesAt(x_ - kLineHalfStep, k1, k2);
@@ -175,6 +304,13 @@ public:
     }
 
 private:
+    template <bicubic::Surface S>
+    double guarded(double d, int k) const {
+        return gridcore::guardDerivative<Fluid>(d, p_, x_, ip_, ix_, [k](double pm, double xm) {
+            return gridcore::genRawDerivative<Fluid, S>(k, pm, xm, kBicubic);
+        });
+    }
+
     // The single-property lookup of (p, xs) takes the record's cell.
     bool inThisCell(double xs) {
         double xre;
@@ -190,11 +326,11 @@ private:
         if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
             double w[kStencil];
             bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
-            return {here.dot(w, k1), here.dot(w, k2)};
+            return twoDots(here, w, k1, k2);
         }
         bicubic::NodeWeights other;
         bicubic::genWeights<Fluid, bicubic::Surface::Value>(p_, xs, ip_, column, other);
-        return {other.dot(k1), other.dot(k2)};
+        return twoDots(other, other.w, k1, k2);
     }
 
     template <Quantity Q>
@@ -267,6 +403,13 @@ public:
     R717_ALWAYS_INLINE double value(int k) {
         r_.getSatGridPointValues(k, row_, col_, buf_);
         return r_.bilinear(buf_, fx_, fp_);
+    }
+
+    template <Quantity Q, const auto& Indices>
+        requires(Q == Quantity::Value)
+    R717_ALWAYS_INLINE void evaluateListed(double* values) const {
+        const BilinearCorners c = bilinearCorners(Fluid::SAT, row_, col_, fx_, fp_);
+        weightedProperties<Indices, Fluid::NSAT_PROPS, SumStart::FirstTerm>(c.node, c.w, values);
     }
 
     R717_ALWAYS_INLINE double concentration(int k) {
@@ -344,9 +487,6 @@ struct Field {
     Source source = Source::Index;
     int k2 = 0;  // subtrahend of a Difference
 };
-
-// Values are kept by property index; every table node has at most this many.
-inline constexpr int kMaxIndex = 18;
 
 template <Quantity Q, class Cell>
 R717_ALWAYS_INLINE double evaluate(Cell& cell, int k) {

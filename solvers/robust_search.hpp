@@ -590,6 +590,17 @@ bool needsRobustStage(int err, bool wholeCheck, Solves solves) {
     return false;
 }
 
+// Zero superheat holds all across the two-phase band, so it fixes no state:
+// a stage that answers it with one of the several-solutions codes (and its
+// special state) has given the answer, and no search should replace it.
+inline constexpr double kZeroSuperheat = 1e-6;  // K
+
+constexpr bool answersZeroSuperheat(PairQuantities q, double a, double b, int stageErr) {
+    const bool zeroA = q.a == Quantity::dTsh && std::fabs(a) <= kZeroSuperheat;
+    const bool zeroB = q.b == Quantity::dTsh && std::fabs(b) <= kZeroSuperheat;
+    return (zeroA || zeroB) && isSeveralSolutionsCode(stageErr);
+}
+
 // The superheat is 0 all across the two-phase band: a two-phase state found
 // for a pair with the superheat is one of a whole line of them.
 inline int codeOfFound(PairQuantities q, const pxProperties& found) {

@@ -205,7 +205,7 @@ template <class F>
 [[gnu::flatten]] int evaluateInRow(const M<F>& r, const pxProperties& state, int row,
                                    GenRefPropertiesAll* out, int& err) {
     using namespace recordcore;
-    GenRefProperties rec{};
+    GenRefProperties rec;  // every field is written
     GenBilinearCell<F> cell(r.r, state.p, state.x, row);
     fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
     const int evalErr = cell.errorCode();
@@ -334,6 +334,7 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
         else
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
     };
+    if (robust::answersZeroSuperheat(Q, a, b, stageErr)) return;
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
     err = stageErr;
     robust::mend<F>(Q, a, b, state, err, r.bilinear);
