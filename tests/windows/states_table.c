@@ -59,6 +59,8 @@ static const double kGridStates[][2] = {
     {333333.3, 0.777},   {2.5e6, -0.0123},  {6.0e4, 1.999},   {9.9e6, -1.0},
     {1.0e3, 0.5},        {2.0e7, 1.5},      {1.0e6, 10.0},    {1.0e6, -5.0},
     {0.0, 0.5},          {-1.0e5, 0.5},     {DBL_MAX, 0.0},   {5e-324, 0.5},
+    {NAN, 0.5},          {1.0e6, NAN},      {INFINITY, 0.5},  {-INFINITY, 0.5},
+    {1.0e6, INFINITY},   {1.0e6, -INFINITY},
 };
 #define GRID_STATES COUNT(kGridStates)
 
