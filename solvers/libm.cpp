@@ -1,4 +1,5 @@
-// glibc's exp algorithm (from Arm's optimized-routines, MIT licence),
+// glibc's exp algorithm (from Arm's optimized-routines, MIT licence:
+// Copyright (c) 2018 Arm Limited; see the third-party note in LICENSE),
 // written out so that platforms whose C library is not glibc get the same
 // bits. exp(x) = 2^(k/N) exp(r) with x = k ln2/N + r, |r| <= ln2/2N: the
 // power of two from a table, exp(r) - 1 from a polynomial of degree 5.
