@@ -19,6 +19,7 @@
 #include <r717/records.hpp>
 
 #include "grid/range_checks.hpp"
+#include "solvers/libm.hpp"
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
 
@@ -107,21 +108,21 @@ inline constexpr double kSaturationTolerance = 1e-9;  // K
 template <class F>
 double saturationPressure(double T, bool bilinear) {
     double lo = std::log(F::PLGEN), hi = std::log(F::PSEUDO);
-    const auto ts = [&](double u) { return sensitivityOf<F>(Quantity::Ts, std::exp(u), kBandMiddle, bilinear); };
+    const auto ts = [&](double u) { return sensitivityOf<F>(Quantity::Ts, libm::exp(u), kBandMiddle, bilinear); };
     const double tLo = ts(lo).value, tHi = ts(hi).value;
     if (!(T >= tLo && T <= tHi)) return NAN;
     double u = lo + (hi - lo) * (T - tLo) / (tHi - tLo);
     for (int pass = 0; pass < kSaturationPasses; ++pass) {
         const Sensitivity s = ts(u);
         const double miss = s.value - T;
-        if (std::fabs(miss) <= kSaturationTolerance) return std::exp(u);
+        if (std::fabs(miss) <= kSaturationTolerance) return libm::exp(u);
         (miss > 0 ? hi : lo) = u;
-        const double slope = s.dp * std::exp(u);
+        const double slope = s.dp * libm::exp(u);
         double next = slope > 0 ? u - miss / slope : NAN;
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
         u = next;
     }
-    return std::exp(u);
+    return libm::exp(u);
 }
 
 inline constexpr int kLeverPasses = 8;
@@ -258,7 +259,7 @@ bool newtonFrom(const Target& ta, const Target& tb, pxProperties s, bool bilinea
         double taken = 0.0;  // share of the Newton step taken
         double t = 1.0;
         for (int back = 0; back < kBacktracks && taken == 0.0; ++back, t *= 0.5) {
-            const pxProperties trial = bounded<F>(s.p * std::exp(t * du), s.x + t * dx);
+            const pxProperties trial = bounded<F>(s.p * libm::exp(t * du), s.x + t * dx);
             const Residual rt = residualAt<F>(ta, tb, trial.p, trial.x, bilinear);
             if (rt.merit() < r.merit()) {
                 taken = t;
@@ -314,7 +315,7 @@ struct CurvePoint {
 // The second input's miss along the curve and its slope in ln p there.
 template <class F>
 CurvePoint curvePoint(const Target& ta, const Target& tb, double u, double x, bool bilinear) {
-    const double p = std::exp(u);
+    const double p = libm::exp(u);
     const Sensitivity a = sensitivityOf<F>(ta.q, p, x, bilinear);
     const Sensitivity b = sensitivityOf<F>(tb.q, p, x, bilinear);
     const double dxdu = -a.dp * p / a.dx;
@@ -358,8 +359,8 @@ pxProperties firstCurvePoint(const Target& ta, pxProperties s, bool bilinear) {
         const double offset = kCurveProbeStep * ((probe + 1) / 2) * (probe % 2 ? 1.0 : -1.0);
         const double u = u0 + offset;
         if (!(u >= lo && u <= hi)) continue;
-        const double x = onCurve<F>(ta, std::exp(u), s.x, bilinear);
-        if (std::isfinite(x)) return {std::exp(u), x};
+        const double x = onCurve<F>(ta, libm::exp(u), s.x, bilinear);
+        if (std::isfinite(x)) return {libm::exp(u), x};
     }
     return {s.p, NAN};
 }
@@ -376,12 +377,12 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
     bool hasPrevious = false;
     for (int pass = 0; pass < kCurvePasses; ++pass) {
         if (std::fabs(c.miss) <= kCurveTolerance) {
-            out = {std::exp(c.u), c.x};
+            out = {libm::exp(c.u), c.x};
             return true;
         }
         // A nearly flat miss along the curve: any point that gives back
         // both inputs will do once the search has had its first passes.
-        if (pass >= kCurveLoosePasses && isSolutionOf<F>(ta, tb, {std::exp(c.u), c.x}, bilinear)) break;
+        if (pass >= kCurveLoosePasses && isSolutionOf<F>(ta, tb, {libm::exp(c.u), c.x}, bilinear)) break;
         const bool bisect = bracketed && pass % 2 == 0 && hi - lo > kBracketShrink * width;
         if (bracketed && pass % 2 == 0) width = hi - lo;
         if (bracketed && hi - lo < kBracketWidth) break;
@@ -389,7 +390,7 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
         if (u == c.u) break;
         const double du = u - c.u;
         const double guess = std::isfinite(c.dxdu) ? c.x + c.dxdu * du : c.x;
-        const double x = onCurve<F>(ta, std::exp(u), guess, bilinear);
+        const double x = onCurve<F>(ta, libm::exp(u), guess, bilinear);
         if (!std::isfinite(x)) {
             // No curve point there: look closer to the last one.
             (du > 0 ? hi : lo) = u;
@@ -410,7 +411,7 @@ bool alongCurve(const Target& ta, const Target& tb, pxProperties s, bool bilinea
     }
     // Not converged: the last point still serves if it gives back both
     // inputs (on a nearly flat miss, as in the compressed liquid).
-    out = {std::exp(c.u), c.x};
+    out = {libm::exp(c.u), c.x};
     return isSolutionOf<F>(ta, tb, out, bilinear);
 }
 
@@ -583,6 +584,17 @@ bool needsRobustStage(int err, bool wholeCheck, Solves solves) {
     if (!wholeCheck) return false;
     if (isRangeCode(err) || isSeveralSolutionsCode(err) || claimsState(err)) return !solves();
     return false;
+}
+
+// Zero superheat holds all across the two-phase band, so it fixes no state:
+// a stage that answers it with one of the several-solutions codes (and its
+// special state) has given the answer, and no search should replace it.
+inline constexpr double kZeroSuperheat = 1e-6;  // K
+
+constexpr bool answersZeroSuperheat(PairQuantities q, double a, double b, int stageErr) {
+    const bool zeroA = q.a == Quantity::dTsh && std::fabs(a) <= kZeroSuperheat;
+    const bool zeroB = q.b == Quantity::dTsh && std::fabs(b) <= kZeroSuperheat;
+    return (zeroA || zeroB) && isSeveralSolutionsCode(stageErr);
 }
 
 // The superheat is 0 all across the two-phase band: a two-phase state found

@@ -2,76 +2,33 @@
 // fresh prefix and found with find_package(r717), or built from its sources
 // with add_subdirectory. Each way configures and builds a small consumer (a
 // C99 program on the plain interface and a C++ program on the object and
-// conversion interfaces) in a temporary folder, then runs it. Offline: only
-// the local CMake and compilers are used.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+// conversion interfaces) in a temporary folder, then runs it. The consumer
+// project sets no C++ standard: its C++20 code compiles because the target
+// r717::r717 asks for C++20. Offline: only the local CMake and compilers are
+// used.
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <r717/r717.hpp>
-
-#include "run_process.hpp"
+#include "package_support.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using r717_test::ProcessResult;
-using r717_test::runProgram;
+using namespace r717_test;
 
-// The state the consumers evaluate and the value they convert.
-constexpr double kP = 1.0e6;
-constexpr double kX = 0.5;
-constexpr double kCelsius = 100.0;
-
-// Compiler and linker flags a consumer needs to load this build's library:
-// a sanitized library only loads into a sanitized program built by the same
-// compiler. A consumer that builds the library from source needs none.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define R717_CLANG_ASAN 1
+constexpr const char* kCxxSource = R"(// The object and conversion interfaces from C++20.
+#if __cplusplus < 202002L
+#error "r717::r717 does not ask for C++20"
 #endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(R717_CLANG_ASAN)
-constexpr const char* kInstalledFlags = "-fsanitize=address,undefined";
-#else
-constexpr const char* kInstalledFlags = "";
-#endif
-// clang links its sanitizer runtimes into the program, the C++ part of
-// UBSan (and the C++ library that it needs) only on request.
-#if defined(__clang__) && defined(R717_CLANG_ASAN)
-constexpr const char* kInstalledLinkFlags = " -fsanitize-link-c++-runtime -lstdc++";
-#else
-constexpr const char* kInstalledLinkFlags = "";
-#endif
-
-constexpr const char* kCSource = R"(/* The plain interface from C99. */
-#include <stdio.h>
-#include <r717/r717.h>
-int main(void) {
-    double p = P, x = X;
-    char name[14] = "";
-    InitialDll();
-    getName(name);
-    printf("%s %.17g\n", name, T_px(&p, &x));
-    ReleaseDll();
-    return 0;
-}
-)";
-
-constexpr const char* kCxxSource = R"(// The object and conversion interfaces from C++.
 #include <cstdio>
+#include <span>
 #include <r717/r717.hpp>
+consteval double celsius() { return CELSIUS; }
 int main() {
     RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
     kvo::unitInterface* u = createUnit();
-    std::printf("%.17g %.17g\n", r->h_px(P, X), u->C_to_F(CELSIUS));
+    const double state[] = {P, X};
+    const std::span<const double, 2> px(state);
+    std::printf("%.17g %.17g\n", r->h_px(px[0], px[1]), u->C_to_F(celsius()));
     deleteUnit(u);
     deleteRefrigerant(r);
     return 0;
@@ -92,49 +49,13 @@ foreach(target consumer_c consumer_cxx)
 endforeach()
 )";
 
-std::string replaced(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
-        text.replace(at, key.size(), value);
-    return text;
-}
-
-void write(const fs::path& path, const std::string& text) {
-    std::ofstream(path) << text;
-}
-
-// A program on the PATH, as the shell would find it ("" when there is none).
-std::string onPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::string_view rest = path != nullptr ? path : "";
-    while (!rest.empty()) {
-        const std::size_t colon = rest.find(':');
-        const fs::path candidate = fs::path(rest.substr(0, colon)) / program;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
-    }
-    return "";
-}
-
-std::string exact(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
-}
-
-class CapiPackage : public ::testing::Test {
+class CapiPackage : public ScratchTest {
 protected:
     void SetUp() override {
         cmake_ = onPath("cmake");
         if (cmake_.empty()) GTEST_SKIP() << "no cmake on the PATH";
-        root_ = fs::temp_directory_path() /
-                ("r717_package_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        ScratchTest::SetUp();
         fs::create_directories(root_ / "src");
-    }
-    void TearDown() override {
-        // Kept after a failure, for a look at the logs.
-        if (!root_.empty() && !HasFailure()) fs::remove_all(root_);
     }
 
     ProcessResult cmake(const std::vector<std::string>& args) const {
@@ -169,10 +90,10 @@ protected:
 
     // Both consumers run and print what the library linked here gives.
     void expectConsumersAgree() const {
-        RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
         const ProcessResult c = runProgram((root_ / "build" / "consumer_c").string(), {});
         EXPECT_EQ(c.status, 0) << c.err;
-        EXPECT_EQ(c.out, std::string(r->getName()) + " " + exact(r->T_px(kP, kX)) + "\n");
+        EXPECT_EQ(c.out, expectedCOutput());
+        RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
         const ProcessResult cxx = runProgram((root_ / "build" / "consumer_cxx").string(), {});
         EXPECT_EQ(cxx.status, 0) << cxx.err;
         EXPECT_EQ(cxx.out, exact(r->h_px(kP, kX)) + " " + exact(kvo::Constant().C_to_F(kCelsius)) +
@@ -181,7 +102,6 @@ protected:
     }
 
     std::string cmake_;
-    fs::path root_;
 };
 
 TEST_F(CapiPackage, InstalledLibraryIsFoundByFindPackage) {

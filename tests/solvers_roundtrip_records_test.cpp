@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <r717/special_values.hpp>
+
 #include "tests/roundtrip_support.hpp"
 
 namespace {
@@ -211,6 +213,39 @@ TEST(RecordRoundTrip, NamedStatesComeBack) {
             EXPECT_EQ(classify(c, s, res, bilinear), Outcome::same)
                 << n.what << " " << n.pair << (bilinear ? " bilinear" : " bicubic") << ": p=" << res.p
                 << " x=" << res.x << " code " << res.code;
+        }
+    }
+}
+
+// Zero superheat holds all across the two-phase band and fixes no state:
+// the stage's own answer stands, special state and code alike, and no
+// search replaces it with one of the many states that fit.
+struct ZeroSuperheat {
+    const char* pair;
+    double a, b;
+    int code;
+    double p, x;
+};
+
+TEST(RecordRoundTrip, ZeroSuperheatKeepsTheStagesAnswer) {
+    using namespace special_values;
+    const ZeroSuperheat cases[] = {
+        {"dTshx", 0.0, 0.5, 405, kSeveralSolutions, 0.5},
+        {"dTshx", 0.0, 0.0, 405, kSeveralSolutions, 0.0},
+        {"dTshx", 0.0, 1.0, 405, kSeveralSolutions, 1.0},
+        {"hdTsh", 800e3, 0.0, 402, R717::PLGEN, 1.0},
+        {"sdTsh", 3000.0, 0.0, 402, R717::PLGEN, 1.0},
+    };
+    for (bool bilinear : {true, false}) {
+        const ModeScope scope(bilinear);
+        Engine r;
+        for (const ZeroSuperheat& z : cases) {
+            GenRefPropertiesAll out{};
+            int err = 0;
+            (r.*pairNamed(z.pair).record)(z.a, z.b, &out, err);
+            EXPECT_EQ(err, z.code) << z.pair << " " << z.a << " " << z.b;
+            EXPECT_EQ(out.p, z.p) << z.pair << " " << z.a << " " << z.b;
+            EXPECT_EQ(out.x, z.x) << z.pair << " " << z.a << " " << z.b;
         }
     }
 }

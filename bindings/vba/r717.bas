@@ -1,0 +1,461 @@
+Attribute VB_Name = "r717"
+' r717.dll for 64-bit Office.
+' Generated from include/r717/r717.h by tools/bindgen/bindgen.py: do not edit.
+' Every argument by reference as in C; strings are pre-sized buffers
+' (String$(n, vbNullChar)); arrays are passed as their first element.
+Option Explicit
+
+Public Const R717_PAIR_PX As Long = 0
+Public Const R717_PAIR_PH As Long = 1
+Public Const R717_PAIR_PT As Long = 2
+Public Const R717_PAIR_TTS As Long = 3
+Public Const R717_PAIR_TH As Long = 4
+Public Const R717_PAIR_TX As Long = 5
+Public Const R717_PAIR_TSX As Long = 6
+Public Const R717_PAIR_HX As Long = 7
+Public Const R717_PAIR_VX As Long = 8
+Public Const R717_PAIR_DTSHX As Long = 9
+Public Const R717_PAIR_SX As Long = 10
+Public Const R717_PAIR_TDTSH As Long = 11
+Public Const R717_PAIR_TS As Long = 12
+Public Const R717_PAIR_HS As Long = 13
+Public Const R717_PAIR_HDTSH As Long = 14
+Public Const R717_PAIR_SDTSH As Long = 15
+Public Const R717_PAIR_TV As Long = 16
+Public Const R717_PAIR_PV As Long = 17
+Public Const R717_PAIR_PDTSH As Long = 18
+Public Const R717_PAIR_PS As Long = 19
+Public Const R717_PAIR_TSH As Long = 20
+Public Const R717_PAIR_TSV As Long = 21
+Public Const R717_PAIR_TSDTSH As Long = 22
+Public Const R717_PAIR_TSS As Long = 23
+Public Const R717_PAIR_VDTSH As Long = 24
+Public Const R717_PAIR_VS As Long = 25
+Public Const R717_PAIR_HV As Long = 26
+Public Const R717_PAIR_COUNT As Long = 27
+Public Const R717_BILINEAR As Long = 0
+Public Const R717_BICUBIC As Long = 1
+
+Public Type r717_gen_record
+    p As Double
+    x As Double
+    T As Double
+    Ts As Double
+    v As Double
+    h As Double
+    s As Double
+    Cp As Double
+    mu As Double
+    lambda As Double
+    CpCv As Double
+    n_is As Double
+    c As Double
+    dTglide As Double
+End Type
+
+Public Type r717_sat_record
+    vsl As Double
+    vsv As Double
+    hsl As Double
+    hsv As Double
+    ssl As Double
+    ssv As Double
+    Cpsl As Double
+    Cpsv As Double
+    musl As Double
+    musv As Double
+    lambdasl As Double
+    lambdasv As Double
+    sigma As Double
+    csl As Double
+    csv As Double
+End Type
+
+#If VBA7 Then
+Public Declare PtrSafe Sub InitialDll Lib "r717.dll" ()
+Public Declare PtrSafe Sub ReleaseDll Lib "r717.dll" ()
+Public Declare PtrSafe Sub InitialDll2 Lib "r717.dll" ()
+Public Declare PtrSafe Sub ReleaseDll2 Lib "r717.dll" ()
+Public Declare PtrSafe Function createRefrigerant Lib "r717.dll" () As LongPtr
+Public Declare PtrSafe Sub destroyRefrigerant Lib "r717.dll" (ByVal p As LongPtr)
+Public Declare PtrSafe Sub deleteRefrigerant Lib "r717.dll" (ByVal p As LongPtr)
+Public Declare PtrSafe Function createUnit Lib "r717.dll" () As LongPtr
+Public Declare PtrSafe Sub deleteUnit Lib "r717.dll" (ByVal p As LongPtr)
+Public Declare PtrSafe Function T_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function Ts_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTsh_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function h_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function rho_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function s_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function Cp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function lambda_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function mu_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function nu_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function Pr_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function CpCv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function n_is_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function c_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function v_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function hp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function hx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function vp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function vx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhodp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhodh_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function cliq_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTsdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTsdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dsdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dsdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpCvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpCvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmudp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmudx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdadp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdadx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhpdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhpdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhxdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhxdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dvpdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dvpdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dvxdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dvxdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function hsl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function hsv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function rhosl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function rhosv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function ssl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function ssv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function Cpsl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function Cpsv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function musl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function musv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function csl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function csv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function lambdasl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function lambdasv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function sigma_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhsldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhsldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhsvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dhsvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dssldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dssldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dssvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dssvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpsldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpsldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpsvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dCpsvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmusldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmusldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmusvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dmusvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdasldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdasldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdasvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dlambdasvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcsldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcsldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcsvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dcsvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dsigmadp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dsigmadx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhosldp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhosldx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhosvdp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function drhosvdx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function dTglide_p Lib "r717.dll" (ByRef p As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function x_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function T_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function Ts_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function dTsh_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function rho_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function s_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function Cp_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function lambda_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function mu_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function nu_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function Pr_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function CpCv_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function n_is_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function c_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function drhodp_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function drhodh_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function dxdp_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function dxdh_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double) As Double
+Public Declare PtrSafe Function p_Tx Lib "r717.dll" (ByRef T As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function p_Tsx Lib "r717.dll" (ByRef Ts As Double, ByRef x As Double) As Double
+Public Declare PtrSafe Function h_pT Lib "r717.dll" (ByRef p As Double, ByRef T As Double) As Double
+Public Declare PtrSafe Function h_ps Lib "r717.dll" (ByRef p As Double, ByRef s As Double) As Double
+Public Declare PtrSafe Function dh_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dhsl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dhsv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function ds_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dmu_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dhp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dhx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dvp_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dvx_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function drho_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function drhosl_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function drhosv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dv_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dT_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function dTs_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function drho_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dCp_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dCpCv_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dmu_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dc_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dlambda_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dx_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef dp As Double, ByRef dh As Double) As Double
+Public Declare PtrSafe Function dh_ps Lib "r717.dll" (ByRef p As Double, ByRef s As Double, ByRef dp As Double, ByRef ds As Double) As Double
+Public Declare PtrSafe Function dh_pT Lib "r717.dll" (ByRef p As Double, ByRef T As Double, ByRef dp As Double, ByRef dT As Double) As Double
+Public Declare PtrSafe Function dp_Tx Lib "r717.dll" (ByRef T As Double, ByRef x As Double, ByRef dT As Double, ByRef dx As Double) As Double
+Public Declare PtrSafe Function pc Lib "r717.dll" () As Double
+Public Declare PtrSafe Function pcPseudo Lib "r717.dll" () As Double
+Public Declare PtrSafe Function pchlPseudo Lib "r717.dll" () As Double
+Public Declare PtrSafe Function pchvPseudo Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Tc Lib "r717.dll" () As Double
+Public Declare PtrSafe Function xilMax Lib "r717.dll" () As Double
+Public Declare PtrSafe Function MolarMass Lib "r717.dll" () As Double
+Public Declare PtrSafe Function qbegin Lib "r717.dll" () As Double
+Public Declare PtrSafe Function qend Lib "r717.dll" () As Double
+Public Declare PtrSafe Function pbegin Lib "r717.dll" () As Double
+Public Declare PtrSafe Function pend Lib "r717.dll" () As Double
+Public Declare PtrSafe Function qinc Lib "r717.dll" () As Double
+Public Declare PtrSafe Function deltap Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Tlow Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Thigh Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Tbeg Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Tend Lib "r717.dll" () As Double
+Public Declare PtrSafe Function Tinc Lib "r717.dll" () As Double
+Public Declare PtrSafe Function dpc Lib "r717.dll" () As Double
+Public Declare PtrSafe Function FPercentPseudo Lib "r717.dll" () As Double
+Public Declare PtrSafe Function getRefComNum Lib "r717.dll" () As Long
+Public Declare PtrSafe Sub getName Lib "r717.dll" (ByVal name_ As String)
+Public Declare PtrSafe Sub getVersionInfo Lib "r717.dll" (ByVal text As String)
+Public Declare PtrSafe Sub getUnitInfo Lib "r717.dll" (ByVal text As String)
+Public Declare PtrSafe Sub getFldFileInfo Lib "r717.dll" (ByVal text As String)
+Public Declare PtrSafe Sub getVersion Lib "r717.dll" (ByVal a As String, ByVal b As String, ByVal c As String, ByVal d As String, ByVal e As String, ByVal f As String, ByVal g As String)
+Public Declare PtrSafe Sub getRefComposition Lib "r717.dll" (ByVal names As String)
+Public Declare PtrSafe Sub computeGenValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenDxValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenDpValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues2_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef dTsh As Double, ByRef s As Double)
+Public Declare PtrSafe Sub computeGenThermalValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenTransportValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatDxValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatDpValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatThermalValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatTransportValues_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeConcentration_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef cliq As Double, ByRef cvap As Double)
+Public Declare PtrSafe Sub computeGenValues_pT Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_ph Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_pv Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_pdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_ps Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tsx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_hx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_vx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_dTshx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_sx Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_TTs Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Th Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_TdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Ts Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tsv Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tv Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_TsdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_Tss Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_hv Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_hdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_hs Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_vdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_vs Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_sdTsh Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_pdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_dTshx2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_TdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_TsdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef Ts As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_hdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_vdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef v As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValues_sdTsh2 Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef h As Double, ByRef rho As Double, ByRef s As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef CpCv As Double, ByRef n_is As Double, ByRef c As Double, ByRef dTglide As Double, ByRef dTsh As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_pT Lib "r717.dll" (ByRef p As Double, ByRef T As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_ph Lib "r717.dll" (ByRef p As Double, ByRef h As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_pv Lib "r717.dll" (ByRef p As Double, ByRef v As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_pdTsh Lib "r717.dll" (ByRef p As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_ps Lib "r717.dll" (ByRef p As Double, ByRef s As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tx Lib "r717.dll" (ByRef T As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tsx Lib "r717.dll" (ByRef Ts As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_hx Lib "r717.dll" (ByRef h As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_vx Lib "r717.dll" (ByRef v As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_dTshx Lib "r717.dll" (ByRef dTsh As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_sx Lib "r717.dll" (ByRef s As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_TTs Lib "r717.dll" (ByRef T As Double, ByRef Ts As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Th Lib "r717.dll" (ByRef T As Double, ByRef h As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_TdTsh Lib "r717.dll" (ByRef T As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Ts Lib "r717.dll" (ByRef T As Double, ByRef s As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tsh Lib "r717.dll" (ByRef Ts As Double, ByRef h As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tsv Lib "r717.dll" (ByRef Ts As Double, ByRef v As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tv Lib "r717.dll" (ByRef T As Double, ByRef v As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_TsdTsh Lib "r717.dll" (ByRef Ts As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_Tss Lib "r717.dll" (ByRef Ts As Double, ByRef s As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_hv Lib "r717.dll" (ByRef h As Double, ByRef v As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_hdTsh Lib "r717.dll" (ByRef h As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_hs Lib "r717.dll" (ByRef h As Double, ByRef s As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_vdTsh Lib "r717.dll" (ByRef v As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_vs Lib "r717.dll" (ByRef v As Double, ByRef s As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValues_sdTsh Lib "r717.dll" (ByRef s As Double, ByRef dTsh As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef ssl As Double, ByRef ssv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef csl As Double, ByRef csv As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeGenValuesPipev2_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef rho As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeDpGenValuesPipev2_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef rho As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeDxGenValuesPipev2_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef T As Double, ByRef Ts As Double, ByRef rho As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeSatValuesPipe_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeDpSatValuesPipe_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub computeDxSatValuesPipe_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub ComputeDFGenValuesPipev2_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef T As Double, ByRef Ts As Double, ByRef rho As Double, ByRef Cp As Double, ByRef mu As Double, ByRef lambda As Double, ByRef err_ As Long)
+Public Declare PtrSafe Sub ComputeDFSatValuesPipe_px Lib "r717.dll" (ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef rhosl As Double, ByRef rhosv As Double, ByRef hsl As Double, ByRef hsv As Double, ByRef Cpsl As Double, ByRef Cpsv As Double, ByRef musl As Double, ByRef musv As Double, ByRef lambdasl As Double, ByRef lambdasv As Double, ByRef sigma As Double, ByRef err_ As Long)
+Public Declare PtrSafe Function F_to_K Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function K_to_F Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function F_to_C Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function C_to_F Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function K_to_C Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function C_to_K Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function FK_to_R Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function FkPa_to_Pa Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function FPa_to_kPa Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function Mol_to_kg Lib "r717.dll" (ByRef x As Double, ByRef M As Double) As Double
+Public Declare PtrSafe Function Rho_Mol_to_kg Lib "r717.dll" (ByRef x As Double, ByRef M As Double) As Double
+Public Declare PtrSafe Function FuPas_to_Pas Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function kPa_to_psi Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function psi_to_kPa Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function JPerMol_to_BtuPerlbm Lib "r717.dll" (ByRef x As Double, ByRef M As Double) As Double
+Public Declare PtrSafe Function Rho_Mol_to_Btu Lib "r717.dll" (ByRef x As Double, ByRef M As Double) As Double
+Public Declare PtrSafe Function JPerMolK_to_BtuPerlbmK Lib "r717.dll" (ByRef x As Double, ByRef M As Double) As Double
+Public Declare PtrSafe Function FWPermK_to_BtuPerhrftR Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function FkgPerms_to_lbmPerfthr Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function NPerm_to_lbfPerft Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function FNPerm_to_dynPercm Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function mPers_to_ftPers Lib "r717.dll" (ByRef x As Double) As Double
+Public Declare PtrSafe Function r717_gen_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_error_message Lib "r717.dll" (ByVal code As Long) As LongPtr
+#End If
+
+' ---- Worksheet functions and helpers (written by hand, in the template
+' tools/bindgen/r717_wrappers.bas) ----
+' Excel cannot call a Declare from a cell; these Functions can. Each publishes
+' the library's instance on first use. SI units: Pa, K, J/kg, kg/m3.
+
+#If VBA7 Then
+Private Declare PtrSafe Function lstrlenA Lib "kernel32" (ByVal s As LongPtr) As Long
+Private Declare PtrSafe Sub CopyFromAddress Lib "kernel32" Alias "RtlMoveMemory" _
+    (ByRef destination As Any, ByVal source As LongPtr, ByVal bytes As LongPtr)
+Private Declare PtrSafe Sub CopyToAddress Lib "kernel32" Alias "RtlMoveMemory" _
+    (ByVal destination As LongPtr, ByRef source As Any, ByVal bytes As LongPtr)
+Private Declare PtrSafe Function GetModuleHandleA Lib "kernel32" (ByVal moduleName As String) As LongPtr
+Private Declare PtrSafe Function GetProcAddress Lib "kernel32" _
+    (ByVal moduleHandle As LongPtr, ByVal symbol As String) As LongPtr
+
+Private r717Ready As Boolean
+
+' Publishes the instance of the plain functions once (InitialDll keeps an
+' instance already published, so a reset VBA project is harmless).
+Public Sub R717_Init()
+    If Not r717Ready Then
+        InitialDll
+        r717Ready = True
+    End If
+End Sub
+
+' Temperature in K at pressure p (Pa) and enthalpy h (J/kg).
+Public Function R717_T_ph(ByVal p As Double, ByVal h As Double) As Double
+    R717_Init
+    R717_T_ph = T_ph(p, h)
+End Function
+
+' Density in kg/m3 at (p, h).
+Public Function R717_rho_ph(ByVal p As Double, ByVal h As Double) As Double
+    R717_Init
+    R717_rho_ph = rho_ph(p, h)
+End Function
+
+' Generalised quality at (p, h): below 0 subcooled, above 1 superheated.
+Public Function R717_x_ph(ByVal p As Double, ByVal h As Double) As Double
+    R717_Init
+    R717_x_ph = x_ph(p, h)
+End Function
+
+' Enthalpy in J/kg at pressure p (Pa) and temperature T (K).
+Public Function R717_h_pT(ByVal p As Double, ByVal T As Double) As Double
+    R717_Init
+    R717_h_pT = h_pT(p, T)
+End Function
+
+' Saturation temperature in K at pressure p (Pa).
+Public Function R717_Ts_p(ByVal p As Double) As Double
+    Dim x As Double
+    R717_Init
+    R717_Ts_p = Ts_px(p, x)
+End Function
+
+' Saturation pressure in Pa at temperature T (K).
+Public Function R717_ps_T(ByVal T As Double) As Double
+    Dim x As Double
+    R717_Init
+    R717_ps_T = p_Tx(T, x)
+End Function
+
+' The text before the first zero of a filled string buffer.
+Public Function R717_CString(ByVal buffer As String) As String
+    Dim zero As Long
+    zero = InStr(buffer, vbNullChar)
+    If zero > 0 Then buffer = Left$(buffer, zero - 1)
+    R717_CString = buffer
+End Function
+
+' The fluid's name ("R717").
+Public Function R717_Name() As String
+    Dim buffer As String
+    R717_Init
+    buffer = String$(14, vbNullChar)
+    getName buffer
+    R717_Name = R717_CString(buffer)
+End Function
+
+' The meaning of an error code of a record (0, 302, 303, 405...).
+Public Function R717_ErrorMessage(ByVal code As Long) As String
+    Dim text As LongPtr, length As Long, chars() As Byte
+    text = r717_error_message(code)
+    length = lstrlenA(text)
+    If length = 0 Then Exit Function
+    ReDim chars(0 To length - 1)
+    CopyFromAddress chars(0), text, length
+    R717_ErrorMessage = StrConv(chars, vbUnicode)
+End Function
+
+' Bilinear (True, the default) or bicubic interpolation for every later
+' call. Use_bilinear is a variable of the DLL, which VBA cannot declare:
+' this writes its one byte at the address the DLL exports it under.
+Public Sub R717_SetBilinear(ByVal bilinear As Boolean)
+    Dim place As LongPtr, flag As Byte
+    R717_Init
+    place = GetProcAddress(GetModuleHandleA("r717.dll"), "Use_bilinear")
+    If place = 0 Then Err.Raise vbObjectError + 717, "r717", "r717.dll exports no Use_bilinear"
+    If bilinear Then flag = 1
+    CopyToAddress place, flag, 1
+End Sub
+#End If

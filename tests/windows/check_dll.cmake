@@ -1,0 +1,86 @@
+# Checks the built DLL from its PE headers (objdump -p):
+#  - its exports are exactly the C functions and globals of the public list
+#    (tests/data/exported_symbols.txt), and its C++ exports are names of
+#    that list; of the list's C++ names only type information may be
+#    missing (MinGW keeps it in each module and compares it by name);
+#  - it imports nothing but Windows system DLLs.
+# cmake -DOBJDUMP=... -DDLL=r717.dll -DLIST=exported_symbols.txt -P check_dll.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} -p ${DLL} failed")
+endif()
+
+# The export names: the entries of the name pointer table, up to a blank line.
+string(FIND "${dump}" "[Ordinal/Name Pointer] Table" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${DLL} has no export table")
+endif()
+string(SUBSTRING "${dump}" ${at} -1 table)
+string(FIND "${table}" "\n\n" end)
+string(SUBSTRING "${table}" 0 ${end} table)
+string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" entries "${table}")
+set(exported)
+foreach(entry ${entries})
+  string(REGEX REPLACE "^\\[ *[0-9]+\\] " "" name "${entry}")
+  list(APPEND exported ${name})
+endforeach()
+
+# The public list: "# comment", "? name" for a name that may be absent.
+file(STRINGS ${LIST} lines)
+set(public_c)
+set(public_cxx)
+set(public_optional)
+foreach(line ${lines})
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "^\\? " "" name "${line}")
+  if(NOT name STREQUAL line)
+    list(APPEND public_optional ${name})
+  endif()
+  if(name MATCHES "^_Z")
+    list(APPEND public_cxx ${name})
+  else()
+    list(APPEND public_c ${name})
+  endif()
+endforeach()
+
+set(problems)
+foreach(name ${exported})
+  if(name MATCHES "^_Z")
+    # std::size_t is unsigned long on Linux (mangled m), unsigned long long
+    # on 64-bit Windows (y): the batch functions take one.
+    string(REPLACE "4PairEy" "4PairEm" linux_name "${name}")
+    if(NOT linux_name IN_LIST public_cxx)
+      list(APPEND problems "exported, not in the public list: ${name}")
+    endif()
+  elseif(NOT name IN_LIST public_c)
+    list(APPEND problems "exported, not in the public list: ${name}")
+  endif()
+endforeach()
+string(REPLACE "4PairEy" "4PairEm" exported_linux "${exported}")
+foreach(name ${public_c} ${public_cxx})
+  if(NOT name IN_LIST exported_linux AND NOT name IN_LIST public_optional
+     AND NOT name MATCHES "^_ZT[IS]")
+    list(APPEND problems "public, not exported: ${name}")
+  endif()
+endforeach()
+
+# Imports: system DLLs only (the C runtime msvcrt or the UCRT, KERNEL32).
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+foreach(entry ${imports})
+  string(REGEX REPLACE "^DLL Name: " "" dll "${entry}")
+  string(TOLOWER "${dll}" dll_lower)
+  if(NOT dll_lower MATCHES "^(kernel32|msvcrt|ucrtbase|api-ms-win-.*)\\.dll$")
+    list(APPEND problems "imports a DLL that Windows does not ship: ${dll}")
+  endif()
+endforeach()
+
+list(LENGTH exported count)
+list(LENGTH public_c c_count)
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${DLL}:\n  ${text}")
+endif()
+message(STATUS "${DLL}: ${count} exports (${c_count} C names), imports only system DLLs")

@@ -1,0 +1,39 @@
+  ! ---- Helpers, written by hand in tools/bindgen/r717_helpers.f90 ----
+
+contains
+
+  ! The text of a zero-terminated buffer filled by getName, getVersion...
+  function r717_string(buffer) result(text)
+    character(kind=c_char), intent(in) :: buffer(:)
+    character(len=:), allocatable :: text
+    integer :: i, n
+    n = size(buffer)
+    do i = 1, size(buffer)
+      if (buffer(i) == c_null_char) then
+        n = i - 1
+        exit
+      end if
+    end do
+    allocate(character(len=n) :: text)
+    do i = 1, n
+      text(i:i) = buffer(i)
+    end do
+  end function r717_string
+
+  ! The meaning of an error code, from r717_error_message.
+  function r717_error_text(code) result(text)
+    integer(c_int), intent(in) :: code
+    character(len=:), allocatable :: text
+    interface
+      function c_strlen(s) bind(C, name="strlen")
+        import :: c_ptr, c_size_t
+        type(c_ptr), value :: s
+        integer(c_size_t) :: c_strlen
+      end function c_strlen
+    end interface
+    type(c_ptr) :: message
+    character(kind=c_char), pointer :: chars(:)
+    message = r717_error_message(code)
+    call c_f_pointer(message, chars, [c_strlen(message)])
+    text = r717_string(chars)
+  end function r717_error_text
