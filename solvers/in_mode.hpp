@@ -14,13 +14,10 @@
 #include "properties/px_view.hpp"
 #include "properties/refrigerant.hpp"
 
-// (p, h) accessor and the (p, x) operation it reads.
-#define R717_PH_ACCESSORS(X)                                                              \
-    X(T_ph, T_px)                                                                         \
-    X(Ts_ph, Ts_px) X(dTsh_ph, dTsh_px) X(rho_ph, rho_px) X(s_ph, s_px) X(Cp_ph, Cp_px)   \
-        X(lambda_ph, lambda_px) X(mu_ph, mu_px) X(nu_ph, nu_px) X(Pr_ph, Pr_px)           \
-            X(CpCv_ph, CpCv_px) X(n_is_ph, n_is_px) X(c_ph, c_px) X(drhodp_ph, drhodp_px) \
-                X(drhodh_ph, drhodh_px)
+// The (p, h) accessors: the (p, x) operation of the same property at x_ph.
+#define R717_PH_ACCESSORS(X)                                                     \
+    X(T_ph) X(Ts_ph) X(dTsh_ph) X(rho_ph) X(s_ph) X(Cp_ph) X(lambda_ph) X(mu_ph) \
+    X(nu_ph) X(Pr_ph) X(CpCv_ph) X(n_is_ph) X(c_ph) X(drhodp_ph) X(drhodh_ph)
 
 namespace RefrigerantProperties {
 
@@ -43,10 +40,21 @@ struct InMode : PxView<F> {
     }
 
     // ---- (p, h) accessors ----
-#define R717_PH_ACCESSOR_IN_MODE(name, pxOperation) \
-    double name(double p, double h) const { return this->pxOperation(p, this->x_ph(p, h)); }
-    R717_PH_ACCESSORS(R717_PH_ACCESSOR_IN_MODE)
-#undef R717_PH_ACCESSOR_IN_MODE
+    double T_ph(double p, double h) const { return this->T_px(p, this->x_ph(p, h)); }
+    double Ts_ph(double p, double h) const { return this->Ts_px(p, this->x_ph(p, h)); }
+    double dTsh_ph(double p, double h) const { return this->dTsh_px(p, this->x_ph(p, h)); }
+    double rho_ph(double p, double h) const { return this->rho_px(p, this->x_ph(p, h)); }
+    double s_ph(double p, double h) const { return this->s_px(p, this->x_ph(p, h)); }
+    double Cp_ph(double p, double h) const { return this->Cp_px(p, this->x_ph(p, h)); }
+    double lambda_ph(double p, double h) const { return this->lambda_px(p, this->x_ph(p, h)); }
+    double mu_ph(double p, double h) const { return this->mu_px(p, this->x_ph(p, h)); }
+    double nu_ph(double p, double h) const { return this->nu_px(p, this->x_ph(p, h)); }
+    double Pr_ph(double p, double h) const { return this->Pr_px(p, this->x_ph(p, h)); }
+    double CpCv_ph(double p, double h) const { return this->CpCv_px(p, this->x_ph(p, h)); }
+    double n_is_ph(double p, double h) const { return this->n_is_px(p, this->x_ph(p, h)); }
+    double c_ph(double p, double h) const { return this->c_px(p, this->x_ph(p, h)); }
+    double drhodp_ph(double p, double h) const { return this->drhodp_px(p, this->x_ph(p, h)); }
+    double drhodh_ph(double p, double h) const { return this->drhodh_px(p, this->x_ph(p, h)); }
 
     // ---- Searches and single values, each defined in the solver file of its
     // subject (solvers/) ----

@@ -1,7 +1,7 @@
 // Generalised quality from pressure and enthalpy, and the properties at
 // (p, h). The quality is an enthalpy coordinate, so x follows from the two
 // saturation enthalpies of the isobar without iteration; every (p, h)
-// property is the (p, x) property at that x (R717_PH_ACCESSORS).
+// property is the (p, x) property at that x (InMode<F>::T_ph, ...).
 #pragma once
 
 #include <cmath>
@@ -74,7 +74,7 @@ R717_IN_SWITCHED_MODE(x_ph, VALUE2)
 R717_IN_SWITCHED_MODE(dxdp_ph, VALUE2)
 R717_IN_SWITCHED_MODE(dxdh_ph, VALUE2)
 
-#define R717_PH_ACCESSOR_IN_SWITCHED_MODE(name, pxOperation) R717_IN_SWITCHED_MODE_VALUE2(name)
+#define R717_PH_ACCESSOR_IN_SWITCHED_MODE(name) R717_IN_SWITCHED_MODE_VALUE2(name)
 R717_PH_ACCESSORS(R717_PH_ACCESSOR_IN_SWITCHED_MODE)
 #undef R717_PH_ACCESSOR_IN_SWITCHED_MODE
 
