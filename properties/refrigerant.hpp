@@ -18,19 +18,10 @@
 
 namespace RefrigerantProperties {
 
-// The (p, x) record operations: operation, signature form, record. Each
-// also comes with the mode given, as a const member of the same name with a
-// trailing bool bilinear; the interface operation reads the switch and
-// calls it.
+// The (p, x) record operations that also come with the mode given: a const
+// member of the same name with a trailing bool bilinear (declared below).
 #define R717_RECORDS_IN_MODE(X) \
     R717_PX_RECORDS(X) R717_PIPE_DERIVATIVE_RECORDS(X) R717_PIPE_STEP_RECORDS(X)
-
-#define R717_SIGNATURE_IN_MODE_RECORD(name, R) \
-    void name(double p, double x, R* record, int& error, bool bilinear) const;
-#define R717_SIGNATURE_IN_MODE_STEP_RECORD(name, R)                                    \
-    void name(double p, double x, double dp, double dx, R* record, int& error,         \
-              bool bilinear) const;
-#define R717_DECLARE_RECORD_IN_MODE(name, FORM, R) R717_SIGNATURE_IN_MODE_##FORM(name, R)
 
 // Explicit instantiation of a mode-explicit record for R717, at global scope.
 #define R717_INSTANTIATE_IN_MODE_RECORD(name, R)                                        \
@@ -369,8 +360,52 @@ public:
     }
     double dpc() const override;
 
-    // ---- (p, x) records in a given interpolation mode ----
-    R717_RECORDS_IN_MODE(R717_DECLARE_RECORD_IN_MODE)
+    // ---- (p, x) records in a given interpolation mode: each record of
+    // R717_RECORDS_IN_MODE with a trailing bool bilinear; the interface
+    // operation reads the switch and calls it ----
+    void computeGenValuesPipePH_px(double p, double x, GenRefPropertiesPipeph* record, int& error,
+                                   bool bilinear) const;
+    void computeGenValuesPipePX_px(double p, double x, GenRefPropertiesPipepx* record, int& error,
+                                   bool bilinear) const;
+    void computeGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record, int& error,
+                                   bool bilinear) const;
+    void computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& error,
+                                 bool bilinear) const;
+    void computeGenValues_px(double p, double x, GenRefProperties* record, int& error,
+                             bool bilinear) const;
+    void computeGenValues2_px(double p, double x, GenRefProperties* record, int& error,
+                              bool bilinear) const;
+    void computeSatValues_px(double p, double x, SatRefProperties* record, int& error,
+                             bool bilinear) const;
+    void computeGenDxValues_px(double p, double x, GenRefProperties* record, int& error,
+                               bool bilinear) const;
+    void computeSatDxValues_px(double p, double x, SatRefProperties* record, int& error,
+                               bool bilinear) const;
+    void computeGenDpValues_px(double p, double x, GenRefProperties* record, int& error,
+                               bool bilinear) const;
+    void computeSatDpValues_px(double p, double x, SatRefProperties* record, int& error,
+                               bool bilinear) const;
+    void computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& error,
+                                    bool bilinear) const;
+    void computeGenTransportValues_px(double p, double x, GenTransportPro* record, int& error,
+                                      bool bilinear) const;
+    void computeSatThermalValues_px(double p, double x, SatThermalPro* record, int& error,
+                                    bool bilinear) const;
+    void computeSatTransportValues_px(double p, double x, SatTransportPro* record, int& error,
+                                      bool bilinear) const;
+    void computeDpGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record, int& error,
+                                     bool bilinear) const;
+    void computeDxGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record, int& error,
+                                     bool bilinear) const;
+    void computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& error,
+                                   bool bilinear) const;
+    void computeDxSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& error,
+                                   bool bilinear) const;
+    void ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
+                                     GenRefPropertiesPipev2* record, int& error,
+                                     bool bilinear) const;
+    void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
+                                   SatRefPropertiesPipe* record, int& error, bool bilinear) const;
 
     // ---- Solver pieces that are members but not interface operations ----
     // One-sided Newton search for T_px(p, x) = T, used by the (T, v) solver.
