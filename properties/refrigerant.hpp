@@ -15,6 +15,7 @@
 #include "grid/grid.hpp"
 #include "properties/interface_operations.hpp"
 #include "properties/px_view.hpp"
+#include "solvers/input_pairs.hpp"
 
 namespace RefrigerantProperties {
 
@@ -31,6 +32,19 @@ namespace RefrigerantProperties {
     template void ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name( \
         double, double, double, double, ::RefrigerantProperties::R*, int&, bool) const;
 #define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) R717_INSTANTIATE_IN_MODE_##FORM(name, R)
+
+template <class Fluid>
+class Refrigerant;
+
+namespace two_input {
+// The general and the saturation record of a pair in the switch's mode, as
+// the interface's record operations of the pair give them
+// (solvers/two_input_records.hpp).
+template <InputPair P, class F>
+void genRecord(const Refrigerant<F>& r, double a, double b, GenRefPropertiesAll* out, int& err);
+template <InputPair P, class F>
+void satRecord(const Refrigerant<F>& r, double a, double b, SatRefProperties* out, int& err);
+}  // namespace two_input
 
 template <class Fluid>
 class Refrigerant final : public RefrigerantInterface, public Fluid {
@@ -191,88 +205,185 @@ public:
     void computeSatTransportValues_px(double a, double b, SatTransportPro* record,
                                       int& error) override;
     void computeConcentration_px(double p, double x, Concentration* record) override;
-    void computeGenValues_ph(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_ph(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_ph(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::ph>(*this, a, b, record, error);
+    }
+    void computeSatValues_ph(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::ph>(*this, a, b, record, error);
+    }
     double x_pT(double a, double b) const override;
-    void computeGenValues_pT(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_pT(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_pT(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::pT>(*this, a, b, record, error);
+    }
+    void computeSatValues_pT(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::pT>(*this, a, b, record, error);
+    }
     void px_TTs(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_TTs(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_TTs(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_TTs(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::TTs>(*this, a, b, record, error);
+    }
+    void computeSatValues_TTs(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::TTs>(*this, a, b, record, error);
+    }
     void px_Th(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_Th(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Th(double a, double b, SatRefProperties* record, int& error) override;
-    void computeGenValues_Tx(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Th(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Th>(*this, a, b, record, error);
+    }
+    void computeSatValues_Th(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Th>(*this, a, b, record, error);
+    }
+    void computeGenValues_Tx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tx>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tx>(*this, a, b, record, error);
+    }
     double p_Tsx(double a, double b) const override;
-    void computeGenValues_Tsx(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tsx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tsx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsx>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tsx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsx>(*this, a, b, record, error);
+    }
     double p_hx(double a, double b) const override;
-    void computeGenValues_hx(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_hx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_hx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hx>(*this, a, b, record, error);
+    }
+    void computeSatValues_hx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hx>(*this, a, b, record, error);
+    }
     double p_vx(double a, double b) const override;
-    void computeGenValues_vx(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_vx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_vx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::vx>(*this, a, b, record, error);
+    }
+    void computeSatValues_vx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::vx>(*this, a, b, record, error);
+    }
     double p_dTshx(double a, double b) const override;
-    void computeGenValues_dTshx(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_dTshx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_dTshx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::dTshx>(*this, a, b, record, error);
+    }
+    void computeSatValues_dTshx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::dTshx>(*this, a, b, record, error);
+    }
     double p_sx(double a, double b) const override;
-    void computeGenValues_sx(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_sx(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_sx(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::sx>(*this, a, b, record, error);
+    }
+    void computeSatValues_sx(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::sx>(*this, a, b, record, error);
+    }
     void px_TdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_TdTsh(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_TdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_TdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::TdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_TdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::TdTsh>(*this, a, b, record, error);
+    }
     void px_Ts(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_Ts(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Ts(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Ts(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Ts>(*this, a, b, record, error);
+    }
+    void computeSatValues_Ts(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Ts>(*this, a, b, record, error);
+    }
     void px_hs(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_hs(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_hs(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_hs(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hs>(*this, a, b, record, error);
+    }
+    void computeSatValues_hs(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hs>(*this, a, b, record, error);
+    }
     void px_hdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_hdTsh(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_hdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_hdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_hdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hdTsh>(*this, a, b, record, error);
+    }
     void px_sdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_sdTsh(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_sdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_sdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::sdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_sdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::sdTsh>(*this, a, b, record, error);
+    }
     void px_Tv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tv(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tv(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tv(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tv>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tv(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tv>(*this, a, b, record, error);
+    }
     double x_pv(double a, double b, int& error) const override;
-    void computeGenValues_pv(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_pv(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_pv(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::pv>(*this, a, b, record, error);
+    }
+    void computeSatValues_pv(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::pv>(*this, a, b, record, error);
+    }
     double x_pdTsh(double a, double b, int& error) const override;
-    void computeGenValues_pdTsh(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_pdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_pdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::pdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_pdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::pdTsh>(*this, a, b, record, error);
+    }
     double x_ps(double a, double b, int& error) const override;
-    void computeGenValues_ps(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_ps(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_ps(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::ps>(*this, a, b, record, error);
+    }
+    void computeSatValues_ps(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::ps>(*this, a, b, record, error);
+    }
     void px_Tsh(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tsh(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsh>(*this, a, b, record, error);
+    }
     void px_Tsv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tsv(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tsv(double a, double b, SatRefProperties* record, int& error) override;
-    void computeGenValues_TsdTsh(double a, double b, GenRefPropertiesAll* record,
-                                 int& error) override;
-    void computeSatValues_TsdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tsv(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsv>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tsv(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsv>(*this, a, b, record, error);
+    }
+    void computeGenValues_TsdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::TsdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_TsdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::TsdTsh>(*this, a, b, record, error);
+    }
     void px_Tss(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tss(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_Tss(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_Tss(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tss>(*this, a, b, record, error);
+    }
+    void computeSatValues_Tss(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tss>(*this, a, b, record, error);
+    }
     void px_vdTsh(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_vdTsh(double a, double b, GenRefPropertiesAll* record,
-                                int& error) override;
-    void computeSatValues_vdTsh(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_vdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::vdTsh>(*this, a, b, record, error);
+    }
+    void computeSatValues_vdTsh(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::vdTsh>(*this, a, b, record, error);
+    }
     void px_vs(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_vs(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_vs(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_vs(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::vs>(*this, a, b, record, error);
+    }
+    void computeSatValues_vs(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::vs>(*this, a, b, record, error);
+    }
     void px_hv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_hv(double a, double b, GenRefPropertiesAll* record, int& error) override;
-    void computeSatValues_hv(double a, double b, SatRefProperties* record, int& error) override;
+    void computeGenValues_hv(double a, double b, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hv>(*this, a, b, record, error);
+    }
+    void computeSatValues_hv(double a, double b, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hv>(*this, a, b, record, error);
+    }
     const char* getName() const override;
     void getVersion(versionControl* record) override;
     double FPercentPseudo() const override { return view().FPercentPseudo(); }

@@ -373,24 +373,16 @@ void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
         R717_RECORD_OF_PAIR_##KIND(pair);  \
         return;
 
-// ---- Record operations of every pair: the record in the switch's mode ----
-
-#define R717_RECORDS_OF_PAIR(pair, ...)                                                    \
-    template <class F>                                                                     \
-    void Refrigerant<F>::computeGenValues_##pair(double a, double b,                       \
-                                                 GenRefPropertiesAll* out, int& err) {     \
-        two_input::recordInMode(inSwitchedMode(*this), two_input::InputPair::pair, a, b,   \
-                                out, err);                                                 \
-    }                                                                                      \
-    template <class F>                                                                     \
-    void Refrigerant<F>::computeSatValues_##pair(double a, double b, SatRefProperties* out, \
-                                                 int& err) {                               \
-        two_input::recordInMode(inSwitchedMode(*this), two_input::InputPair::pair, a, b,   \
-                                out, err);                                                 \
-    }
-
-// The two interface entries of a pair, for instantiation lists.
-#define R717_RECORD_ENTRIES_OF_PAIR(pair, ...) R717_RECORD_PAIR(R717_INSTANTIATE_OPERATION, pair)
+// The interface's record operations of a pair instantiated for R717.
+#define R717_INSTANTIATE_RECORDS_OF_PAIR(pair, ...)                                            \
+    template void RefrigerantProperties::two_input::genRecord<                                 \
+        RefrigerantProperties::two_input::InputPair::pair, RefrigerantProperties::R717>(       \
+        const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&, double, double, \
+        RefrigerantProperties::GenRefPropertiesAll*, int&);                                    \
+    template void RefrigerantProperties::two_input::satRecord<                                 \
+        RefrigerantProperties::two_input::InputPair::pair, RefrigerantProperties::R717>(       \
+        const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&, double, double, \
+        RefrigerantProperties::SatRefProperties*, int&);
 
 namespace RefrigerantProperties::two_input {
 
@@ -401,6 +393,17 @@ R717_ALWAYS_INLINE void recordInMode(const M<F>& r, InputPair pair, double a, do
                                      Record* out, int& err) {
     switch (pair) { R717_TWO_INPUT_PAIRS(R717_CASE_OF_PAIR) }
     err = ErrorFlagNum::NonConvergence::noSolution;
+}
+
+// The record operations of the pair P in the switch's mode.
+template <InputPair P, class F>
+void genRecord(const Refrigerant<F>& r, double a, double b, GenRefPropertiesAll* out, int& err) {
+    recordInMode(inSwitchedMode(r), P, a, b, out, err);
+}
+
+template <InputPair P, class F>
+void satRecord(const Refrigerant<F>& r, double a, double b, SatRefProperties* out, int& err) {
+    recordInMode(inSwitchedMode(r), P, a, b, out, err);
 }
 
 template <class F>
