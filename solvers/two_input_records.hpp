@@ -200,11 +200,12 @@ int evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, in
 
 // The bilinear general record at a state whose row the stage has found
 // already: the record computeGenValues_px evaluates, in the same cell,
-// inlined whole as that record is. Returns the record's own code.
-// row is the row, or the row and p's fraction in it (GenBilinearCell).
+// inlined whole as that record is. Returns the record's own code. row is
+// the row, or the row and p's fraction in it (GenBilinearCell). Out of line:
+// inlined into the (p, h) record it makes that record slower.
 template <class F, class... Row>
-[[gnu::flatten]] int evaluateInRow(const pxProperties& state, GenRefPropertiesAll* out, int& err,
-                                   Row... row) {
+[[gnu::flatten, gnu::noinline]] int evaluateInRow(const pxProperties& state,
+                                                  GenRefPropertiesAll* out, int& err, Row... row) {
     using namespace recordcore;
     GenRefProperties rec;  // every field is written
     GenBilinearCell<F> cell(state.p, state.x, row...);
