@@ -246,6 +246,15 @@ public:
                grid::cellFractions(grid::cellFrame(Fluid::GEN, row, column), p, x, xre)};
     }
 
+    // With the row and p's fraction between its pressure and the next row's
+    // known; every node of a row holds the row's pressure, so the fraction
+    // is the same in every cell of the row.
+    R717_ALWAYS_INLINE GenBilinearCell(double p, double x, int row, double fp) : p_(p), x_(x) {
+        double xre;
+        const int column = grid::genColumn<Fluid>(x, xre);
+        at_ = {row, column, {(x - Fluid::GEN[row][column][1]) * xre, fp}};
+    }
+
     R717_ALWAYS_INLINE double value(int k) const { return at_.value(Fluid::GEN, k); }
 
     template <Quantity Q, const auto& Indices>

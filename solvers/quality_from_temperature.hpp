@@ -49,9 +49,15 @@ template <class F>
 class BilinearIsobar {
 public:
     BilinearIsobar(double p, int row)
-        : south_(F::GEN[row]),
+        : row_(row),
+          south_(F::GEN[row]),
           north_(F::GEN[row + 1]),
           fp_((p - south_[0][0]) / (north_[0][0] - south_[0][0])) {}
+
+    int row() const { return row_; }
+    // The fraction of p between the row and the next, as the bilinear
+    // record's cell forms it: every node of a row has the row's pressure.
+    double fp() const { return fp_; }
 
     R717_ALWAYS_INLINE double nodeT(int j) const {
         return south_[j][genIndex::T] * (1 - fp_) + north_[j][genIndex::T] * fp_;
@@ -103,6 +109,7 @@ private:
         }
     }
 
+    int row_;
     const float (*south_)[F::NGEN_PROPS];
     const float (*north_)[F::NGEN_PROPS];
     double fp_;
@@ -190,11 +197,11 @@ bool atBubbleTemperature(double p, double T, double Tl) {
     return p < F::PC && std::fabs(T - Tl) < iterationTol::tolT;
 }
 
-// x_pT in bilinear mode with the row of p known: the exact root of the
-// isobar's linear piece outside the bands, the iteration inside them.
+// x_pT in bilinear mode on the isobar of p: the exact root of the isobar's
+// linear piece outside the bands, the iteration inside them.
 template <class F>
-R717_ALWAYS_INLINE double bilinearQualityInRow(const InMode<F>& m, double p, double T, int row) {
-    const BilinearIsobar<F> iso(p, row);
+R717_ALWAYS_INLINE double bilinearQualityOn(const InMode<F>& m, const BilinearIsobar<F>& iso,
+                                            double p, double T) {
     const double Tl = iso.nodeT(kBubbleColumn<F>);
     const double Tv = iso.nodeT(kDewColumn<F>);
     if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
@@ -311,7 +318,9 @@ double bicubicQuality(const InMode<F>& m, grid::IsobarWeights<F>& isobar, double
 // one isobar, located once.
 template <class F>
 double InMode<F>::x_pT(double p, double T) const {
-    if (bilinear) return search::bilinearQualityInRow(*this, p, T, grid::genRow<F>(p));
+    if (bilinear)
+        return search::bilinearQualityOn(*this, search::BilinearIsobar<F>(p, grid::genRow<F>(p)),
+                                         p, T);
     grid::IsobarWeights<F> isobar(p);
     return search::bicubicQuality(*this, isobar, p, T);
 }

@@ -200,13 +200,15 @@ int evaluate(const M<F>& r, const pxProperties& state, SatRefProperties* out, in
 
 // The bilinear general record at a state whose row the stage has found
 // already: the record computeGenValues_px evaluates, in the same cell,
-// inlined whole as that record is. Returns the record's own code.
-template <class F>
-[[gnu::flatten]] int evaluateInRow(const pxProperties& state, int row, GenRefPropertiesAll* out,
-                                   int& err) {
+// inlined whole as that record is. Returns the record's own code. row is
+// the row, or the row and p's fraction in it (GenBilinearCell). Out of line:
+// inlined into the (p, h) record it makes that record slower.
+template <class F, class... Row>
+[[gnu::flatten, gnu::noinline]] int evaluateInRow(const pxProperties& state,
+                                                  GenRefPropertiesAll* out, int& err, Row... row) {
     using namespace recordcore;
     GenRefProperties rec;  // every field is written
-    GenBilinearCell<F> cell(state.p, state.x, row);
+    GenBilinearCell<F> cell(state.p, state.x, row...);
     fillRecord<Quantity::Value, kGenIndices, kGenFields>(cell, &rec);
     const int evalErr = cell.errorCode();
     mergeGeneral(state, rec, evalErr, out, err);
@@ -227,7 +229,7 @@ StagedRecord bilinearPhRecord(const M<F>&, double p, double h, GenRefPropertiesA
     const ph::Rows rows = ph::rowsOf<F>(p);
     const pxProperties state{p, ph::qualityInSatRow<F>(grid::satPressure<F>(p), rows.sat, h)};
     err = 0;
-    return {state, err, evaluateInRow<F>(state, rows.gen, out, err)};
+    return {state, err, evaluateInRow<F>(state, out, err, rows.gen)};
 }
 
 // The saturation record at min(p, PSEUDO): one row lookup for x and the
@@ -247,16 +249,16 @@ template <class F>
     return {state, 0, evalErr};
 }
 
-// (p, T), general record: the row of p serves the isobar's search and the
-// record's cell.
+// (p, T), general record: the row of p and its pressure fraction serve the
+// isobar's search and the record's cell.
 template <class F>
 StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out,
                               int& err) {
-    const int row = grid::genRow<F>(p);
-    const double x = search::bilinearQualityInRow(r, p, T, row);
+    const search::BilinearIsobar<F> iso(p, grid::genRow<F>(p));
+    const double x = search::bilinearQualityOn(r, iso, p, T);
     const pxProperties state = Stage_pT<F>::reported(p, x, err);
     const int stageErr = err;
-    return {state, stageErr, evaluateInRow<F>(state, row, out, err)};
+    return {state, stageErr, evaluateInRow<F>(state, out, err, iso.row(), iso.fp())};
 }
 
 // (p, T) in bicubic mode, general record: the isobar the quality search
