@@ -122,18 +122,27 @@ template <class F>
 inline constexpr int kDewColumn = grid::normalColumnOfHundredths<F>(grid::kHundred);
 template <class F>
 inline constexpr int kLastColumn = F::NXGEN - 1;
+// The first of the wide extension columns beyond XUGEN: the bracket's chord
+// points well only where the columns are evenly spaced.
+template <class F>
+inline constexpr int kUpperExtensionColumn = grid::bicubic::GenLines<F>::kUpperExtensionColumn;
 
 // x where the bilinear isobar reaches T in the liquid (T below the bubble
 // temperature) or in the vapour (above the dew temperature); NaN where T is
 // not strictly inside that side's node temperatures.
 template <class F>
 R717_ALWAYS_INLINE IsobarRoot bilinearSinglePhaseRoot(const BilinearIsobar<F>& iso, double T, bool liquid) {
-    const int lo = liquid ? 0 : kDewColumn<F>;
-    const int hi = liquid ? kBubbleColumn<F> : kLastColumn<F>;
+    int lo = liquid ? 0 : kDewColumn<F>;
+    int hi = liquid ? kBubbleColumn<F> : kLastColumn<F>;
     const bool inside = liquid ? iso.nodeT(lo) <= T && T < iso.nodeT(hi)
                                : iso.nodeT(lo) < T && T < iso.nodeT(hi);
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    return inside ? iso.rootBetween(lo, hi, T) : IsobarRoot{kNaN, kNaN};
+    if (!inside) return IsobarRoot{kNaN, kNaN};
+    // The vapour bracket: the evenly spaced columns or the extension beyond.
+    constexpr int extension = kUpperExtensionColumn<F>;
+    if (!liquid && kDewColumn<F> < extension && extension < kLastColumn<F>)
+        (iso.nodeT(extension) <= T ? lo : hi) = extension;
+    return iso.rootBetween(lo, hi, T);
 }
 
 // The iteration of x_pT from x0, for the two-phase and pseudo bands, the
