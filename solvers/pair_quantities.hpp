@@ -100,7 +100,10 @@ constexpr Tolerance toleranceOf(Quantity q) {
 
 R717_ALWAYS_INLINE bool withinTolerance(Quantity q, double value, double target) {
     const Tolerance t = toleranceOf(q);
-    return std::fabs(value - target) <= std::fmax(t.relative * std::fabs(target), t.absolute);
+    // std::fmax without its call into libm: a NaN bound gives the absolute
+    // tolerance, as fmax does.
+    const double bound = t.relative * std::fabs(target);
+    return std::fabs(value - target) <= (bound > t.absolute ? bound : t.absolute);
 }
 
 template <class F>
