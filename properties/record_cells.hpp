@@ -100,6 +100,17 @@ consteval PairPlan pairPlan(const int (&indices)[N], int width) {
     return plan;
 }
 
+// One node's term ws * value added to each pair's and single's sum.
+template <PairPlan plan, class PairSums, class SingleSums>
+R717_ALWAYS_INLINE void addWeightedNode(PairSums& pairSum, SingleSums& singleSum, const float* node,
+                                        double ws) {
+    R717_UNROLL_TABLE
+    for (int i = 0; i < plan.pairs; ++i) pairSum[i] += ws * pairAt(node, plan.pair[i]);
+    R717_UNROLL_TABLE
+    for (int i = 0; i < plan.singles; ++i)
+        singleSum[i] += ws * static_cast<double>(node[plan.single[i]]);
+}
+
 template <const auto& Indices, int Width, SumStart Start, int N>
 R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const double (&w)[N],
                                            double* values) {
@@ -116,16 +127,15 @@ R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const 
         singleSum[i] = Start == SumStart::Zero
                            ? 0.0
                            : w[0] * static_cast<double>(node[0][plan.single[i]]);
-    // The node loop stays rolled: unrolled, its loads are hoisted ahead of
-    // the sums and the sums spill out of the registers.
+    if constexpr (N <= kCorners) {
+        // Four corners unrolled: the weights stay in registers.
+        R717_UNROLL_TABLE
+        for (int s = first; s < N; ++s) addWeightedNode<plan>(pairSum, singleSum, node[s], w[s]);
+    } else {
+        // A stencil's node loop stays rolled: unrolled, its loads are
+        // hoisted ahead of the sums and the sums spill out of the registers.
 #pragma GCC unroll 1
-    for (int s = first; s < N; ++s) {
-        const double ws = w[s];
-        R717_UNROLL_TABLE
-        for (int i = 0; i < plan.pairs; ++i) pairSum[i] += ws * pairAt(node[s], plan.pair[i]);
-        R717_UNROLL_TABLE
-        for (int i = 0; i < plan.singles; ++i)
-            singleSum[i] += ws * static_cast<double>(node[s][plan.single[i]]);
+        for (int s = first; s < N; ++s) addWeightedNode<plan>(pairSum, singleSum, node[s], w[s]);
     }
     R717_UNROLL_TABLE
     for (int i = 0; i < plan.pairs; ++i) {
