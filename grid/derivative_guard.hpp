@@ -27,15 +27,19 @@ inline constexpr double kFlatDerivative = 1e-6;
 // is out of range, by the derivative raw(p', x') at the moved state
 // (computed once, not guarded again). fmin/fmax let an infinite input that
 // gave no number still answer with the edge bound.
-template <class Fluid, class Raw>
-double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
-    double pm = p, xm = x;
-    if (!isRangeCode(genRangeUpdate<Fluid>(pm, xm, ip, ix))) return d;
-    const double l = raw(pm, xm);
+// d bounded by the derivative l at the nearest valid state.
+inline double boundedByEdge(double d, double l) {
     const double lim = kGuardShare * l;
     if (l < 0) return std::fmin(d, lim);
     if (l > 0) return std::fmax(d, lim);
     return kFlatDerivative;
+}
+
+template <class Fluid, class Raw>
+double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
+    double pm = p, xm = x;
+    if (!isRangeCode(genRangeUpdate<Fluid>(pm, xm, ip, ix))) return d;
+    return boundedByEdge(d, raw(pm, xm));
 }
 
 // The unguarded derivative S (Surface::Dx or Dp) of property k of Grid at
@@ -55,8 +59,40 @@ double rawDerivative(int k, double p, double x, bool bilinearMode) {
     return Grid::template bilinearIn<S>(k, pe, x, Grid::locate(pe, x));
 }
 
+// The guarded bilinear derivatives of any property at one state: its cell,
+// and out of range the nearest valid state and that state's cell, located
+// once for all properties; each derivative is then the one
+// guardedDerivative gives.
+template <class Grid>
+class BilinearGuard {
+public:
+    BilinearGuard(double p, double x)
+        : pe_(Grid::pressure(p)), x_(x), cell_(Grid::locate(pe_, x)), pm_(pe_), xm_(x) {
+        moved_ = isRangeCode(genRangeUpdate<typename Grid::Fluid>(pm_, xm_, cell_.ip, cell_.ix));
+        if (moved_) {
+            pm_ = Grid::pressure(pm_);
+            edgeCell_ = Grid::locate(pm_, xm_);
+        }
+    }
+
+    template <Surface S>
+    double derivative(int k) const {
+        const double d = Grid::template bilinearIn<S>(k, pe_, x_, cell_);
+        if (!moved_) return d;
+        return boundedByEdge(d, Grid::template bilinearIn<S>(k, pm_, xm_, edgeCell_));
+    }
+
+private:
+    double pe_, x_;
+    typename Grid::Cell cell_;
+    double pm_, xm_;  // the nearest valid state, its pressure limited
+    typename Grid::Cell edgeCell_{};
+    bool moved_;
+};
+
 template <class Grid, Surface S>
 double guardedDerivative(int k, double p, double x, bool bilinearMode) {
+    if (bilinearMode) return BilinearGuard<Grid>(p, x).template derivative<S>(k);
     const double pe = Grid::pressure(p);
     const typename Grid::Cell cell = Grid::locate(pe, x);
     const double d = derivativeIn<Grid, S>(k, pe, x, cell, bilinearMode);
@@ -68,6 +104,11 @@ double guardedDerivative(int k, double p, double x, bool bilinearMode) {
 // The first-order change of property k for the steps dp and dx.
 template <class Grid>
 double firstOrderChange(int k, double p, double x, double dp, double dx, bool bilinearMode) {
+    if (bilinearMode) {
+        const BilinearGuard<Grid> guard(p, x);
+        return guard.template derivative<Surface::Dp>(k) * dp +
+               guard.template derivative<Surface::Dx>(k) * dx;
+    }
     const double fp = guardedDerivative<Grid, Surface::Dp>(k, p, x, bilinearMode);
     const double fx = guardedDerivative<Grid, Surface::Dx>(k, p, x, bilinearMode);
     return fp * dp + fx * dx;

@@ -283,12 +283,26 @@ public:
 
     double dp(int k) const { return grid::genDp<Fluid>(k, p_, x_, kBilinear); }
 
+    // A derivative record: the guarded derivatives, as dx and dp give them,
+    // with the cell and its guard located once.
+    template <Quantity Q, const auto& Indices>
+        requires(Q == Quantity::Dx || Q == Quantity::Dp)
+    void evaluateListed(double* values) const {
+        const grid::BilinearGuard<grid::GenSurface<Fluid>> guard(p_, x_);
+        R717_UNROLL_TABLE
+        for (const int k : Indices)
+            values[k] = Q == Quantity::Dx && k == genIndex::v
+                            ? grid::genVx<Fluid>(p_, x_, kBilinear)
+                            : guard.template derivative<surfaceOf(Q)>(k);
+    }
+
     int errorCode() const { return grid::genRecordCode<Fluid>(p_, x_, at_.r, at_.c); }
 
     GuardedSlopes guardedSlopes(int k1, int k2) const {
-        return {
-            grid::genDp<Fluid>(k1, p_, x_, kBilinear), grid::genDx<Fluid>(k1, p_, x_, kBilinear),
-            grid::genDp<Fluid>(k2, p_, x_, kBilinear), grid::genDx<Fluid>(k2, p_, x_, kBilinear)};
+        using bicubic::Surface;
+        const grid::BilinearGuard<grid::GenSurface<Fluid>> guard(p_, x_);
+        return {guard.template derivative<Surface::Dp>(k1), guard.template derivative<Surface::Dx>(k1),
+                guard.template derivative<Surface::Dp>(k2), guard.template derivative<Surface::Dx>(k2)};
     }
 
     // The central differences in x of properties k1 and k2 over
@@ -463,6 +477,15 @@ public:
     double dx(int k) const { return grid::satDx<Fluid>(k, p_, x_, kBilinear); }
     double dp(int k) const { return grid::satDp<Fluid>(k, p_, x_, kBilinear); }
 
+    // A derivative record: the cell and its guard located once.
+    template <Quantity Q, const auto& Indices>
+        requires(Q == Quantity::Dx || Q == Quantity::Dp)
+    void evaluateListed(double* values) const {
+        const grid::BilinearGuard<grid::SatSurface<Fluid>> guard(p_, x_);
+        R717_UNROLL_TABLE
+        for (const int k : Indices) values[k] = guard.template derivative<surfaceOf(Q)>(k);
+    }
+
 private:
     double p_, x_;
     BilinearPoint at_;
@@ -600,8 +623,8 @@ consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF
 // ---- Record operations from tables ----
 
 // A value record inlines its whole bilinear path (cell location, corner
-// reads, fractions and formula) into one body; the derivative records call
-// one guarded derivative per field, which stays out of line.
+// reads, fractions and formula) into one body; a bilinear derivative record
+// locates its cell and guard once and keeps the rest out of line.
 #define R717_RECORD_ATTRIBUTES_Value [[gnu::flatten]]
 #define R717_RECORD_ATTRIBUTES_Dx
 #define R717_RECORD_ATTRIBUTES_Dp

@@ -306,6 +306,44 @@ TEST_F(Records, SpecificVolumeXDerivativeNearTheLines) {
     }
 }
 
+// Bilinear derivative records locate their cell and its guard once; each
+// field must still be the guarded single-property derivative, bit for bit,
+// inside the valid region and beyond each of its edges, where the guard
+// bounds it by the derivative at the nearest valid state.
+TEST_F(Records, BilinearDerivativeRecordsAreTheGuardedDerivatives) {
+    const State states[] = {{3e5, 0.5},   {8e5, 1.5},  {2e6, -0.4},  {1.04e7, 1.7},
+                            {3e4, 0.5},   {1.2e7, 1.5}, {1e6, 4.5},  {1e6, -3.0},
+                            {3e4, 5.0},   {1.3e7, -3.5}, {47520.0, 0.0}, {1e6, 1.0}};
+    const int genIndex[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
+    const int satIndex[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Use_bilinear = true;
+    for (const State& s : states) {
+        SCOPED_TRACE(::testing::Message() << s.p << ", " << s.x);
+        GenRefProperties dx, dp;
+        SatRefProperties sdx, sdp;
+        int e;
+        o().computeGenDxValues_px(s.p, s.x, &dx, e);
+        o().computeGenDpValues_px(s.p, s.x, &dp, e);
+        o().computeSatDxValues_px(s.p, s.x, &sdx, e);
+        o().computeSatDpValues_px(s.p, s.x, &sdp, e);
+        for (int f = 0; f < 12; ++f) {
+            const int k = genIndex[f];
+            const double x = k == 4 ? engine::genVx<R717>(s.p, s.x, true)
+                                    : engine::genDx<R717>(k, s.p, s.x, true);
+            EXPECT_TRUE(same(fields(dx)[f], x)) << "dx of " << k << ": " << fields(dx)[f] << " vs " << x;
+            const double p = engine::genDp<R717>(k, s.p, s.x, true);
+            EXPECT_TRUE(same(fields(dp)[f], p)) << "dp of " << k << ": " << fields(dp)[f] << " vs " << p;
+        }
+        const double ps = engine::satPressure<R717>(s.p);
+        for (int f = 0; f < 15; ++f) {
+            const int k = satIndex[f];
+            EXPECT_TRUE(same(fields(sdx)[f], engine::satDx<R717>(k, ps, s.x, true))) << "sat dx " << k;
+            EXPECT_TRUE(same(fields(sdp)[f], engine::satDp<R717>(k, ps, s.x, true))) << "sat dp " << k;
+        }
+    }
+}
+
 TEST_F(Records, SaturationDerivatives) {
     const double ps[] = {47520.0, 3e5, 4e6, 1.02e7};
     for (const double p : ps) {
