@@ -100,9 +100,17 @@ consteval PairPlan pairPlan(const int (&indices)[N], int width) {
     return plan;
 }
 
-template <const auto& Indices, int Width, SumStart Start, int N>
+// A second weighting of the floats (k, k + 1) of every node, summed from +0
+// in the same pass over the nodes (as twoDots sums it).
+struct PairDot {
+    const double* w;
+    int k;
+    DoublePair sum;
+};
+
+template <const auto& Indices, int Width, SumStart Start, int N, class... Extra>
 R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const double (&w)[N],
-                                           double* values) {
+                                           double* values, Extra&... extra) {
     static_assert(Width <= kMaxIndex);
     constexpr PairPlan plan = pairPlan(Indices, Width);
     constexpr int first = Start == SumStart::Zero ? 0 : 1;
@@ -126,6 +134,7 @@ R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const 
         R717_UNROLL_TABLE
         for (int i = 0; i < plan.singles; ++i)
             singleSum[i] += ws * static_cast<double>(node[s][plan.single[i]]);
+        ((extra.sum += extra.w[s] * pairAt(node[s], extra.k)), ...);
     }
     R717_UNROLL_TABLE
     for (int i = 0; i < plan.pairs; ++i) {
@@ -214,10 +223,10 @@ public:
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }
 
-    template <Quantity Q, const auto& Indices, int Width>
-    void dotsListed(double* values) {
+    template <Quantity Q, const auto& Indices, int Width, class... Extra>
+    void dotsListed(double* values, Extra&... extra) {
         const bicubic::NodeWeights& w = weights<Q>();
-        weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values);
+        weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values, extra...);
     }
 
     // The point and cell the weights are formed for.
@@ -322,9 +331,9 @@ public:
         : Weights({p, x, isobar.row(), columnOf(x)},
                   [&](bicubic::NodeWeights& w) { isobar.weightsAt(x, w); }) {}
 
-    template <Quantity Q, const auto& Indices>
-    void evaluateListed(double* values) {
-        this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values);
+    template <Quantity Q, const auto& Indices, class... Extra>
+    void evaluateListed(double* values, Extra&... extra) {
+        this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values, extra...);
     }
 
     int errorCode() const {
@@ -350,15 +359,50 @@ public:
         using grid::kLineHalfStep, grid::kLineStepRe;
         const double x = this->at().x;
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
-        if (inThisCell(x + kLineHalfStep) && inThisCell(x - kLineHalfStep)) {
+        const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
+        if (up == here.column && down == here.column) {
             double w[kStencil];
             bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
             const LineDifferences d = twoDots(here, w, k1, k2);
             return {d.d1 * kLineStepRe, d.d2 * kLineStepRe};
         }
-        const LineDifferences up = valuesAt(x + kLineHalfStep, k1, k2);
-        const LineDifferences down = valuesAt(x - kLineHalfStep, k1, k2);
-        return {(up.d1 - down.d1) * kLineStepRe, (up.d2 - down.d2) * kLineStepRe};
+        const LineDifferences u = valuesAt(x + kLineHalfStep, up, k1, k2);
+        const LineDifferences d = valuesAt(x - kLineHalfStep, down, k1, k2);
+        return {(u.d1 - d.d1) * kLineStepRe, (u.d2 - d.d2) * kLineStepRe};
+    }
+
+    // The values of Indices (evaluateListed) and lineDifferences(k, k + 1),
+    // the nodes of this cell read once for both where it holds x + 0.005 or
+    // x - 0.005.
+    template <const auto& Indices>
+    LineDifferences valuesAndLineDifferences(double* values, int k) {
+        using grid::kLineHalfStep, grid::kLineStepRe;
+        const double x = this->at().x;
+        const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
+        const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
+        PairDot d{nullptr, k, DoublePair{}};
+        double w[kStencil];
+        if (up == here.column && down == here.column) {
+            bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
+            d.w = w;
+            evaluateListed<Quantity::Value, Indices>(values, d);
+            return {d.sum[0] * kLineStepRe, d.sum[1] * kLineStepRe};
+        }
+        if (up != here.column && down != here.column) {
+            evaluateListed<Quantity::Value, Indices>(values);
+            return lineDifferences(k, k + 1);
+        }
+        // One point in this cell, the other in the next.
+        const bool upHere = up == here.column;
+        const double xHere = upHere ? x + kLineHalfStep : x - kLineHalfStep;
+        const double xThere = upHere ? x - kLineHalfStep : x + kLineHalfStep;
+        bicubic::columnWeights<bicubic::Surface::Value>(here, xHere, w);
+        d.w = w;
+        evaluateListed<Quantity::Value, Indices>(values, d);
+        const LineDifferences there = valuesAt(xThere, upHere ? down : up, k, k + 1);
+        const LineDifferences u = upHere ? LineDifferences{d.sum[0], d.sum[1]} : there;
+        const LineDifferences l = upHere ? there : LineDifferences{d.sum[0], d.sum[1]};
+        return {(u.d1 - l.d1) * kLineStepRe, (u.d2 - l.d2) * kLineStepRe};
     }
 
 private:
@@ -366,6 +410,8 @@ private:
         double xre;
         return grid::genColumn<Fluid>(x, xre);
     }
+    // The column of the single-property lookup's cell of x.
+    static int cellColumnOf(double x) { return bicubic::clampCell(columnOf(x), Fluid::NXGEN); }
     static GenWeightsAt<Fluid> locationOf(double p, double x, const grid::GenCell& cell) {
         return {p, x, cell.ip, cell.ix};
     }
@@ -378,24 +424,18 @@ private:
         });
     }
 
-    // The single-property lookup of (p, xs) takes the record's cell.
-    bool inThisCell(double xs) {
-        return bicubic::clampCell(columnOf(xs), Fluid::NXGEN) ==
-               this->template weights<Quantity::Value>().column;
-    }
-
-    // Properties k1 and k2 at (p, xs), as the single-property path gives them.
-    LineDifferences valuesAt(double xs, int k1, int k2) {
+    // Properties k1 and k2 at (p, xs) in the lookup's cell column of xs, as
+    // the single-property path gives them.
+    LineDifferences valuesAt(double xs, int column, int k1, int k2) {
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
-        const int column = columnOf(xs);
-        if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
+        if (column == here.column) {
             double w[kStencil];
             bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
             return twoDots(here, w, k1, k2);
         }
         bicubic::NodeWeights other;
-        bicubic::genWeights<Fluid, bicubic::Surface::Value>(this->at().p, xs, this->at().ip, column,
-                                                            other);
+        bicubic::genNeighbourWeights<Fluid, bicubic::Surface::Value>(here, this->at().p, xs,
+                                                                     this->at().ip, column, other);
         return twoDots(other, other.w, k1, k2);
     }
 };
