@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -428,13 +429,26 @@ struct NodeWeights {
     double dot(int k) const { return dot(w, k); }
 };
 
+// w[4 i + j] = a[i] b[j], two products at a time.
+inline void outerProduct(const double* a, const double* b, double* w) {
+    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+    Lanes low, high;
+    std::memcpy(&low, b, sizeof low);
+    std::memcpy(&high, b + 2, sizeof high);
+    for (int i = 0; i < kLines; ++i) {
+        const Lanes ai = {a[i], a[i]};
+        const Lanes first = ai * low, second = ai * high;
+        std::memcpy(w + kLines * i, &first, sizeof first);
+        std::memcpy(w + kLines * i + 2, &second, sizeof second);
+    }
+}
+
 template <Surface S>
 inline void columnWeights(const NodeWeights& cell, double x, double* w) {
     double b[kLines];
     const double u = (x - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]);
     lineWeights<S == Surface::Dx>(cell.X, cell.columnSide, u, b);
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * b[j];
+    outerProduct(cell.a, b, w);
 }
 
 // The weights of the difference of the surface values at qualities xUp and
@@ -446,8 +460,9 @@ inline void columnDifferenceWeights(const NodeWeights& cell, double xUp, double 
     const double width = cell.X[kSecond] - cell.X[kFirst];
     lineWeights<false>(cell.X, cell.columnSide, (xUp - cell.X[kFirst]) / width, up);
     lineWeights<false>(cell.X, cell.columnSide, (xDown - cell.X[kFirst]) / width, down);
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = cell.a[i] * (up[j] - down[j]);
+    double b[kLines];
+    for (int j = 0; j < kLines; ++j) b[j] = up[j] - down[j];
+    outerProduct(cell.a, b, w);
 }
 
 // The node weights of quantity S at (p, x) of the cell whose stencil rows
@@ -515,17 +530,28 @@ inline void fillValues(const T (&table)[NP][NX][NK], int k, const StencilLines& 
     }
 }
 
+// The table lines of the stencil of a cell whose first line is `first`
+// (clamped, clampCell) in a table of `count` lines, as stencilLines gives
+// them: only the first and the last can fall outside.
+struct NodeLines {
+    int index[kLines];
+};
+
+constexpr NodeLines nodeLines(int first, int count) {
+    return {{first > 0 ? first - 1 : 0, first, first + 1, first + 2 < count ? first + 2 : count - 1}};
+}
+
 // The nodes of the stencil, row by row, and the pressures of its rows and
-// qualities of its columns (from column c and row r).
+// qualities of its columns (from the cell's column and row).
 template <int NP, int NX, int NK>
-inline void fillNodeLines(const float (&table)[NP][NX][NK], int r, int c, const StencilLines& rows,
-                          const StencilLines& cols, const float** node, double* P, double* X) {
+inline void fillNodeLines(const float (&table)[NP][NX][NK], const NodeLines& rows,
+                          const NodeLines& cols, const float** node, double* P, double* X) {
     for (int i = 0; i < kLines; ++i) {
         const auto& row = table[rows.index[i]];
-        P[i] = static_cast<double>(row[c][0]);
         for (int j = 0; j < kLines; ++j) node[kLines * i + j] = row[cols.index[j]];
+        P[i] = static_cast<double>(node[kLines * i + kFirst][0]);
     }
-    for (int j = 0; j < kLines; ++j) X[j] = static_cast<double>(table[r][cols.index[j]][1]);
+    for (int j = 0; j < kLines; ++j) X[j] = static_cast<double>(node[kLines * kFirst + j][1]);
 }
 
 // The coordinates of each slot from its own node (floats 0 and 1).
@@ -563,7 +589,7 @@ inline void satStyleWeights(const float (&table)[NP][NX][NK], int r, int c, doub
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     double P[kLines], X[kLines];
-    fillNodeLines(table, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
+    fillNodeLines(table, nodeLines(r, NP), nodeLines(c, NX), out.node, P, X);
     out.column = c;
     tensorWeights<S>(P, X, sideOf(r, NP), sideOf(c, NX), p, x, out);
 }

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "grid/bicubic.hpp"
+#include "grid/cell_bits.hpp"
 #include "grid/general_cell.hpp"
 
 namespace RefrigerantProperties::grid::bicubic {
@@ -127,10 +128,31 @@ struct CellSides {
     Side rows, columns;
 };
 
+// A line crosses the stencil of the cell (r, c) of a GEN-shaped table.
+template <class Fluid, class T, int NP, int NX, int NK>
+inline bool ownNodesOnly(const T (&table)[NP][NX][NK], int r, int c) {
+    return meetsCrossingLine<Fluid>(table, r, c) || meetsCriticalIsotherm<Fluid>(table, r, c);
+}
+
 template <class Fluid, class T, int NP, int NX, int NK>
 inline CellSides genSides(const T (&table)[NP][NX][NK], int r, int c) {
-    if (meetsCrossingLine<Fluid>(table, r, c) || meetsCriticalIsotherm<Fluid>(table, r, c))
-        return {kOwnLines, kOwnLines};
+    if (ownNodesOnly<Fluid>(table, r, c)) return {kOwnLines, kOwnLines};
+    return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
+}
+
+// The cells of Fluid::GEN whose stencil a line crosses, found once on first
+// use: the test reads up to 32 stencil nodes, the bit one word.
+template <class Fluid>
+inline bool ownNodesOnlyCell(int r, int c) {
+    static const CellBits<Fluid::NPGEN - 1, Fluid::NXGEN - 1> cells(
+        [](int i, int j) { return ownNodesOnly<Fluid>(Fluid::GEN, i, j); });
+    return cells(r, c);
+}
+
+// genSides of Fluid::GEN's cell (r, c), both clamped (clampCell).
+template <class Fluid>
+inline CellSides genSides(int r, int c) {
+    if (ownNodesOnlyCell<Fluid>(r, c)) return {kOwnLines, kOwnLines};
     return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
 }
 
@@ -197,10 +219,45 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     r = clampCell(r, NP);
     c = clampCell(c, NX);
     double P[kLines], X[kLines];
-    fillNodeLines(Fluid::GEN, r, c, stencilLines(r, NP), stencilLines(c, NX), out.node, P, X);
-    const CellSides sides = genSides<Fluid>(Fluid::GEN, r, c);
+    fillNodeLines(Fluid::GEN, nodeLines(r, NP), nodeLines(c, NX), out.node, P, X);
+    const CellSides sides = genSides<Fluid>(r, c);
     out.column = c;
     tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out);
+}
+
+// The weights of quantity S at (p, x) in the cell (r, c), given those of the
+// cell next to it in the same row, `beside` (formed by genWeights at the
+// same p): bit for bit those of genWeights. Unless a line rule sets one of
+// the two cells apart, they share the row weights and twelve nodes; only
+// the new column's nodes, the column rule and weights are formed.
+template <class Fluid, Surface S>
+inline void genNeighbourWeights(const NodeWeights& beside, double p, double x, int r, int c,
+                                NodeWeights& out) {
+    constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    const int shift = c - beside.column;
+    const bool own = ownNodesOnlyCell<Fluid>(r, c);
+    if ((shift != 1 && shift != -1) || own != ownNodesOnlyCell<Fluid>(r, beside.column)) {
+        genWeights<Fluid, S>(p, x, r, c, out);
+        return;
+    }
+    // The line that enters the stencil and the one of `beside` that stays
+    // in the slot next to it.
+    const int entering = shift > 0 ? kAfter : kBefore;
+    const NodeLines rows = nodeLines(r, NP), cols = nodeLines(c, NX);
+    for (int i = 0; i < kLines; ++i) {
+        for (int j = 0; j < kLines; ++j)
+            if (j != entering) out.node[kLines * i + j] = beside.node[kLines * i + j + shift];
+        out.node[kLines * i + entering] = Fluid::GEN[rows.index[i]][cols.index[entering]];
+        out.a[i] = beside.a[i];
+    }
+    for (int j = 0; j < kLines; ++j)
+        if (j != entering) out.X[j] = beside.X[j + shift];
+    out.X[entering] = static_cast<double>(Fluid::GEN[r][cols.index[entering]][1]);
+    out.columnSide = own ? kOwnLines : genColumnSide<Fluid>(c);
+    out.column = c;
+    columnWeights<S>(out, x, out.w);
 }
 
 // The weights of the single-property lookup's cell of (p, x).

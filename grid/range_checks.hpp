@@ -14,6 +14,7 @@
 #include <r717/error_codes.hpp>
 
 #include "fluid/table_layout.hpp"
+#include "grid/cell_bits.hpp"
 
 namespace RefrigerantProperties {
 
@@ -140,26 +141,40 @@ int genRecordCode(double p, double x, int ip, int ix) {
     });
 }
 
-// The code of a bicubic record in the cell (ip, ix): the stencil's outer
-// columns against the bounds of every stencil row that has an ERR row.
+// The stencil of the cell (r, c) (clamped) reaches outside the quality
+// bounds: its outer columns against the bounds of every stencil row that has
+// an ERR row.
+template <class Fluid>
+bool stencilOutsideBounds(int r, int c) {
+    // The stencil spans columns c - 1 .. c + 2; a missing column is not tested.
+    const bool hasLeft = c >= 1;
+    const bool hasRight = c + 2 <= Fluid::NXGEN - 1;
+    const double xl = hasLeft ? Fluid::GEN[r][c - 1][1] : 0.0;
+    const double xr = hasRight ? Fluid::GEN[r][c + 2][1] : 0.0;
+    const int first = r - 1 > 0 ? r - 1 : 0;
+    const int last = r + 2 < Fluid::NPSAT - 1 ? r + 2 : Fluid::NPSAT - 1;
+    for (int row = first; row <= last; ++row) {
+        if ((hasLeft && Fluid::ERR[row][kErrXmin] > xl) ||
+            (hasRight && xr > Fluid::ERR[row][kErrXmax]))
+            return true;
+    }
+    return false;
+}
+
+// stencilOutsideBounds of every cell, found once on first use.
+template <class Fluid>
+bool stencilOutsideBoundsCell(int r, int c) {
+    static const CellBits<Fluid::NPGEN - 1, Fluid::NXGEN - 1> cells(
+        [](int i, int j) { return stencilOutsideBounds<Fluid>(i, j); });
+    return cells(r, c);
+}
+
+// The code of a bicubic record in the cell (ip, ix), by stencilOutsideBounds.
 template <class Fluid>
 int genStencilCode(double p, double x, int ip, int ix) {
     return genRangeCode<Fluid>(p, x, [=] {
-        const int r = clampIndex(ip, 0, Fluid::NPGEN - 2);
-        const int c = genCellColumn<Fluid>(ix);
-        // The stencil spans columns c - 1 .. c + 2; a missing column is not tested.
-        const bool hasLeft = c >= 1;
-        const bool hasRight = c + 2 <= Fluid::NXGEN - 1;
-        const double xl = hasLeft ? Fluid::GEN[r][c - 1][1] : 0.0;
-        const double xr = hasRight ? Fluid::GEN[r][c + 2][1] : 0.0;
-        const int first = r - 1 > 0 ? r - 1 : 0;
-        const int last = r + 2 < Fluid::NPSAT - 1 ? r + 2 : Fluid::NPSAT - 1;
-        for (int row = first; row <= last; ++row) {
-            if ((hasLeft && Fluid::ERR[row][kErrXmin] > xl) ||
-                (hasRight && xr > Fluid::ERR[row][kErrXmax]))
-                return true;
-        }
-        return false;
+        return stencilOutsideBoundsCell<Fluid>(clampIndex(ip, 0, Fluid::NPGEN - 2),
+                                               genCellColumn<Fluid>(ix));
     });
 }
 

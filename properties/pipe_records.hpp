@@ -33,7 +33,7 @@ namespace RefrigerantProperties::recordcore {
 inline constexpr int kPipeChangeCode = 1;
 
 // GenRefPropertiesPipeph: the properties, and the two p-slopes from which,
-// with the x-slopes of pipeSlopes, the density derivatives are formed.
+// with the x-slopes of valuesAndPipeSlopes, the density derivatives are formed.
 inline constexpr int kPipePHIndices[] = {g::T,  g::Ts,     g::v,  g::Cp,
                                          g::mu, g::lambda, g::hp, g::vp};
 inline constexpr Field<GenRefPropertiesPipeph> kPipePHFields[] = {
@@ -117,12 +117,28 @@ struct PipeSlopes {
     double hp, hx, vp, vx;
 };
 
-template <class Fluid, class Cell>
-PipeSlopes pipeSlopes(Cell& cell, double x, const double* values) {
-    if (grid::awayFromSaturationLines<Fluid>(x)) {
-        const LineDifferences d = cell.lineDifferences(g::h, g::v);
-        return {values[g::hp], d.d1, values[g::vp], d.d2};
+// The values of Indices, and the central differences in x of v and h
+// (lineDifferences(v, h)): a bicubic cell reads its nodes once for both.
+template <const auto& Indices, class Cell>
+LineDifferences valuesAndLineDifferences(Cell& cell, double* values) {
+    static_assert(g::h == g::v + 1);
+    if constexpr (requires { cell.template valuesAndLineDifferences<Indices>(values, g::v); }) {
+        return cell.template valuesAndLineDifferences<Indices>(values, g::v);
+    } else {
+        evaluateIndices<Quantity::Value, Indices>(cell, values);
+        return cell.lineDifferences(g::v, g::h);
     }
+}
+
+// The properties of Indices into values, which must hold hp and vp, h and v,
+// and the slopes.
+template <class Fluid, const auto& Indices, class Cell>
+PipeSlopes valuesAndPipeSlopes(Cell& cell, double x, double* values) {
+    if (grid::awayFromSaturationLines<Fluid>(x)) {
+        const LineDifferences d = valuesAndLineDifferences<Indices>(cell, values);
+        return {values[g::hp], d.d2, values[g::vp], d.d1};
+    }
+    evaluateIndices<Quantity::Value, Indices>(cell, values);
     const GuardedSlopes d = cell.guardedSlopes(g::h, g::v);
     return {d.dp1, d.dx1, d.dp2, d.dx2};
 }
@@ -159,9 +175,8 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     using namespace recordcore;
     withGenCell<Fluid>(p, x, mode, [&](auto& cell) R717_INLINE_LAMBDA {
         double values[kMaxIndex];  // only the listed indices are written and read
-        evaluateIndices<Quantity::Value, kPipePHIndices>(cell, values);
+        const PipeSlopes s = valuesAndPipeSlopes<Fluid, kPipePHIndices>(cell, x, values);
         scatter<kPipePHFields>(values, record);
-        const PipeSlopes s = pipeSlopes<Fluid>(cell, x, values);
         const double rho = 1.0 / values[g::v];
         record->drhodh = -rho * rho * s.vx / s.hx;
         record->drhodp = -rho * rho * (s.vp - (s.vx / s.hx) * s.hp);

@@ -100,23 +100,37 @@ consteval PairPlan pairPlan(const int (&indices)[N], int width) {
     return plan;
 }
 
-// One node's term ws * value added to each pair's and single's sum.
-template <PairPlan plan, class PairSums, class SingleSums>
-R717_ALWAYS_INLINE void addWeightedNode(PairSums& pairSum, SingleSums& singleSum, const float* node,
-                                        double ws) {
+// A second weighting of the floats (k, k + 1) of every node, summed from +0
+// in the same pass over the nodes (as twoDots sums it).
+struct PairDot {
+    const double* w;
+    int k;
+    DoublePair sum;
+};
+
+// Node s's term w[s] * value added to each pair's and single's sum, and to
+// each extra pair dot.
+template <PairPlan plan, class PairSums, class SingleSums, int N, class... Extra>
+R717_ALWAYS_INLINE void addNodeTerms(PairSums& pairSum, SingleSums& singleSum,
+                                     const float* const (&node)[N], const double (&w)[N], int s,
+                                     Extra&... extra) {
+    const double ws = w[s];
     R717_UNROLL_TABLE
-    for (int i = 0; i < plan.pairs; ++i) pairSum[i] += ws * pairAt(node, plan.pair[i]);
+    for (int i = 0; i < plan.pairs; ++i) pairSum[i] += ws * pairAt(node[s], plan.pair[i]);
     R717_UNROLL_TABLE
     for (int i = 0; i < plan.singles; ++i)
-        singleSum[i] += ws * static_cast<double>(node[plan.single[i]]);
+        singleSum[i] += ws * static_cast<double>(node[s][plan.single[i]]);
+    ((extra.sum += extra.w[s] * pairAt(node[s], extra.k)), ...);
 }
 
-template <const auto& Indices, int Width, SumStart Start, int N>
+template <const auto& Indices, int Width, SumStart Start, int N, class... Extra>
 R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const double (&w)[N],
-                                           double* values) {
+                                           double* values, Extra&... extra) {
     static_assert(Width <= kMaxIndex);
     constexpr PairPlan plan = pairPlan(Indices, Width);
     constexpr int first = Start == SumStart::Zero ? 0 : 1;
+    static_assert(sizeof...(Extra) == 0 || Start == SumStart::Zero,
+                  "an extra dot sums every node from +0");
     DoublePair pairSum[plan.pairs > 0 ? plan.pairs : 1];
     double singleSum[plan.singles > 0 ? plan.singles : 1];
     R717_UNROLL_TABLE
@@ -130,12 +144,14 @@ R717_ALWAYS_INLINE void weightedProperties(const float* const (&node)[N], const 
     if constexpr (N <= kCorners) {
         // Four corners unrolled: the weights stay in registers.
         R717_UNROLL_TABLE
-        for (int s = first; s < N; ++s) addWeightedNode<plan>(pairSum, singleSum, node[s], w[s]);
+        for (int s = first; s < N; ++s)
+            addNodeTerms<plan>(pairSum, singleSum, node, w, s, extra...);
     } else {
         // A stencil's node loop stays rolled: unrolled, its loads are
         // hoisted ahead of the sums and the sums spill out of the registers.
 #pragma GCC unroll 1
-        for (int s = first; s < N; ++s) addWeightedNode<plan>(pairSum, singleSum, node[s], w[s]);
+        for (int s = first; s < N; ++s)
+            addNodeTerms<plan>(pairSum, singleSum, node, w, s, extra...);
     }
     R717_UNROLL_TABLE
     for (int i = 0; i < plan.pairs; ++i) {
@@ -224,10 +240,10 @@ public:
     double dx(int k) { return weights<Quantity::Dx>().dot(k); }
     double dp(int k) { return weights<Quantity::Dp>().dot(k); }
 
-    template <Quantity Q, const auto& Indices, int Width>
-    void dotsListed(double* values) {
+    template <Quantity Q, const auto& Indices, int Width, class... Extra>
+    void dotsListed(double* values, Extra&... extra) {
         const bicubic::NodeWeights& w = weights<Q>();
-        weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values);
+        weightedProperties<Indices, Width, SumStart::Zero>(w.node, w.w, values, extra...);
     }
 
     // The point and cell the weights are formed for.
@@ -346,9 +362,9 @@ public:
         : Weights({p, x, isobar.row(), columnOf(x)},
                   [&](bicubic::NodeWeights& w) { isobar.weightsAt(x, w); }) {}
 
-    template <Quantity Q, const auto& Indices>
-    void evaluateListed(double* values) {
-        this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values);
+    template <Quantity Q, const auto& Indices, class... Extra>
+    void evaluateListed(double* values, Extra&... extra) {
+        this->template dotsListed<Q, Indices, Fluid::NGEN_PROPS>(values, extra...);
     }
 
     int errorCode() const {
@@ -374,15 +390,50 @@ public:
         using grid::kLineHalfStep, grid::kLineStepRe;
         const double x = this->at().x;
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
-        if (inThisCell(x + kLineHalfStep) && inThisCell(x - kLineHalfStep)) {
+        const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
+        if (up == here.column && down == here.column) {
             double w[kStencil];
             bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
             const LineDifferences d = twoDots(here, w, k1, k2);
             return {d.d1 * kLineStepRe, d.d2 * kLineStepRe};
         }
-        const LineDifferences up = valuesAt(x + kLineHalfStep, k1, k2);
-        const LineDifferences down = valuesAt(x - kLineHalfStep, k1, k2);
-        return {(up.d1 - down.d1) * kLineStepRe, (up.d2 - down.d2) * kLineStepRe};
+        const LineDifferences u = valuesAt(x + kLineHalfStep, up, k1, k2);
+        const LineDifferences d = valuesAt(x - kLineHalfStep, down, k1, k2);
+        return {(u.d1 - d.d1) * kLineStepRe, (u.d2 - d.d2) * kLineStepRe};
+    }
+
+    // The values of Indices (evaluateListed) and lineDifferences(k, k + 1),
+    // the nodes of this cell read once for both where it holds x + 0.005 or
+    // x - 0.005.
+    template <const auto& Indices>
+    LineDifferences valuesAndLineDifferences(double* values, int k) {
+        using grid::kLineHalfStep, grid::kLineStepRe;
+        const double x = this->at().x;
+        const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
+        const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
+        PairDot d{nullptr, k, DoublePair{}};
+        double w[kStencil];
+        if (up == here.column && down == here.column) {
+            bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
+            d.w = w;
+            evaluateListed<Quantity::Value, Indices>(values, d);
+            return {d.sum[0] * kLineStepRe, d.sum[1] * kLineStepRe};
+        }
+        if (up != here.column && down != here.column) {
+            evaluateListed<Quantity::Value, Indices>(values);
+            return lineDifferences(k, k + 1);
+        }
+        // One point in this cell, the other in the next.
+        const bool upHere = up == here.column;
+        const double xHere = upHere ? x + kLineHalfStep : x - kLineHalfStep;
+        const double xThere = upHere ? x - kLineHalfStep : x + kLineHalfStep;
+        bicubic::columnWeights<bicubic::Surface::Value>(here, xHere, w);
+        d.w = w;
+        evaluateListed<Quantity::Value, Indices>(values, d);
+        const LineDifferences there = valuesAt(xThere, upHere ? down : up, k, k + 1);
+        const LineDifferences u = upHere ? LineDifferences{d.sum[0], d.sum[1]} : there;
+        const LineDifferences l = upHere ? there : LineDifferences{d.sum[0], d.sum[1]};
+        return {(u.d1 - l.d1) * kLineStepRe, (u.d2 - l.d2) * kLineStepRe};
     }
 
 private:
@@ -390,6 +441,8 @@ private:
         double xre;
         return grid::genColumn<Fluid>(x, xre);
     }
+    // The column of the single-property lookup's cell of x.
+    static int cellColumnOf(double x) { return bicubic::clampCell(columnOf(x), Fluid::NXGEN); }
     static GenWeightsAt<Fluid> locationOf(double p, double x, const grid::GenCell& cell) {
         return {p, x, cell.ip, cell.ix};
     }
@@ -402,24 +455,18 @@ private:
         });
     }
 
-    // The single-property lookup of (p, xs) takes the record's cell.
-    bool inThisCell(double xs) {
-        return bicubic::clampCell(columnOf(xs), Fluid::NXGEN) ==
-               this->template weights<Quantity::Value>().column;
-    }
-
-    // Properties k1 and k2 at (p, xs), as the single-property path gives them.
-    LineDifferences valuesAt(double xs, int k1, int k2) {
+    // Properties k1 and k2 at (p, xs) in the lookup's cell column of xs, as
+    // the single-property path gives them.
+    LineDifferences valuesAt(double xs, int column, int k1, int k2) {
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
-        const int column = columnOf(xs);
-        if (bicubic::clampCell(column, Fluid::NXGEN) == here.column) {
+        if (column == here.column) {
             double w[kStencil];
             bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
             return twoDots(here, w, k1, k2);
         }
         bicubic::NodeWeights other;
-        bicubic::genWeights<Fluid, bicubic::Surface::Value>(this->at().p, xs, this->at().ip, column,
-                                                            other);
+        bicubic::genNeighbourWeights<Fluid, bicubic::Surface::Value>(here, this->at().p, xs,
+                                                                     this->at().ip, column, other);
         return twoDots(other, other.w, k1, k2);
     }
 };
