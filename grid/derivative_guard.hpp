@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "grid/bicubic.hpp"
 #include "grid/range_checks.hpp"
@@ -101,17 +102,34 @@ double guardedDerivative(int k, double p, double x, bool bilinearMode) {
         [=](double pm, double xm) { return rawDerivative<Grid, S>(k, pm, xm, bilinearMode); });
 }
 
-// The first-order change of property k for the steps dp and dx.
+// The guarded derivatives of several properties at one state in either
+// mode: bilinear from one BilinearGuard, bicubic property by property.
+template <class Grid>
+class GuardedDerivatives {
+public:
+    GuardedDerivatives(double p, double x, bool bilinearMode) : p_(p), x_(x) {
+        if (bilinearMode) guard_.emplace(p, x);
+    }
+
+    template <Surface S>
+    double derivative(int k) const {
+        if (guard_) return guard_->template derivative<S>(k);
+        return guardedDerivative<Grid, S>(k, p_, x_, false);
+    }
+
+    // The first-order change of property k for the steps dp and dx.
+    double change(int k, double dp, double dx) const {
+        return derivative<Surface::Dp>(k) * dp + derivative<Surface::Dx>(k) * dx;
+    }
+
+private:
+    double p_, x_;
+    std::optional<BilinearGuard<Grid>> guard_;
+};
+
 template <class Grid>
 double firstOrderChange(int k, double p, double x, double dp, double dx, bool bilinearMode) {
-    if (bilinearMode) {
-        const BilinearGuard<Grid> guard(p, x);
-        return guard.template derivative<Surface::Dp>(k) * dp +
-               guard.template derivative<Surface::Dx>(k) * dx;
-    }
-    const double fp = guardedDerivative<Grid, Surface::Dp>(k, p, x, bilinearMode);
-    const double fx = guardedDerivative<Grid, Surface::Dx>(k, p, x, bilinearMode);
-    return fp * dp + fx * dx;
+    return GuardedDerivatives<Grid>(p, x, bilinearMode).change(k, dp, dx);
 }
 
 }  // namespace RefrigerantProperties::grid

@@ -184,12 +184,24 @@ R717_RECORD_ATTRIBUTES_Value void Refrigerant<Fluid>::computeGenValuesPipePH_px(
     });
 }
 
+// The change records take every guarded derivative from one
+// GuardedDerivatives: in bilinear mode the cell and its guard are located
+// once for the record.
+namespace recordcore {
+template <class Fluid>
+using GenDerivatives = grid::GuardedDerivatives<grid::GenSurface<Fluid>>;
+template <class Fluid>
+using SatDerivatives = grid::GuardedDerivatives<grid::SatSurface<Fluid>>;
+}  // namespace recordcore
+
 template <class Fluid>
 void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record, int& error,
                                                      bool mode) const {
+    const recordcore::GenDerivatives<Fluid> d(p, x, mode);
     recordcore::genPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return grid::genDp<Fluid>(k, p, x, mode); }, record, error);
+        p, x, mode, [&](int k) { return d.template derivative<grid::Surface::Dp>(k); }, record,
+        error);
 }
 
 // Bilinear mode takes the x-derivative of v as the value records do (node
@@ -198,9 +210,10 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x,
                                                      GenRefPropertiesPipev2* record, int& error,
                                                      bool mode) const {
+    const recordcore::GenDerivatives<Fluid> d(p, x, mode);
     auto change = [&](int k) {
         if (mode && k == genIndex::v) return grid::genVx<Fluid>(p, x, kBilinear);
-        return grid::genDx<Fluid>(k, p, x, mode);
+        return d.template derivative<grid::Surface::Dx>(k);
     };
     recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
 }
@@ -210,11 +223,12 @@ template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
                                                      GenRefPropertiesPipev2* record, int& error,
                                                      bool mode) const {
+    const recordcore::GenDerivatives<Fluid> d(p, x, mode);
     auto change = [&](int k) {
         if (mode && k == genIndex::v)
             return grid::genVx<Fluid>(p, x, kBilinear) * dx +
                    grid::genVp<Fluid>(p, x, kBilinear) * dp;
-        return grid::genChange<Fluid>(k, p, x, dp, dx, mode);
+        return d.change(k, dp, dx);
     };
     recordcore::genPipeChanges<Fluid>(p, x, mode, change, record, error);
 }
@@ -223,24 +237,27 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
+    const recordcore::SatDerivatives<Fluid> d(p, x, mode);
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return grid::satDp<Fluid>(k, p, x, mode); }, record);
+        p, x, mode, [&](int k) { return d.template derivative<grid::Surface::Dp>(k); }, record);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x,
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
+    const recordcore::SatDerivatives<Fluid> d(p, x, mode);
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return grid::satDx<Fluid>(k, p, x, mode); }, record);
+        p, x, mode, [&](int k) { return d.template derivative<grid::Surface::Dx>(k); }, record);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
                                                    SatRefPropertiesPipe* record, int&,
                                                    bool mode) const {
+    const recordcore::SatDerivatives<Fluid> d(p, x, mode);
     recordcore::satPipeChanges<Fluid>(
-        p, x, mode, [&](int k) { return grid::satChange<Fluid>(k, p, x, dp, dx, mode); }, record);
+        p, x, mode, [&](int k) { return d.change(k, dp, dx); }, record);
 }
 
 // The interface forms, each reading the switch once.
