@@ -131,13 +131,19 @@ struct ColumnHundredths {
 template <class Fluid>
 inline constexpr ColumnHundredths<Fluid> kColumnHundredths{};
 
+// The cell of x in general row `row`.
+template <class Fluid>
+inline GenCell genCellInRow(int row, double x) {
+    GenCell cell;
+    cell.ip = row;
+    cell.ix = genColumn<Fluid>(x, cell.xre);
+    return cell;
+}
+
 // The cell of (p, x).
 template <class Fluid>
 inline GenCell genCell(double p, double x) {
-    GenCell cell;
-    cell.ip = genRow<Fluid>(p);
-    cell.ix = genColumn<Fluid>(x, cell.xre);
-    return cell;
+    return genCellInRow<Fluid>(genRow<Fluid>(p), x);
 }
 
 }  // namespace RefrigerantProperties::grid

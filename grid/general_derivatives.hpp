@@ -69,22 +69,33 @@ constexpr bool awayFromSaturationLines(double x) {
     return x < -d || x > 1 + d || (d < x && x < 1 - d);
 }
 
-// The x-slope of property k as the central difference of the interpolated
-// values over x +- kLineHalfStep.
+// The x-slope of property k as the central difference over
+// x +- kLineHalfStep of valueAt(k, x), the interpolated values on one isobar.
+template <class ValueAt>
+double centralDifferenceDx(int k, double x, ValueAt valueAt) {
+    return (valueAt(k, x + kLineHalfStep) - valueAt(k, x - kLineHalfStep)) * kLineStepRe;
+}
+
 template <class Fluid>
 double lineDifferenceDx(int k, double p, double x, bool bilinearMode) {
-    return (genValue<Fluid>(k, p, x + kLineHalfStep, bilinearMode) -
-            genValue<Fluid>(k, p, x - kLineHalfStep, bilinearMode)) *
-           kLineStepRe;
+    return centralDifferenceDx(
+        k, x, [=](int kv, double xs) { return genValue<Fluid>(kv, p, xs, bilinearMode); });
 }
 
 // Away from the saturation lines the stored node slope; within the bands,
 // edges included, where the node slope averages across a kink, the central
 // difference of the interpolated property.
+template <class Fluid, class ValueAt>
+double xSlopeOnIsobar(int kSlope, int kValue, double x, ValueAt valueAt) {
+    if (awayFromSaturationLines<Fluid>(x)) return valueAt(kSlope, x);
+    return centralDifferenceDx(kValue, x, valueAt);
+}
+
 template <class Fluid>
 double genXSlope(int kSlope, int kValue, double p, double x, bool bilinearMode) {
-    if (awayFromSaturationLines<Fluid>(x)) return genValue<Fluid>(kSlope, p, x, bilinearMode);
-    return lineDifferenceDx<Fluid>(kValue, p, x, bilinearMode);
+    return xSlopeOnIsobar<Fluid>(kSlope, kValue, x, [=](int k, double xs) {
+        return genValue<Fluid>(k, p, xs, bilinearMode);
+    });
 }
 
 // The density 1/v.

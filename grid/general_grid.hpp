@@ -103,13 +103,20 @@ template <class Fluid, Surface S>
     return w.dot(k);
 }
 
+// Bilinear property k at (p, x) in general row `row`, which must be
+// genRow(p): genValue without locating the row again.
+template <class Fluid>
+double genBilinearValueInRow(int k, double p, double x, int row) {
+    const GenCell cell = genCellInRow<Fluid>(row, x);
+    const PointCell c = genPointCell<Fluid>(k, cell);
+    return bilinear(c.v, {pointFractionX(c, x, cell.xre), pointFractionP(c, p)});
+}
+
 // Property k of the general grid at (p, x).
 template <class Fluid>
 double genValue(int k, double p, double x, bool bilinearMode) {
     if (!bilinearMode) return genBicubic<Fluid, Surface::Value>(k, p, x);
-    const GenCell cell = genCell<Fluid>(p, x);
-    const PointCell c = genPointCell<Fluid>(k, cell);
-    return bilinear(c.v, {pointFractionX(c, x, cell.xre), pointFractionP(c, p)});
+    return genBilinearValueInRow<Fluid>(k, p, x, genRow<Fluid>(p));
 }
 
 }  // namespace RefrigerantProperties::grid

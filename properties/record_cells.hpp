@@ -293,7 +293,7 @@ public:
     // x-derivative is a difference quotient of interpolated values, elsewhere
     // the interpolated node slope.
     double dx(int k) const {
-        if (k == genIndex::v) return grid::genVx<Fluid>(p_, x_, kBilinear);
+        if (k == genIndex::v) return vx();
         return grid::genDx<Fluid>(k, p_, x_, kBilinear);
     }
 
@@ -308,7 +308,7 @@ public:
         R717_UNROLL_TABLE
         for (const int k : Indices)
             values[k] = Q == Quantity::Dx && k == genIndex::v
-                            ? grid::genVx<Fluid>(p_, x_, kBilinear)
+                            ? vx()
                             : guard.template derivative<surfaceOf(Q)>(k);
     }
 
@@ -324,13 +324,21 @@ public:
     // The central differences in x of properties k1 and k2 over
     // x +- kLineHalfStep, of the single-property values.
     LineDifferences lineDifferences(int k1, int k2) const {
-        using grid::kLineHalfStep, grid::kLineStepRe;
-        auto at = [&](int k, double x) { return grid::genValue<Fluid>(k, p_, x, kBilinear); };
-        return {(at(k1, x_ + kLineHalfStep) - at(k1, x_ - kLineHalfStep)) * kLineStepRe,
-                (at(k2, x_ + kLineHalfStep) - at(k2, x_ - kLineHalfStep)) * kLineStepRe};
+        const auto at = onIsobar();
+        return {grid::centralDifferenceDx(k1, x_, at), grid::centralDifferenceDx(k2, x_, at)};
     }
 
 private:
+    // The single-property values on the isobar, in the record's row.
+    auto onIsobar() const {
+        return [this](int k, double x) {
+            return grid::genBilinearValueInRow<Fluid>(k, p_, x, at_.r);
+        };
+    }
+
+    // grid::genVx on the record's row.
+    double vx() const { return grid::xSlopeOnIsobar<Fluid>(genIndex::vx, genIndex::v, x_, onIsobar()); }
+
     double p_, x_;
     BilinearPoint at_;
 };
