@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -429,18 +428,10 @@ struct NodeWeights {
     double dot(int k) const { return dot(w, k); }
 };
 
-// w[4 i + j] = a[i] b[j], two products at a time.
+// The weights of the stencil nodes from those of its rows and columns.
 inline void outerProduct(const double* a, const double* b, double* w) {
-    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-    Lanes low, high;
-    std::memcpy(&low, b, sizeof low);
-    std::memcpy(&high, b + 2, sizeof high);
-    for (int i = 0; i < kLines; ++i) {
-        const Lanes ai = {a[i], a[i]};
-        const Lanes first = ai * low, second = ai * high;
-        std::memcpy(w + kLines * i, &first, sizeof first);
-        std::memcpy(w + kLines * i + 2, &second, sizeof second);
-    }
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = a[i] * b[j];
 }
 
 template <Surface S>

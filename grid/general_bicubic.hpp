@@ -140,13 +140,23 @@ inline CellSides genSides(const T (&table)[NP][NX][NK], int r, int c) {
     return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
 }
 
-// The cells of Fluid::GEN whose stencil a line crosses, found once on first
-// use: the test reads up to 32 stencil nodes, the bit one word.
+// ownNodesOnly of Fluid::GEN's cell (r, c), both clamped (clampCell). Below
+// the seam and half the critical pressure no line crosses the columns,
+// which one node tells; above, where the test reads up to 32 stencil
+// nodes, the cells it finds are kept from the first use on.
 template <class Fluid>
-inline bool ownNodesOnlyCell(int r, int c) {
+[[gnu::noinline]] bool ownNodesOnlyKept(int r, int c) {
     static const CellBits<Fluid::NPGEN - 1, Fluid::NXGEN - 1> cells(
         [](int i, int j) { return ownNodesOnly<Fluid>(Fluid::GEN, i, j); });
     return cells(r, c);
+}
+
+template <class Fluid>
+inline bool ownNodesOnlyCell(int r, int c) {
+    if (r < GenLines<Fluid>::kSeamRow &&
+        !(Fluid::GEN[std::min(r + 2, Fluid::NPGEN - 1)][c][0] >= kCriticalRidgePressure<Fluid>))
+        return false;
+    return ownNodesOnlyKept<Fluid>(r, c);
 }
 
 // genSides of Fluid::GEN's cell (r, c), both clamped (clampCell).
