@@ -529,7 +529,8 @@ struct NodeLines {
 };
 
 constexpr NodeLines nodeLines(int first, int count) {
-    return {{first > 0 ? first - 1 : 0, first, first + 1, first + 2 < count ? first + 2 : count - 1}};
+    const int last = count - 1;
+    return {{first > 0 ? first - 1 : 0, first, first + 1, first + 2 < last ? first + 2 : last}};
 }
 
 // The nodes of the stencil, row by row, and the pressures of its rows and

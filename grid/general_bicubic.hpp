@@ -270,6 +270,58 @@ inline void genNeighbourWeights(const NodeWeights& beside, double p, double x, i
     columnWeights<S>(out, x, out.w);
 }
 
+// The nodes of one stencil column and their weights.
+struct ColumnWeights {
+    const float* node[kLines];
+    double w[kLines];
+};
+
+// The weights of the difference of the surface values at xUp and xDown of
+// the same p when one lies in the cell of `cell` (row r, formed by
+// genWeights) and the other in the cell next to it, (r, c): the column
+// weights of both points on the five columns their stencils span,
+// subtracted first, which is the difference of the two dot products to
+// rounding. w gets the weights of the nodes of `cell`, extra the column only
+// the other stencil holds. False, with nothing formed, where the cells'
+// row weights differ (a line rule sets one apart) or c is not next to it.
+template <class Fluid>
+inline bool neighbourDifferenceWeights(const NodeWeights& cell, int r, int c, double xUp,
+                                       double xDown, bool upInCell, double* w,
+                                       ColumnWeights& extra) {
+    constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
+    r = clampCell(r, NP);
+    c = clampCell(c, NX);
+    const int shift = c - cell.column;
+    const bool own = ownNodesOnlyCell<Fluid>(r, c);
+    if ((shift != 1 && shift != -1) || own != ownNodesOnlyCell<Fluid>(r, cell.column)) return false;
+    const int entering = shift > 0 ? kAfter : kBefore;
+    const NodeLines rows = nodeLines(r, NP), cols = nodeLines(c, NX);
+    double X[kLines];
+    for (int j = 0; j < kLines; ++j)
+        if (j != entering) X[j] = cell.X[j + shift];
+    X[entering] = static_cast<double>(Fluid::GEN[r][cols.index[entering]][1]);
+    const double xHere = upInCell ? xUp : xDown, xThere = upInCell ? xDown : xUp;
+    double here[kLines], there[kLines];
+    lineWeights<false>(cell.X, cell.columnSide,
+                       (xHere - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]), here);
+    lineWeights<false>(X, own ? kOwnLines : genColumnSide<Fluid>(c),
+                       (xThere - X[kFirst]) / (X[kSecond] - X[kFirst]), there);
+    // Column j of `cell` is column j - shift of the other stencil.
+    double b[kLines];
+    for (int j = 0; j < kLines; ++j) {
+        const int k = j - shift;
+        const double other = k >= 0 && k < kLines ? there[k] : 0.0;
+        b[j] = upInCell ? here[j] - other : other - here[j];
+    }
+    outerProduct(cell.a, b, w);
+    const double enteringWeight = upInCell ? -there[entering] : there[entering];
+    for (int i = 0; i < kLines; ++i) {
+        extra.node[i] = Fluid::GEN[rows.index[i]][cols.index[entering]];
+        extra.w[i] = cell.a[i] * enteringWeight;
+    }
+    return true;
+}
+
 // The weights of the single-property lookup's cell of (p, x).
 template <class Fluid, Surface S>
 inline void genPointWeights(double p, double x, NodeWeights& out) {
