@@ -235,37 +235,65 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out);
 }
 
+// The cell (r, c), both clamped, beside the cell of `beside` in its row:
+// the line that enters its stencil (the one of `beside` in the slot next to
+// it stays), its column qualities and column rule. It shares the row
+// weights of `beside` unless it is not next to it or a line rule sets one
+// of the two apart; then nothing else is formed.
+struct Neighbour {
+    bool sharesRows;
+    int shift, entering;
+    NodeLines rows, cols;
+    double X[kLines];
+    Side columnSide;
+};
+
+template <class Fluid>
+inline Neighbour neighbourOf(const NodeWeights& beside, int r, int c) {
+    Neighbour n{};
+    n.shift = c - beside.column;
+    const bool own = ownNodesOnlyCell<Fluid>(r, c);
+    n.sharesRows =
+        (n.shift == 1 || n.shift == -1) && own == ownNodesOnlyCell<Fluid>(r, beside.column);
+    if (!n.sharesRows) return n;
+    n.entering = n.shift > 0 ? kAfter : kBefore;
+    n.rows = nodeLines(r, Fluid::NPGEN);
+    n.cols = nodeLines(c, Fluid::NXGEN);
+    for (int j = 0; j < kLines; ++j)
+        if (j != n.entering) n.X[j] = beside.X[j + n.shift];
+    n.X[n.entering] = static_cast<double>(Fluid::GEN[r][n.cols.index[n.entering]][1]);
+    n.columnSide = own ? kOwnLines : genColumnSide<Fluid>(c);
+    return n;
+}
+
+// The node of stencil row i on the line that enters the neighbour's stencil.
+template <class Fluid>
+inline const float* enteringNode(const Neighbour& n, int i) {
+    return Fluid::GEN[n.rows.index[i]][n.cols.index[n.entering]];
+}
+
 // The weights of quantity S at (p, x) in the cell (r, c), given those of the
 // cell next to it in the same row, `beside` (formed by genWeights at the
-// same p): bit for bit those of genWeights. Unless a line rule sets one of
-// the two cells apart, they share the row weights and twelve nodes; only
-// the new column's nodes, the column rule and weights are formed.
+// same p): bit for bit those of genWeights. Where they share the row
+// weights, only the new column's nodes and the column weights are formed.
 template <class Fluid, Surface S>
 inline void genNeighbourWeights(const NodeWeights& beside, double p, double x, int r, int c,
                                 NodeWeights& out) {
-    constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
-    r = clampCell(r, NP);
-    c = clampCell(c, NX);
-    const int shift = c - beside.column;
-    const bool own = ownNodesOnlyCell<Fluid>(r, c);
-    if ((shift != 1 && shift != -1) || own != ownNodesOnlyCell<Fluid>(r, beside.column)) {
+    r = clampCell(r, Fluid::NPGEN);
+    c = clampCell(c, Fluid::NXGEN);
+    const Neighbour n = neighbourOf<Fluid>(beside, r, c);
+    if (!n.sharesRows) {
         genWeights<Fluid, S>(p, x, r, c, out);
         return;
     }
-    // The line that enters the stencil and the one of `beside` that stays
-    // in the slot next to it.
-    const int entering = shift > 0 ? kAfter : kBefore;
-    const NodeLines rows = nodeLines(r, NP), cols = nodeLines(c, NX);
     for (int i = 0; i < kLines; ++i) {
         for (int j = 0; j < kLines; ++j)
-            if (j != entering) out.node[kLines * i + j] = beside.node[kLines * i + j + shift];
-        out.node[kLines * i + entering] = Fluid::GEN[rows.index[i]][cols.index[entering]];
+            if (j != n.entering) out.node[kLines * i + j] = beside.node[kLines * i + j + n.shift];
+        out.node[kLines * i + n.entering] = enteringNode<Fluid>(n, i);
         out.a[i] = beside.a[i];
     }
-    for (int j = 0; j < kLines; ++j)
-        if (j != entering) out.X[j] = beside.X[j + shift];
-    out.X[entering] = static_cast<double>(Fluid::GEN[r][cols.index[entering]][1]);
-    out.columnSide = own ? kOwnLines : genColumnSide<Fluid>(c);
+    for (int j = 0; j < kLines; ++j) out.X[j] = n.X[j];
+    out.columnSide = n.columnSide;
     out.column = c;
     columnWeights<S>(out, x, out.w);
 }
@@ -282,41 +310,32 @@ struct ColumnWeights {
 // weights of both points on the five columns their stencils span,
 // subtracted first, which is the difference of the two dot products to
 // rounding. w gets the weights of the nodes of `cell`, extra the column only
-// the other stencil holds. False, with nothing formed, where the cells'
-// row weights differ (a line rule sets one apart) or c is not next to it.
+// the other stencil holds. False, with nothing formed, where the two do not
+// share their row weights (neighbourOf).
 template <class Fluid>
 inline bool neighbourDifferenceWeights(const NodeWeights& cell, int r, int c, double xUp,
                                        double xDown, bool upInCell, double* w,
                                        ColumnWeights& extra) {
-    constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
-    r = clampCell(r, NP);
-    c = clampCell(c, NX);
-    const int shift = c - cell.column;
-    const bool own = ownNodesOnlyCell<Fluid>(r, c);
-    if ((shift != 1 && shift != -1) || own != ownNodesOnlyCell<Fluid>(r, cell.column)) return false;
-    const int entering = shift > 0 ? kAfter : kBefore;
-    const NodeLines rows = nodeLines(r, NP), cols = nodeLines(c, NX);
-    double X[kLines];
-    for (int j = 0; j < kLines; ++j)
-        if (j != entering) X[j] = cell.X[j + shift];
-    X[entering] = static_cast<double>(Fluid::GEN[r][cols.index[entering]][1]);
+    const Neighbour n =
+        neighbourOf<Fluid>(cell, clampCell(r, Fluid::NPGEN), clampCell(c, Fluid::NXGEN));
+    if (!n.sharesRows) return false;
     const double xHere = upInCell ? xUp : xDown, xThere = upInCell ? xDown : xUp;
     double here[kLines], there[kLines];
     lineWeights<false>(cell.X, cell.columnSide,
                        (xHere - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]), here);
-    lineWeights<false>(X, own ? kOwnLines : genColumnSide<Fluid>(c),
-                       (xThere - X[kFirst]) / (X[kSecond] - X[kFirst]), there);
+    lineWeights<false>(n.X, n.columnSide, (xThere - n.X[kFirst]) / (n.X[kSecond] - n.X[kFirst]),
+                       there);
     // Column j of `cell` is column j - shift of the other stencil.
     double b[kLines];
     for (int j = 0; j < kLines; ++j) {
-        const int k = j - shift;
+        const int k = j - n.shift;
         const double other = k >= 0 && k < kLines ? there[k] : 0.0;
         b[j] = upInCell ? here[j] - other : other - here[j];
     }
     outerProduct(cell.a, b, w);
-    const double enteringWeight = upInCell ? -there[entering] : there[entering];
+    const double enteringWeight = upInCell ? -there[n.entering] : there[n.entering];
     for (int i = 0; i < kLines; ++i) {
-        extra.node[i] = Fluid::GEN[rows.index[i]][cols.index[entering]];
+        extra.node[i] = enteringNode<Fluid>(n, i);
         extra.w[i] = cell.a[i] * enteringWeight;
     }
     return true;
