@@ -430,8 +430,15 @@ struct NodeWeights {
 
 // The weights of the stencil nodes from those of its rows and columns.
 inline void outerProduct(const double* a, const double* b, double* w) {
-    for (int i = 0; i < kLines; ++i)
-        for (int j = 0; j < kLines; ++j) w[kLines * i + j] = a[i] * b[j];
+    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+    const Lanes low = {b[0], b[1]}, high = {b[2], b[3]};
+    for (int i = 0; i < kLines; ++i) {
+        const Lanes ai = {a[i], a[i]}, first = ai * low, second = ai * high;
+        for (int j = 0; j < 2; ++j) {
+            w[kLines * i + j] = first[j];
+            w[kLines * i + 2 + j] = second[j];
+        }
+    }
 }
 
 template <Surface S>
