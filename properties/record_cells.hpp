@@ -375,7 +375,7 @@ public:
     // the nodes of this cell read once for both where it holds x + 0.005 or
     // x - 0.005.
     template <const auto& Indices>
-    LineDifferences valuesAndLineDifferences(double* values, int k) {
+    R717_ALWAYS_INLINE LineDifferences valuesAndLineDifferences(double* values, int k) {
         using grid::kLineHalfStep, grid::kLineStepRe;
         const double x = this->at().x;
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
