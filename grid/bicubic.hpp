@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -429,17 +428,16 @@ struct NodeWeights {
     double dot(int k) const { return dot(w, k); }
 };
 
-// w[4 i + j] = a[i] b[j], two products at a time.
+// The weights of the stencil nodes from those of its rows and columns.
 inline void outerProduct(const double* a, const double* b, double* w) {
     using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-    Lanes low, high;
-    std::memcpy(&low, b, sizeof low);
-    std::memcpy(&high, b + 2, sizeof high);
+    const Lanes low = {b[0], b[1]}, high = {b[2], b[3]};
     for (int i = 0; i < kLines; ++i) {
-        const Lanes ai = {a[i], a[i]};
-        const Lanes first = ai * low, second = ai * high;
-        std::memcpy(w + kLines * i, &first, sizeof first);
-        std::memcpy(w + kLines * i + 2, &second, sizeof second);
+        const Lanes ai = {a[i], a[i]}, first = ai * low, second = ai * high;
+        for (int j = 0; j < 2; ++j) {
+            w[kLines * i + j] = first[j];
+            w[kLines * i + 2 + j] = second[j];
+        }
     }
 }
 
@@ -538,7 +536,8 @@ struct NodeLines {
 };
 
 constexpr NodeLines nodeLines(int first, int count) {
-    return {{first > 0 ? first - 1 : 0, first, first + 1, first + 2 < count ? first + 2 : count - 1}};
+    const int last = count - 1;
+    return {{first > 0 ? first - 1 : 0, first, first + 1, first + 2 < last ? first + 2 : last}};
 }
 
 // The nodes of the stencil, row by row, and the pressures of its rows and

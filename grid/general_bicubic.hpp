@@ -140,13 +140,23 @@ inline CellSides genSides(const T (&table)[NP][NX][NK], int r, int c) {
     return {genRowSide<Fluid>(r), genColumnSide<Fluid>(c)};
 }
 
-// The cells of Fluid::GEN whose stencil a line crosses, found once on first
-// use: the test reads up to 32 stencil nodes, the bit one word.
+// ownNodesOnly of Fluid::GEN's cell (r, c), both clamped (clampCell). Below
+// the seam and half the critical pressure no line crosses the columns,
+// which one node tells; above, where the test reads up to 32 stencil
+// nodes, the cells it finds are kept from the first use on.
 template <class Fluid>
-inline bool ownNodesOnlyCell(int r, int c) {
+[[gnu::noinline]] bool ownNodesOnlyKept(int r, int c) {
     static const CellBits<Fluid::NPGEN - 1, Fluid::NXGEN - 1> cells(
         [](int i, int j) { return ownNodesOnly<Fluid>(Fluid::GEN, i, j); });
     return cells(r, c);
+}
+
+template <class Fluid>
+inline bool ownNodesOnlyCell(int r, int c) {
+    if (r < GenLines<Fluid>::kSeamRow &&
+        !(Fluid::GEN[std::min(r + 2, Fluid::NPGEN - 1)][c][0] >= kCriticalRidgePressure<Fluid>))
+        return false;
+    return ownNodesOnlyKept<Fluid>(r, c);
 }
 
 // genSides of Fluid::GEN's cell (r, c), both clamped (clampCell).
@@ -225,39 +235,110 @@ inline void genWeights(double p, double x, int r, int c, NodeWeights& out) {
     tensorWeights<S>(P, X, sides.rows, sides.columns, p, x, out);
 }
 
+// The cell (r, c), both clamped, beside the cell of `beside` in its row:
+// the line that enters its stencil (the one of `beside` in the slot next to
+// it stays), its column qualities and column rule. It shares the row
+// weights of `beside` unless it is not next to it or a line rule sets one
+// of the two apart; then nothing else is formed.
+struct Neighbour {
+    bool sharesRows;
+    int shift, entering;
+    NodeLines rows, cols;
+    double X[kLines];
+    Side columnSide;
+};
+
+template <class Fluid>
+inline Neighbour neighbourOf(const NodeWeights& beside, int r, int c) {
+    Neighbour n{};
+    n.shift = c - beside.column;
+    const bool own = ownNodesOnlyCell<Fluid>(r, c);
+    n.sharesRows =
+        (n.shift == 1 || n.shift == -1) && own == ownNodesOnlyCell<Fluid>(r, beside.column);
+    if (!n.sharesRows) return n;
+    n.entering = n.shift > 0 ? kAfter : kBefore;
+    n.rows = nodeLines(r, Fluid::NPGEN);
+    n.cols = nodeLines(c, Fluid::NXGEN);
+    for (int j = 0; j < kLines; ++j)
+        if (j != n.entering) n.X[j] = beside.X[j + n.shift];
+    n.X[n.entering] = static_cast<double>(Fluid::GEN[r][n.cols.index[n.entering]][1]);
+    n.columnSide = own ? kOwnLines : genColumnSide<Fluid>(c);
+    return n;
+}
+
+// The node of stencil row i on the line that enters the neighbour's stencil.
+template <class Fluid>
+inline const float* enteringNode(const Neighbour& n, int i) {
+    return Fluid::GEN[n.rows.index[i]][n.cols.index[n.entering]];
+}
+
 // The weights of quantity S at (p, x) in the cell (r, c), given those of the
 // cell next to it in the same row, `beside` (formed by genWeights at the
-// same p): bit for bit those of genWeights. Unless a line rule sets one of
-// the two cells apart, they share the row weights and twelve nodes; only
-// the new column's nodes, the column rule and weights are formed.
+// same p): bit for bit those of genWeights. Where they share the row
+// weights, only the new column's nodes and the column weights are formed.
 template <class Fluid, Surface S>
 inline void genNeighbourWeights(const NodeWeights& beside, double p, double x, int r, int c,
                                 NodeWeights& out) {
-    constexpr int NP = Fluid::NPGEN, NX = Fluid::NXGEN;
-    r = clampCell(r, NP);
-    c = clampCell(c, NX);
-    const int shift = c - beside.column;
-    const bool own = ownNodesOnlyCell<Fluid>(r, c);
-    if ((shift != 1 && shift != -1) || own != ownNodesOnlyCell<Fluid>(r, beside.column)) {
+    r = clampCell(r, Fluid::NPGEN);
+    c = clampCell(c, Fluid::NXGEN);
+    const Neighbour n = neighbourOf<Fluid>(beside, r, c);
+    if (!n.sharesRows) {
         genWeights<Fluid, S>(p, x, r, c, out);
         return;
     }
-    // The line that enters the stencil and the one of `beside` that stays
-    // in the slot next to it.
-    const int entering = shift > 0 ? kAfter : kBefore;
-    const NodeLines rows = nodeLines(r, NP), cols = nodeLines(c, NX);
     for (int i = 0; i < kLines; ++i) {
         for (int j = 0; j < kLines; ++j)
-            if (j != entering) out.node[kLines * i + j] = beside.node[kLines * i + j + shift];
-        out.node[kLines * i + entering] = Fluid::GEN[rows.index[i]][cols.index[entering]];
+            if (j != n.entering) out.node[kLines * i + j] = beside.node[kLines * i + j + n.shift];
+        out.node[kLines * i + n.entering] = enteringNode<Fluid>(n, i);
         out.a[i] = beside.a[i];
     }
-    for (int j = 0; j < kLines; ++j)
-        if (j != entering) out.X[j] = beside.X[j + shift];
-    out.X[entering] = static_cast<double>(Fluid::GEN[r][cols.index[entering]][1]);
-    out.columnSide = own ? kOwnLines : genColumnSide<Fluid>(c);
+    for (int j = 0; j < kLines; ++j) out.X[j] = n.X[j];
+    out.columnSide = n.columnSide;
     out.column = c;
     columnWeights<S>(out, x, out.w);
+}
+
+// The nodes of one stencil column and their weights.
+struct ColumnWeights {
+    const float* node[kLines];
+    double w[kLines];
+};
+
+// The weights of the difference of the surface values at xUp and xDown of
+// the same p when one lies in the cell of `cell` (row r, formed by
+// genWeights) and the other in the cell next to it, (r, c): the column
+// weights of both points on the five columns their stencils span,
+// subtracted first, which is the difference of the two dot products to
+// rounding. w gets the weights of the nodes of `cell`, extra the column only
+// the other stencil holds. False, with nothing formed, where the two do not
+// share their row weights (neighbourOf).
+template <class Fluid>
+inline bool neighbourDifferenceWeights(const NodeWeights& cell, int r, int c, double xUp,
+                                       double xDown, bool upInCell, double* w,
+                                       ColumnWeights& extra) {
+    const Neighbour n =
+        neighbourOf<Fluid>(cell, clampCell(r, Fluid::NPGEN), clampCell(c, Fluid::NXGEN));
+    if (!n.sharesRows) return false;
+    const double xHere = upInCell ? xUp : xDown, xThere = upInCell ? xDown : xUp;
+    double here[kLines], there[kLines];
+    lineWeights<false>(cell.X, cell.columnSide,
+                       (xHere - cell.X[kFirst]) / (cell.X[kSecond] - cell.X[kFirst]), here);
+    lineWeights<false>(n.X, n.columnSide, (xThere - n.X[kFirst]) / (n.X[kSecond] - n.X[kFirst]),
+                       there);
+    // Column j of `cell` is column j - shift of the other stencil.
+    double b[kLines];
+    for (int j = 0; j < kLines; ++j) {
+        const int k = j - n.shift;
+        const double other = k >= 0 && k < kLines ? there[k] : 0.0;
+        b[j] = upInCell ? here[j] - other : other - here[j];
+    }
+    outerProduct(cell.a, b, w);
+    const double enteringWeight = upInCell ? -there[n.entering] : there[n.entering];
+    for (int i = 0; i < kLines; ++i) {
+        extra.node[i] = enteringNode<Fluid>(n, i);
+        extra.w[i] = cell.a[i] * enteringWeight;
+    }
+    return true;
 }
 
 // The weights of the single-property lookup's cell of (p, x).

@@ -4,7 +4,8 @@
 // it: the properties, records and solvers call into it.
 //
 // The files, from the bottom up: general_cell.hpp (locating a cell of the
-// general grid), range_checks.hpp (the range codes), bicubic.hpp (stencils,
+// general grid), cell_bits.hpp (per-cell classifications kept once),
+// range_checks.hpp (the range codes), bicubic.hpp (stencils,
 // node weights and patches shared by all grids), general_bicubic.hpp (the
 // general grid's seam and line rules), general_grid.hpp (corners, frames,
 // fractions, bilinear, genValue), derivative_guard.hpp and

@@ -414,7 +414,7 @@ public:
     // the nodes of this cell read once for both where it holds x + 0.005 or
     // x - 0.005.
     template <const auto& Indices>
-    LineDifferences valuesAndLineDifferences(double* values, int k) {
+    R717_ALWAYS_INLINE LineDifferences valuesAndLineDifferences(double* values, int k) {
         using grid::kLineHalfStep, grid::kLineStepRe;
         const double x = this->at().x;
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
@@ -431,8 +431,19 @@ public:
             evaluateListed<Quantity::Value, Indices>(values);
             return lineDifferences(k, k + 1);
         }
-        // One point in this cell, the other in the next.
+        // One point in this cell, the other in the next: over the five
+        // columns of the two stencils where their row weights agree.
         const bool upHere = up == here.column;
+        bicubic::ColumnWeights extra;
+        if (bicubic::neighbourDifferenceWeights<Fluid>(here, this->at().ip, upHere ? down : up,
+                                                       x + kLineHalfStep, x - kLineHalfStep,
+                                                       upHere, w, extra)) {
+            d.w = w;
+            evaluateListed<Quantity::Value, Indices>(values, d);
+            DoublePair sum = d.sum;
+            for (int i = 0; i < bicubic::kLines; ++i) sum += extra.w[i] * pairAt(extra.node[i], k);
+            return {sum[0] * kLineStepRe, sum[1] * kLineStepRe};
+        }
         const double xHere = upHere ? x + kLineHalfStep : x - kLineHalfStep;
         const double xThere = upHere ? x - kLineHalfStep : x + kLineHalfStep;
         bicubic::columnWeights<bicubic::Surface::Value>(here, xHere, w);

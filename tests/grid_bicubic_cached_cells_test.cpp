@@ -4,6 +4,7 @@
 // formed from those of the cell beside it. Each must give the same bits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "grid/bicubic.hpp"
@@ -114,6 +115,52 @@ TEST(BicubicCachedCells, NeighbourWeightsOfAFarCellAreItsOwn) {
     bc::genWeights<R717, bc::Surface::Value>(at.p, far.x, r, c + 3, direct);
     bc::genNeighbourWeights<R717, bc::Surface::Value>(beside, at.p, far.x, r, c + 3, shifted);
     EXPECT_TRUE(sameWeights(direct, shifted));
+}
+
+// Property k of the nodes weighted by w.
+double dot(const float* const* node, const double* w, int n, int k) {
+    double sum = 0.0;
+    for (int s = 0; s < n; ++s) sum += w[s] * node[s][k];
+    return sum;
+}
+
+// A central difference over x +- 0.005 that crosses into the next column
+// equals the difference of the two cells' values to rounding, on every
+// column of rows below, at and above the seam, for every property.
+TEST(BicubicCachedCells, DifferenceAcrossTwoColumnsIsTheDifferenceOfTheValues) {
+    constexpr double kHalfStep = 0.005;
+    int formed = 0;
+    for (const int r : {0, 1, 400, 800, 859, 860, 861, 862, 870, kCellRows - 1})
+        for (int c = 0; c < kCellColumns; ++c)
+            for (const bool rightEdge : {true, false}) {
+                const double x0 = R717::GEN[r][c][1], x1 = R717::GEN[r][c + 1][1];
+                const double x = rightEdge ? x1 - 0.3 * kHalfStep : x0 + 0.3 * kHalfStep;
+                const double p = inside(r, c).p;
+                const int other = rightEdge ? c + 1 : c - 1;
+                if (other < 0 || other >= kCellColumns) continue;
+                const int upCell = rightEdge ? other : c, downCell = rightEdge ? c : other;
+                bc::NodeWeights here, up, down;
+                bc::genWeights<R717, bc::Surface::Value>(p, x, r, c, here);
+                bc::genWeights<R717, bc::Surface::Value>(p, x + kHalfStep, r, upCell, up);
+                bc::genWeights<R717, bc::Surface::Value>(p, x - kHalfStep, r, downCell, down);
+                double w[bc::kSlots];
+                bc::ColumnWeights extra;
+                const bool ok = bc::neighbourDifferenceWeights<R717>(
+                    here, r, other, x + kHalfStep, x - kHalfStep, !rightEdge, w, extra);
+                const bool sameRows = bc::ownNodesOnlyCell<R717>(r, c) ==
+                                      bc::ownNodesOnlyCell<R717>(r, other);
+                ASSERT_EQ(ok, sameRows) << r << "," << c;
+                if (!ok) continue;
+                ++formed;
+                for (int k = 2; k < R717::NGEN_PROPS; ++k) {
+                    const double vUp = up.dot(k), vDown = down.dot(k);
+                    const double d = dot(here.node, w, bc::kSlots, k) +
+                                     dot(extra.node, extra.w, bc::kLines, k);
+                    ASSERT_NEAR(d, vUp - vDown, 1e-13 * (std::fabs(vUp) + std::fabs(vDown)))
+                        << "cell " << r << "," << c << " k " << k << " right " << rightEdge;
+                }
+            }
+    EXPECT_GT(formed, 4000);
 }
 
 }  // namespace
