@@ -103,6 +103,17 @@ inline int genColumn(double x, double& xre) {
     return 0;
 }
 
+// The reciprocal spacing of the cell of west column c as genColumn gives
+// it for the x inside that cell (column 0 of a grid without low extension
+// columns also holds every x below XLGEN, at the extension's spacing).
+template <class Fluid>
+constexpr double columnSpacingRe(int c) {
+    using F = Fluid;
+    if (c < F::NX_SUB_EXTEND) return F::XINCGEN_EXTENDSUB_RE;
+    if (c < F::NX_SUB_EXTEND + F::NX_NORMAL) return F::XINCGEN_RE;
+    return F::XINCGEN_EXTENDSUP_RE;
+}
+
 // The quality of each column in whole hundredths, from the column geometry.
 // It equals the stored float 1 of the column's nodes times 100, rounded
 // half away from zero (the stored coordinate is the single-precision value

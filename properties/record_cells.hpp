@@ -281,6 +281,24 @@ public:
         at_ = {row, column, {(x - Fluid::GEN[row][column][1]) * xre, fp}};
     }
 
+    // The same, x expected in the cell of west column `expected` (a search's
+    // bracket, or a negative column for none): the cell is built on it and
+    // rebuilt only where x's own cell differs, so that reading the corners
+    // need not wait for x's column.
+    R717_ALWAYS_INLINE GenBilinearCell(double p, double x, int row, double fp, int expected)
+        : p_(p), x_(x) {
+        if (expected < 0) {
+            *this = GenBilinearCell(p, x, row, fp);
+            return;
+        }
+        const double spacingRe = grid::columnSpacingRe<Fluid>(expected);
+        at_ = {row, expected, {(x - Fluid::GEN[row][expected][1]) * spacingRe, fp}};
+        double xre;
+        const int column = grid::genColumn<Fluid>(x, xre);
+        if (column != expected || xre != spacingRe) [[unlikely]]
+            at_ = {row, column, {(x - Fluid::GEN[row][column][1]) * xre, fp}};
+    }
+
     R717_ALWAYS_INLINE double value(int k) const { return at_.value(Fluid::GEN, k); }
 
     template <Quantity Q, const auto& Indices>

@@ -34,11 +34,15 @@ inline constexpr double kSatPTTemperatureAccept = 0.001;
 
 namespace search {
 
-// A root of the bilinear isobar and the slope dT/dx of its linear piece;
-// x is NaN where there is none.
+// No column: a quality that is not a bracket's root.
+inline constexpr int kNoColumn = -1;
+
+// A root of the bilinear isobar, the slope dT/dx of its linear piece and the
+// west column of the cell it lies in; x is NaN where there is none.
 struct IsobarRoot {
     double x;
     double slope;
+    int column = kNoColumn;
 };
 
 // The bilinear temperature along the isobar of p in general row `row`: at
@@ -92,7 +96,7 @@ public:
             halve = !halve && 2 * (hi - lo) > width;
         }
         const double dx = nodeX(hi) - nodeX(lo);
-        return {nodeX(lo) + (T - tlo) / (thi - tlo) * dx, (thi - tlo) / dx};
+        return {nodeX(lo) + (T - tlo) / (thi - tlo) * dx, (thi - tlo) / dx, lo};
     }
 
 private:
@@ -207,18 +211,19 @@ bool atBubbleTemperature(double p, double T, double Tl) {
 }
 
 // x_pT in bilinear mode on the isobar of p: the exact root of the isobar's
-// linear piece outside the bands, the iteration inside them.
+// linear piece outside the bands (with the column of its cell), the
+// iteration inside them.
 template <class F>
-R717_ALWAYS_INLINE double bilinearQualityOn(const InMode<F>& m, const BilinearIsobar<F>& iso,
-                                            double p, double T) {
+R717_ALWAYS_INLINE IsobarRoot bilinearQualityOn(const InMode<F>& m, const BilinearIsobar<F>& iso,
+                                                double p, double T) {
     const double Tl = iso.nodeT(kBubbleColumn<F>);
     const double Tv = iso.nodeT(kDewColumn<F>);
-    if (atBubbleTemperature<F>(p, T, Tl)) return 0.0;
+    if (atBubbleTemperature<F>(p, T, Tl)) return {0.0, 0.0};
     if (T < Tl || T > Tv) {
-        const double x = bilinearSinglePhaseRoot(iso, T, T < Tl).x;
-        if (!std::isnan(x)) return x;
+        const IsobarRoot root = bilinearSinglePhaseRoot(iso, T, T < Tl);
+        if (!std::isnan(root.x)) return root;
     }
-    return qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv));
+    return {qualityIteration(m, p, T, Tl, Tv, qualityStart<F>(p, T, Tl, Tv)), 0.0};
 }
 
 // Bicubic T at least this far from the bilinear line temperatures, K, lies
@@ -329,7 +334,8 @@ template <class F>
 double InMode<F>::x_pT(double p, double T) const {
     if (bilinear)
         return search::bilinearQualityOn(*this, search::BilinearIsobar<F>(p, grid::genRow<F>(p)),
-                                         p, T);
+                                         p, T)
+            .x;
     grid::IsobarWeights<F> isobar(p);
     return search::bicubicQuality(*this, isobar, p, T);
 }

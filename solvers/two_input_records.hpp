@@ -255,10 +255,11 @@ template <class F>
 StagedRecord bilinearPTRecord(const M<F>& r, double p, double T, GenRefPropertiesAll* out,
                               int& err) {
     const search::BilinearIsobar<F> iso(p, grid::genRow<F>(p));
-    const double x = search::bilinearQualityOn(r, iso, p, T);
-    const pxProperties state = Stage_pT<F>::reported(p, x, err);
+    const search::IsobarRoot root = search::bilinearQualityOn(r, iso, p, T);
+    const pxProperties state = Stage_pT<F>::reported(p, root.x, err);
     const int stageErr = err;
-    return {state, stageErr, evaluateInRow<F>(state, out, err, iso.row(), iso.fp())};
+    return {state, stageErr,
+            evaluateInRow<F>(state, out, err, iso.row(), iso.fp(), root.column)};
 }
 
 // (p, T) in bicubic mode, general record: the isobar the quality search

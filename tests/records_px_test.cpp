@@ -13,6 +13,7 @@
 #include <r717/r717.hpp>
 
 #include "grid/grid.hpp"
+#include "properties/record_cells.hpp"
 #include "properties/refrigerant.hpp"
 #include "tests/records_support.hpp"
 
@@ -303,6 +304,35 @@ TEST_F(Records, SpecificVolumeXDerivativeNearTheLines) {
         o().computeGenDxValues_px(p, c.x, &d, e);
         EXPECT_EQ(d.v, c.difference ? central(c.x) : engine::genValue<R717>(17, p, c.x, true))
             << c.x;
+    }
+}
+
+// A bilinear cell built on the column a search expects x in is the cell of
+// x itself, bit for bit, whether the expected column is right, a neighbour,
+// far off, or the shared column 0 of a quality below the normal columns.
+TEST(BilinearCell, ExpectedColumnGivesTheCellOfX) {
+    using recordcore::GenBilinearCell;
+    struct Case {
+        double p, x;
+        int expected;
+    };
+    const Case cases[] = {{3e5, -0.37, 117},  {3e5, -0.37, 118}, {3e5, -0.37, 116},
+                          {8e5, 1.52, 212},   {8e5, 1.52, 0},    {2e6, 2.5, 244},
+                          {2e6, 2.5, 243},    {2e6, 2.16, 244},  {2e6, 2.1599999, 243},
+                          {1e6, -2.9, 0},     {1e6, -2.72, 0},   {1e6, 4.1, 245}};
+    const int indices[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.p << ", " << c.x << " expected " << c.expected);
+        const int row = engine::genRow<R717>(c.p);
+        const double pSouth = R717::GEN[row][0][0], pNorth = R717::GEN[row + 1][0][0];
+        const double fp = (c.p - pSouth) / (pNorth - pSouth);
+        const GenBilinearCell<R717> own(c.p, c.x, row, fp);
+        const GenBilinearCell<R717> built(c.p, c.x, row, fp, c.expected);
+        for (const int k : indices) {
+            const double a = own.value(k), b = built.value(k);
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "k " << k << ": " << a << " vs " << b;
+        }
+        EXPECT_EQ(own.errorCode(), built.errorCode());
     }
 }
 
