@@ -24,11 +24,8 @@ inline constexpr double kGuardShare = 0.001;
 // A guarded derivative whose edge derivative vanishes.
 inline constexpr double kFlatDerivative = 1e-6;
 
-// Bounds a derivative d taken at (p, x) in the cell (ip, ix): when the state
-// is out of range, by the derivative raw(p', x') at the moved state
-// (computed once, not guarded again). fmin/fmax let an infinite input that
-// gave no number still answer with the edge bound.
-// d bounded by the derivative l at the nearest valid state.
+// d bounded by the derivative l at the nearest valid state. fmin/fmax let
+// an infinite input that gave no number still answer with the edge bound.
 inline double boundedByEdge(double d, double l) {
     const double lim = kGuardShare * l;
     if (l < 0) return std::fmin(d, lim);
@@ -36,6 +33,9 @@ inline double boundedByEdge(double d, double l) {
     return kFlatDerivative;
 }
 
+// Bounds a derivative d taken at (p, x) in the cell (ip, ix): when the state
+// is out of range, by the derivative raw(p', x') at the moved state
+// (computed once, not guarded again).
 template <class Fluid, class Raw>
 double guardDerivative(double d, double p, double x, int ip, int ix, Raw raw) {
     double pm = p, xm = x;
