@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "eos/gao2023.hpp"
 #include "eos/properties.hpp"
 #include "eos/solvers.hpp"
 #include "eos/tillner_roth.hpp"
