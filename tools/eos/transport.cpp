@@ -116,10 +116,10 @@ double isochoric_enhancement(double T, double t) {
     return lambda_i * std::exp(-kDamping * t * t);
 }
 
-double critical_enhancement(double T, double rho) {
+// The published term. It diverges on the critical isotherm (where the
+// formulas would give inf / inf).
+double published_enhancement(double T, double rho) {
     const double t = std::fabs(T - kCriticalTemperature) / kCriticalTemperature;
-    // The term diverges on the critical isotherm (where the formulas would
-    // give inf / inf).
     if (t == 0.0) return std::numeric_limits<double>::infinity();
     const double x_t = kWidth0 * kCriticalDensity + kWidthLog * std::log(t);
     const double x2 = x_t * x_t;
@@ -128,6 +128,28 @@ double critical_enhancement(double T, double rho) {
     const double base = isochoric_enhancement(T, t);
     if (rho >= low) return base * x2 / (x2 + (rho - centre) * (rho - centre));
     return base * x2 / (x2 + (low - centre) * (low - centre)) * (rho * rho) / (low * low);
+}
+
+// The term across the critical isotherm. Its width X_T = 0.61 rho_c +
+// 16.5 ln t falls to zero at t = 1.69e-4, 0.069 K from Tc, and grows again
+// as t -> 0, where the isochoric factor diverges: at every density the term
+// turns from its smooth course about a kelvin from Tc, dips to zero at
+// 0.069 K and diverges on the isotherm itself (at 6.736 MPa in the vapour
+// 0.0547 W/(m K) at 404.4 K, 0.0513 at 405.2 K, 0.112 at 405.41 K). Only at
+// the centre density is the divergence the real one of the critical point,
+// which lies above the tables' pressures. Across the critical isotherm the
+// term at a given density is therefore the straight line in T between its
+// values at the ends of the bridge, where the formula is still smooth; the
+// value is continuous there and every state outside keeps the published
+// value.
+constexpr double kBridgeLow = kConductivityBridgeLow;
+constexpr double kBridgeHigh = kConductivityBridgeHigh;
+
+double critical_enhancement(double T, double rho) {
+    if (!(T > kBridgeLow && T < kBridgeHigh)) return published_enhancement(T, rho);
+    const double w = (T - kBridgeLow) / (kBridgeHigh - kBridgeLow);
+    return (1.0 - w) * published_enhancement(kBridgeLow, rho) +
+           w * published_enhancement(kBridgeHigh, rho);
 }
 }  // namespace tufeu
 
@@ -210,6 +232,10 @@ double conductivity_background(double T, double rho) {
 
 double conductivity_critical_enhancement(double T, double rho) {
     return tufeu::critical_enhancement(T, rho);
+}
+
+double conductivity_critical_enhancement_published(double T, double rho) {
+    return tufeu::published_enhancement(T, rho);
 }
 
 double thermal_conductivity(double T, double rho) {
