@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "eos/dilute_gas.hpp"
 #include "eos/properties.hpp"
 #include "eos/tillner_roth.hpp"
 
@@ -23,8 +24,8 @@ constexpr double kDiluteFactor = 2.1357e-6;        // Pa s
 constexpr double kAvogadro = 6.02214076e23;        // 1/mol
 constexpr double kReducingTemperature = 405.4;     // K
 constexpr double kReducingDensity = 225.0;         // kg/m3
-constexpr std::array<double, 5> kCollision{4.99318220, -0.61122364, 0.0, 0.18535124,
-                                           -0.11160946};
+constexpr ChapmanEnskog kDilute{kDiluteFactor, kMolarMassGrams, kSigmaNm, kEpsilonOverK,
+                               {4.99318220, -0.61122364, 0.0, 0.18535124, -0.11160946}};
 constexpr std::array<double, 13> kSecondVirial{
     -1.7999496, 46.692621, -534.60794, 3360.4074, -13019.164, 33414.23, -58711.743,
     71426.686,  -59834.012, 33652.741, -12027.35,  2434.8205,  -208.07957};
@@ -44,12 +45,7 @@ constexpr std::array<DenseTerm, 7> kDense{{
     {1.9284977991745303e-06, 4, 4},
 }};
 
-double dilute_gas(double T) {
-    const double ln_t = std::log(T / kEpsilonOverK);
-    double ln_s = 0.0;
-    for (std::size_t i = kCollision.size(); i-- > 0;) ln_s = ln_s * ln_t + kCollision[i];
-    return kDiluteFactor * std::sqrt(kMolarMassGrams * T) / (kSigmaNm * kSigmaNm * std::exp(ln_s));
-}
+double dilute_gas(double T) { return dilute_gas_viscosity(kDilute, T); }
 
 // B*(T*) = sum b_i T*^(-i/2), evaluated as a polynomial in T*^(-1/2).
 double reduced_second_virial(double T) {
