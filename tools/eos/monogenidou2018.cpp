@@ -13,8 +13,8 @@ namespace eos {
 
 namespace {
 
-constexpr double kMicro = 1e-6;  // the correlations' uPa s and mW/(m K)
-constexpr double kMilli = 1e-3;
+constexpr double kMicro = 1e-6;  // uPa s, the viscosity correlation's unit
+constexpr double kMilli = 1e-3;  // mW/(m K), the unit of the dilute-gas conductivity
 constexpr double kAvogadro = 6.02214076e23;  // 1/mol
 constexpr double kBoltzmann = 1.380649e-23;  // J/K
 constexpr double kCriticalDensity = kGaoCriticalMolarDensity * kGaoMolarMass;  // kg/m3
