@@ -1493,6 +1493,8 @@ R717_API void computeSatValues_ps(const double* p, const double* s, double* rhos
                                   int* err);
 /// Saturation record at the pressure of the state from temperature and generalised quality
 /// (RefrigerantProperties::RefrigerantInterface::computeSatValues_Tx), with densities.
+/// Saturation at a temperature: T and x = 0. Above 399.78 K and below 225.75 K the record
+/// is that of PSEUDO, with code 0 or 406: the tables have no saturation line there.
 /// \at_Tx
 /// \c_sat_fields
 /// \c_err

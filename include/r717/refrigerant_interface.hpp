@@ -116,10 +116,10 @@ public:
 
     ///@}
     /// \name Partial derivatives at (p, x)
-    /// Slots 16-69: d<q>dx_px is the partial derivative of q in x at constant p, d<q>dp_px
-    /// in p at constant x, from the same interpolant as the values. Outside the valid
-    /// region a derivative keeps the sign of the one at the nearest valid state and at
-    /// least a thousandth of its size (1e-6 where that one is 0), so that Newton steps
+    /// Slots 16-69: dQdx_px is the partial derivative of the quantity Q in x at constant
+    /// p, dQdp_px in p at constant x, from the same interpolant as the values. Outside the
+    /// valid region a derivative keeps the sign of the one at the nearest valid state and
+    /// at least a thousandth of its size (1e-6 where that one is 0), so that Newton steps
     /// built on it never divide by zero. The saturation properties depend on p alone:
     /// their x-derivatives are 0 in range (1e-6 outside it). Note dcsvdp_px before
     /// dcsvdx_px in slots 68 and 69.
@@ -871,12 +871,16 @@ public:
     /// out of range), then the evaluation's (302, 303, 501). Where no state is found the
     /// solver returns the special values of special_values.hpp (777777777, 999999999,
     /// 88888888) and the record is evaluated there: test the code before using a field.
+    /// The tables have no saturation line above PSEUDO (10.265 MPa, 399.78 K): a
+    /// saturation record whose state lies above it holds the record at PSEUDO, with code 0
+    /// up to 11 MPa, whatever temperature was asked for. Compare the solved pressure or
+    /// temperature with pcPseudo() before trusting it; Python and the tool report such
+    /// states as out of range.
     ///@{
 
     /// General record of the state from pressure and specific enthalpy: the solved p and x
     /// and the twelve properties there.
-    /// No solver: x = x_ph(p, h), and the code is the evaluation's. The saturation record
-    /// is taken at min(p, PSEUDO).
+    /// No solver: x = x_ph(p, h), and the code is the evaluation's.
     /// \at_ph
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -885,8 +889,7 @@ public:
 
     /// Saturation record at the pressure of the state from pressure and specific enthalpy
     /// (at PSEUDO above it).
-    /// No solver: x = x_ph(p, h), and the code is the evaluation's. The saturation record
-    /// is taken at min(p, PSEUDO).
+    /// x is solved at min(p, PSEUDO); the code is the evaluation's.
     /// \at_ph
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -987,7 +990,10 @@ public:
                                      int& error) = 0;
 
     /// Saturation record at the pressure of the state from temperature and generalised
-    /// quality (at PSEUDO above it).
+    /// quality (at PSEUDO above it). Saturation at a temperature: computeSatValues_Tx(T, 0,
+    /// ...). Above 399.78 K the record is that of PSEUDO, with code 0 where the search finds
+    /// a pressure above PSEUDO and 406 where it finds none; below the lowest row (225.75 K)
+    /// the search fails (406) and the record is again that of PSEUDO.
     /// \at_Tx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
