@@ -1103,15 +1103,16 @@ module r717
       import :: c_char
       character(kind=c_char), intent(inout) :: text(*)
     end subroutine getFldFileInfo
-    subroutine getVersion(a, b, c, d, e, f, g) bind(C, name="getVersion")
+    subroutine getVersion(database, fluid_file, reserved_1, reserved_2, compiler, configuration, &
+        units) bind(C, name="getVersion")
       import :: c_char
-      character(kind=c_char), intent(inout) :: a(*)
-      character(kind=c_char), intent(inout) :: b(*)
-      character(kind=c_char), intent(inout) :: c(*)
-      character(kind=c_char), intent(inout) :: d(*)
-      character(kind=c_char), intent(inout) :: e(*)
-      character(kind=c_char), intent(inout) :: f(*)
-      character(kind=c_char), intent(inout) :: g(*)
+      character(kind=c_char), intent(inout) :: database(*)
+      character(kind=c_char), intent(inout) :: fluid_file(*)
+      character(kind=c_char), intent(inout) :: reserved_1(*)
+      character(kind=c_char), intent(inout) :: reserved_2(*)
+      character(kind=c_char), intent(inout) :: compiler(*)
+      character(kind=c_char), intent(inout) :: configuration(*)
+      character(kind=c_char), intent(inout) :: units(*)
     end subroutine getVersion
     subroutine getRefComposition(names) bind(C, name="getRefComposition")
       import :: c_char

@@ -1,4 +1,5 @@
-/* R717_API marks the declarations the shared library exports; everything
+/** \file
+ * R717_API marks the declarations the shared library exports; everything
  * else in it is hidden. Usable from C and C++.
  *
  * Windows: the DLL's own sources are compiled with R717_BUILDING_DLL and
@@ -7,6 +8,9 @@
 #ifndef R717_EXPORT_H
 #define R717_EXPORT_H
 
+/** \def R717_API
+ * Marks a declaration that the library exports (visibility default, or
+ * dllexport / dllimport on Windows). */
 #if defined(_WIN32)
 #if defined(R717_STATIC)
 #define R717_API

@@ -1,6 +1,7 @@
-// Unit conversion: the kvo conversion interface, its implementation and the
-// named conversion factors and constants. Everything the library computes is
-// SI; these convert single values to and from customary units.
+/// \file
+/// Unit conversion: the kvo conversion interface, its implementation and the
+/// named conversion factors and constants. Everything the library computes is
+/// SI; these convert single values to and from customary units.
 #pragma once
 
 #include <r717/export.h>
@@ -27,10 +28,20 @@
 #define R717_UNIT_DECLARE_PURE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, = 0)
 #define R717_UNIT_DECLARE_OVERRIDE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, override)
 
+/// Unit conversion: the conversion interface, its implementation, and named
+/// factors and constants.
 namespace kvo {
 
-// Factor to multiply a value in the first unit by to get it in the second.
+/// Conversion factors, named first-unit_to_second-unit.
 namespace conversion {
+/// \name Factors
+/// The factor to multiply a value in the first unit of the name by to get it
+/// in the second (hr hours, R rankine, lbm pound-mass, lbf pound-force, g_to_l
+/// US gallons to litres, cfm cubic feet per minute, ton tons of refrigeration).
+///@{
+
+/// A conversion factor: a value in the first unit of the name times it is
+/// the value in the second.
 inline constexpr double min_to_s = 60.0;
 inline constexpr double hr_to_s = 3600.0;
 inline constexpr double s_to_hr = 0.0002777777777777778;
@@ -89,22 +100,38 @@ inline constexpr double uPas_to_Pas = 1e-06;
 inline constexpr double Pa_to_kPa = 0.001;
 inline constexpr double g_to_kg = 0.001;
 inline constexpr double NPerm_to_dynPercm = 1000.0;
+///@}
 }  // namespace conversion
 
+/// Constants of materials, moist air, nature and mathematics, for callers.
 namespace constants {
-// Conductivity W/(m K), density kg/m3, heat capacity J/(kg K).
+/// Copper and aluminium.
 namespace material {
+/// \name Pipe materials
+/// Conductivity W/(m K), density kg/m3, heat capacity J/(kg K).
+///@{
+
+/// A property of a pipe material: conductivity W/(m K), density kg/m3, heat
+/// capacity J/(kg K).
 inline constexpr double lambdaCopper = 401.0;
 inline constexpr double rhoCopper = 8940.0;
 inline constexpr double cpCopper = 384.6;
 inline constexpr double lambdaAluminum = 237.0;
 inline constexpr double rhoAluminum = 2700.0;
 inline constexpr double cpAluminum = 896.9;
+///@}
 }  // namespace material
 
-// Moist-air constants: R in J/(kmol K), molar masses kg/kmol, heat
-// capacities J/(kg K), latent heat J/kg, standard specific volume m3/kg.
+/// Moist air.
 namespace air {
+/// \name Moist air
+/// R in J/(kmol K), molar masses M_air and M_wat in kg/kmol, gas constants
+/// R_air and R_wat in J/(kg K), heat capacities J/(kg K), latent heat of
+/// water J/kg, rmw and rwm the ratios of the molar masses of water and air,
+/// standard specific volume v_std m3/kg and density rho_std kg/m3.
+///@{
+
+/// A constant of moist air (units in the group's description).
 inline constexpr double R = 8314.472;
 inline constexpr double M_air = 28.966;
 inline constexpr double M_wat = 18.015268;
@@ -117,35 +144,39 @@ inline constexpr double R_wat = 461.5236365065455;
 inline constexpr double rwm = 1.6078592158470606;
 inline constexpr double v_std = 0.8333508457309545;
 inline constexpr double rho_std = 1.1999747826773643;
+///@}
 }  // namespace air
 
+/// Physical constants.
 namespace nature {
-inline constexpr double c = 299792458.0;   // m/s
-inline constexpr double g_n = 9.80665;     // m/s2
-inline constexpr double G = 6.6742e-11;
-inline constexpr double T_zero = -273.15;  // degrees Celsius
-inline constexpr double rho_wat = 1000.0;  // kg/m3
+inline constexpr double c = 299792458.0;   ///< speed of light, m/s
+inline constexpr double g_n = 9.80665;     ///< standard gravity, m/s2
+inline constexpr double G = 6.6742e-11;    ///< gravitational constant, m3/(kg s2)
+inline constexpr double T_zero = -273.15;  ///< absolute zero, degrees Celsius
+inline constexpr double rho_wat = 1000.0;  ///< density of water, kg/m3
 }  // namespace nature
 
+/// Mathematical constants.
 namespace math {
-inline constexpr double e = 2.718281828459045;
-inline constexpr double pi = 3.141592653589793;
-inline constexpr double D2R = 0.017453292519943295;
-inline constexpr double R2D = 57.29577951308232;
-inline constexpr double EpsilonVar = 1e-06;
+inline constexpr double e = 2.718281828459045;       ///< Euler's number
+inline constexpr double pi = 3.141592653589793;      ///< pi
+inline constexpr double D2R = 0.017453292519943295;  ///< degrees to radians, pi / 180
+inline constexpr double R2D = 57.29577951308232;     ///< radians to degrees, 180 / pi
+inline constexpr double EpsilonVar = 1e-06;          ///< a small relative tolerance
 }  // namespace math
 }  // namespace constants
 
-// The conversion interface: 33 operations and nothing else (no data, no
-// virtual destructor; objects are released through deleteUnit).
+/// The conversion interface: 33 operations and nothing else (no data, no
+/// virtual destructor; objects are released through deleteUnit). M is a
+/// molar mass in g/mol; the conversions check nothing.
 class R717_API unitInterface {
 public:
     R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_PURE)
 };
 
-// The conversions themselves. Not final: the composite conversions call the
-// elementary ones through the interface, so a derived class that replaces an
-// elementary conversion changes the composites as well.
+/// The conversions themselves. Not final: the composite conversions call the
+/// elementary ones through the interface, so a derived class that replaces an
+/// elementary conversion changes the composites as well.
 class R717_API Constant : public unitInterface {
 public:
     R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_OVERRIDE)
@@ -154,16 +185,20 @@ public:
 }  // namespace kvo
 
 extern "C" {
-// Global conversion instance used by the plain conversion functions; null
-// until InitialDll2, null again after ReleaseDll2.
+/// Global conversion instance used by the plain conversion functions; null
+/// until InitialDll2, null again after ReleaseDll2.
 extern R717_API kvo::unitInterface* unitRefrigerant;
 
-// A new conversion object (null when memory runs out).
+/// A new conversion object (null when memory runs out).
+/// \return the object, to be freed with deleteUnit
 R717_API kvo::unitInterface* createUnit();
-// Frees an object from createUnit; null does nothing.
+/// Frees an object from createUnit; null does nothing.
+/// \param p the object
 R717_API void deleteUnit(kvo::unitInterface* p);
-// Creates the global instance; an instance that exists already is kept.
+/// Publishes the static conversion instance in unitRefrigerant; an object
+/// already stored there is kept. Allocates nothing.
 R717_API void InitialDll2();
-// Frees the global instance (if any) and sets it to null.
+/// Sets unitRefrigerant to null; frees an object the caller stored there
+/// from createUnit, never the static instance.
 R717_API void ReleaseDll2();
 }
