@@ -176,11 +176,11 @@ def _dome(bicubic, xkey, ykey, logy):
     for line in _saturation_lines(bicubic):
         ok = np.isfinite(line[xkey]) & np.isfinite(line[ykey])
         x, y = line[xkey][ok], line[ykey][ok]
-        fy = np.log(y) if logy else y
-        ax_, ay = _closing_arc(x, fy, CRITICAL[xkey],
-                               np.log(CRITICAL[ykey]) if logy else CRITICAL[ykey])
-        branches.append((np.concatenate([x, ax_[1:]]),
-                         np.concatenate([y, np.exp(ay[1:]) if logy else ay[1:]])))
+        # The arc is drawn in the diagram's own coordinates: ln p or T up.
+        up = np.log if logy else (lambda v: v)
+        arc_x, arc_y = _closing_arc(x, up(y), CRITICAL[xkey], up(CRITICAL[ykey]))
+        branches.append((np.concatenate([x, arc_x[1:]]),
+                         np.concatenate([y, np.exp(arc_y[1:]) if logy else arc_y[1:]])))
     return branches
 
 
