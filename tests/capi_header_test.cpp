@@ -136,7 +136,7 @@ std::string typeCode(const Function& f) {
         {"const double*", 'C'},    {"double*", 'D'},       {"int*", 'E'},
         {"char*", 'S'},            {"r717_refrigerant*", 'R'}, {"r717_units*", 'U'},
         {"int", 'i'},              {"size_t", 'n'},        {"r717_gen_record*", 'g'},
-        {"r717_sat_record*", 'r'},
+        {"r717_sat_record*", 'r'},      {"r717_saturation_record*", 't'},
     };
     std::string code;
     for (const Param& p : f.params) {
@@ -227,6 +227,10 @@ const std::vector<Family>& families() {
         {"unit conversions", "\\w+_to_\\w+", "double", "C", "x"},
         {"batches", "r717_gen_values", "int", "inCCgEi", "pair,n,a,b,records,codes,interpolation"},
         {"batches", "r717_sat_values", "int", "inCCrEi", "pair,n,a,b,records,codes,interpolation"},
+        {"saturation batches", "r717_saturation_at_T", "int", "nCtEi",
+         "n,T,records,codes,interpolation"},
+        {"saturation batches", "r717_saturation_at_p", "int", "nCtEi",
+         "n,p,records,codes,interpolation"},
         {"error messages", "r717_error_message", "const char*", "i", "code"},
         {"glide", "dTglide_p", "double", "CC", "p,x"},
         {"changes",
