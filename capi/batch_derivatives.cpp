@@ -117,6 +117,12 @@ void pipeSatChanges(std::size_t n, const double* p, const double* x, const doubl
                                   codes, mode);
 }
 
+void pxVolumes(std::size_t n, const double* p, const double* x, double* v, Interpolation mode) {
+    const Fluid r;
+    const InMode<R717> m{r, bilinearIn(mode)};
+    for (std::size_t i = 0; i < n; ++i) v[i] = m.v_px(p[i], x[i]);
+}
+
 void phSlopes(std::size_t n, const double* p, const double* h, PhSlopes* slopes,
               Interpolation mode) {
     const Fluid r;
@@ -243,6 +249,12 @@ int r717_pipe_sat_changes(size_t n, const double* p, const double* x, const doub
                           int interpolation) {
     return stepBatch<rp::SatRefPropertiesPipe, r717_pipe_sat_record, b::pipeSatChanges>(
         n, p, x, dp, dx, records, codes, interpolation);
+}
+
+int r717_px_volumes(size_t n, const double* p, const double* x, double* v, int interpolation) {
+    if (!usable(n, interpolation, p, x, v)) return kRejected;
+    b::pxVolumes(n, p, x, v, modeOf(interpolation));
+    return 0;
 }
 
 int r717_ph_slopes(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes,

@@ -206,6 +206,27 @@ TEST(BatchDerivatives, PhSlopesEqualTheSingleValues) {
     }
 }
 
+TEST(BatchDerivatives, VolumesEqualTheSingleValues) {
+    const States& s = states();
+    for (const Interpolation mode : kModes) {
+        std::vector<double> got(s.p.size()), c(s.p.size());
+        batch::pxVolumes(s.p.size(), s.p.data(), s.x.data(), got.data(), mode);
+        ASSERT_EQ(r717_px_volumes(s.p.size(), s.p.data(), s.x.data(), c.data(),
+                                  mode == Interpolation::bilinear ? R717_BILINEAR : R717_BICUBIC),
+                  0);
+        RI* r = createRefrigerant();
+        const bool saved = Use_bilinear;
+        Use_bilinear = mode == Interpolation::bilinear;
+        for (std::size_t i = 0; i < s.p.size(); ++i) {
+            const double want = r->v_px(s.p[i], s.x[i]);
+            EXPECT_EQ(std::memcmp(&got[i], &want, sizeof want), 0) << s.p[i] << " " << s.x[i];
+            EXPECT_EQ(std::memcmp(&c[i], &want, sizeof want), 0) << s.p[i] << " " << s.x[i];
+        }
+        Use_bilinear = saved;
+        destroyRefrigerant(r);
+    }
+}
+
 TEST(BatchDerivatives, TheCFunctionsEqualTheCxxBatches) {
     const States& s = states();
     const std::size_t n = s.p.size();
@@ -273,6 +294,7 @@ TEST(BatchDerivatives, TheCFunctionsRejectBadArgumentsWithoutWriting) {
     EXPECT_EQ(r717_pipe_changes(1, p, x, nullptr, x, nullptr, &code, R717_BILINEAR), -1);
     EXPECT_EQ(r717_pipe_ph_records(1, p, x, nullptr, &code, R717_BILINEAR), -1);
     EXPECT_EQ(r717_ph_slopes(1, p, x, &slopes, 5), -1);
+    EXPECT_EQ(r717_px_volumes(1, p, nullptr, &slopes.drhodp, R717_BICUBIC), -1);
     EXPECT_EQ(code, kUntouched);
     // An empty batch needs no arrays.
     EXPECT_EQ(r717_pipe_sat_changes(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

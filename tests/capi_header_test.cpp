@@ -240,6 +240,7 @@ const std::vector<Family>& families() {
         {"record batches", "r717_pipe_px_records", "int", "nCCkEi", kRecordBatch},
         {"change batches", "r717_pipe_changes", "int", "nCCCCqEi", kChangeBatch},
         {"change batches", "r717_pipe_sat_changes", "int", "nCCCCQEi", kChangeBatch},
+        {"value batches", "r717_px_volumes", "int", "nCCDi", "n,p,x,v,interpolation"},
         {"slope batches", "r717_ph_slopes", "int", "nCCli", "n,p,h,slopes,interpolation"},
         {"error messages", "r717_error_message", "const char*", "i", "code"},
         {"glide", "dTglide_p", "double", "CC", "p,x"},

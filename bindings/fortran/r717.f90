@@ -2969,6 +2969,15 @@ module r717
       integer(c_int), value :: interpolation
       integer(c_int) :: r717_pipe_sat_changes
     end function r717_pipe_sat_changes
+    function r717_px_volumes(n, p, x, v, interpolation) bind(C, name="r717_px_volumes")
+      import :: c_double, c_int, c_size_t
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(out) :: v(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_px_volumes
+    end function r717_px_volumes
     function r717_ph_slopes(n, p, h, slopes, interpolation) bind(C, name="r717_ph_slopes")
       import :: c_double, c_int, c_size_t, r717_ph_slope_record
       integer(c_size_t), value :: n

@@ -434,6 +434,7 @@ Public Declare PtrSafe Function r717_pipe_ph_records Lib "r717.dll" (ByVal n As 
 Public Declare PtrSafe Function r717_pipe_px_records Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_pipe_px_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_pipe_changes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_pipe_sat_changes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_px_volumes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef v As Double, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_ph_slopes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef h As Double, ByRef slopes As r717_ph_slope_record, ByVal interpolation As Long) As Long
 #End If
 

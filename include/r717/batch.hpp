@@ -92,6 +92,11 @@ R717_API void pipeSatChanges(std::size_t n, const double* p, const double* x, co
                const double* dx, SatRefPropertiesPipe* records, int* codes,
                Interpolation mode);
 
+// v_px at each state (m3/kg): the specific volume the plain C derivative
+// records divide by, -dv / (v * v), for their density derivative.
+R717_API void pxVolumes(std::size_t n, const double* p, const double* x, double* v,
+               Interpolation mode);
+
 // The slopes at (p, h) of the single-value operations drhodp_ph
 // (kg/(m3 Pa)), drhodh_ph (kg2/(m3 J)), dxdp_ph (1/Pa) and dxdh_ph (kg/J).
 struct PhSlopes {

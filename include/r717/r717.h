@@ -830,6 +830,10 @@ R717_API int r717_pipe_changes(size_t n, const double* p, const double* x, const
 R717_API int r717_pipe_sat_changes(size_t n, const double* p, const double* x, const double* dp,
                     const double* dx, r717_pipe_sat_record* records, int* codes,
                     int interpolation);
+/* v_px at the states (p[i], x[i]), m3/kg: the volume the plain derivative
+ * records divide by for their density derivative (-dv / (v * v)). */
+R717_API int r717_px_volumes(size_t n, const double* p, const double* x, double* v,
+                    int interpolation);
 /* The slopes at the states (p[i], h[i]); single values have no codes. */
 R717_API int r717_ph_slopes(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes,
                     int interpolation);
