@@ -7,6 +7,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "capi/batch_arguments.hpp"
 #include "capi/batch_modes.hpp"
 
 namespace RefrigerantProperties::batch {
@@ -83,18 +84,12 @@ static_assert(offsetof(r717_sat_record, sigma) ==
 static_assert(R717_PAIR_COUNT == b::kPairCount);
 static_assert(R717_PAIR_HV == static_cast<int>(b::Pair::hv));
 
-constexpr int kRejected = -1;
+using namespace b::c_arguments;
 
 bool acceptable(int pair, std::size_t n, const void* a, const void* b, const void* records,
                 const int* codes, int interpolation) {
-    const bool arrays = n == 0 || (a != nullptr && b != nullptr && records != nullptr &&
-                                   codes != nullptr);
-    return pair >= 0 && pair < R717_PAIR_COUNT && arrays &&
-           (interpolation == R717_BILINEAR || interpolation == R717_BICUBIC);
-}
-
-b::Interpolation modeOf(int interpolation) {
-    return interpolation == R717_BICUBIC ? b::Interpolation::bicubic : b::Interpolation::bilinear;
+    return pair >= 0 && pair < R717_PAIR_COUNT && arraysGiven(n, a, b, records, codes) &&
+           knownInterpolation(interpolation);
 }
 
 // A C batch: the arguments checked, then the C++ batch on the same memory.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "capi/batch_arguments.hpp"
 #include "capi/batch_modes.hpp"
 #include "solvers/in_mode.hpp"
 
@@ -157,19 +158,14 @@ static_assert(R717_VALUES == static_cast<int>(b::Along::values) &&
               R717_ALONG_P == static_cast<int>(b::Along::p) &&
               R717_ALONG_X == static_cast<int>(b::Along::x));
 
-constexpr int kRejected = -1;
+using namespace b::c_arguments;
 
 bool knownAlong(int along) { return along >= R717_VALUES && along <= R717_ALONG_X; }
 
 // Every array is given, unless there are no states; the mode is one of two.
 template <class... Arrays>
 bool usable(std::size_t n, int interpolation, const Arrays*... arrays) {
-    return (n == 0 || ((arrays != nullptr) && ...)) &&
-           (interpolation == R717_BILINEAR || interpolation == R717_BICUBIC);
-}
-
-b::Interpolation modeOf(int interpolation) {
-    return interpolation == R717_BICUBIC ? b::Interpolation::bicubic : b::Interpolation::bilinear;
+    return arraysGiven(n, arrays...) && knownInterpolation(interpolation);
 }
 
 // A C batch of a record family: the arguments checked, then the C++ batch on

@@ -1,6 +1,5 @@
 #include "tables.hpp"
 
-#include <r717/batch.hpp>
 #include <r717/r717.h>
 
 #include "../capi/function_lists.hpp"
@@ -12,83 +11,92 @@
 namespace r717_cli {
 namespace {
 
-// An input quantity as the pair registry names it, with its unit.
-constexpr Quantity quantity(RefrigerantProperties::two_input::InputQuantity q) {
-    const auto& info = RefrigerantProperties::two_input::quantityInfo(q);
-    return {info.symbol, info.unit};
-}
-constexpr Quantity q_p = quantity(RefrigerantProperties::two_input::InputQuantity::p);
-constexpr Quantity q_x = quantity(RefrigerantProperties::two_input::InputQuantity::x);
+namespace batch = RefrigerantProperties::batch;
+namespace two_input = RefrigerantProperties::two_input;
+using RefrigerantProperties::SatRefProperties;
 
-template <void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll*, int&)>
-void viaInterface(RefrigerantInterface& r, double a, double b, GenRefPropertiesAll& out, int& err) {
-    (r.*op)(a, b, &out, err);
+constexpr Kind kindOf(two_input::InputQuantity q) {
+    switch (q) {
+        case two_input::InputQuantity::p: return Kind::pressure;
+        case two_input::InputQuantity::x: return Kind::none;
+        case two_input::InputQuantity::T:
+        case two_input::InputQuantity::Ts: return Kind::temperature;
+        case two_input::InputQuantity::dTsh: return Kind::temperatureDifference;
+        case two_input::InputQuantity::h: return Kind::enthalpy;
+        case two_input::InputQuantity::s: return Kind::entropy;
+        case two_input::InputQuantity::v: return Kind::specificVolume;
+    }
+    return Kind::none;
 }
 
-// The state itself: its record at (p, x) with the state in front.
-void atState(RefrigerantInterface& r, double p, double x, GenRefPropertiesAll& out, int& err) {
-    RefrigerantProperties::GenRefProperties g{};
-    r.computeGenValues_px(p, x, &g, err);
-    out = {p, x, g.T, g.Ts, g.v, g.h, g.s, g.Cp, g.mu, g.lambda, g.CpCv, g.n_is, g.c, g.dTglide};
+// An input quantity as the pair registry names it, with its kind.
+constexpr Quantity quantity(two_input::InputQuantity q) {
+    return {two_input::quantityInfo(q).symbol, kindOf(q)};
 }
 
 // (p, x), then the input pairs of the interface in its order.
-#define R717_CLI_PAIR(pair, a, b)                                                  \
-    InputPair{#pair, quantity(RefrigerantProperties::two_input::InputQuantity::a),     \
-              quantity(RefrigerantProperties::two_input::InputQuantity::b),            \
-              &viaInterface<&RefrigerantInterface::computeGenValues_##pair>},
-const std::array kPairs = {InputPair{"px", q_p, q_x, &atState},
+#define R717_CLI_PAIR(pair, a, b)                                             \
+    InputPair{#pair, batch::Pair::pair, quantity(two_input::InputQuantity::a), \
+              quantity(two_input::InputQuantity::b)},
+const std::array kPairs = {InputPair{"px", batch::Pair::px,
+                                     quantity(two_input::InputQuantity::p),
+                                     quantity(two_input::InputQuantity::x)},
                            R717_INPUT_PAIRS(R717_CLI_PAIR)};
-static_assert(kPairs.size() == 27);
-
+static_assert(kPairs.size() == batch::kPairCount);
 #undef R717_CLI_PAIR
 
-#define R717_CLI_FIELD(Record, field, unit)                   \
-    Row<Record> {                                             \
-#field, unit, [](const Record& r) { return r.field; } \
-    }
+#define R717_CLI_FIELD(Record, field, kind) \
+    Row<Record> { #field, Kind::kind, [](const Record& r) { return r.field; } }
+#define R717_CLI_SAT_FIELD(field, kind) \
+    Row<SaturationRecord> { #field, Kind::kind, [](const SaturationRecord& r) { return r.sat.field; } }
 
 const std::array kStateRows = {
-    R717_CLI_FIELD(GenRefPropertiesAll, p, "Pa"),
-    R717_CLI_FIELD(GenRefPropertiesAll, x, ""),
-    R717_CLI_FIELD(GenRefPropertiesAll, T, "K"),
-    R717_CLI_FIELD(GenRefPropertiesAll, Ts, "K"),
-    Row<GenRefPropertiesAll>{"dTsh", "K", [](const GenRefPropertiesAll& r) { return r.T - r.Ts; }},
-    R717_CLI_FIELD(GenRefPropertiesAll, v, "m3/kg"),
-    Row<GenRefPropertiesAll>{"rho", "kg/m3",
+    R717_CLI_FIELD(GenRefPropertiesAll, p, pressure),
+    R717_CLI_FIELD(GenRefPropertiesAll, x, none),
+    R717_CLI_FIELD(GenRefPropertiesAll, T, temperature),
+    R717_CLI_FIELD(GenRefPropertiesAll, Ts, temperature),
+    Row<GenRefPropertiesAll>{"dTsh", Kind::temperatureDifference,
+                             [](const GenRefPropertiesAll& r) { return r.T - r.Ts; }},
+    R717_CLI_FIELD(GenRefPropertiesAll, v, specificVolume),
+    Row<GenRefPropertiesAll>{"rho", Kind::density,
                              [](const GenRefPropertiesAll& r) { return 1.0 / r.v; }},
-    R717_CLI_FIELD(GenRefPropertiesAll, h, "J/kg"),
-    R717_CLI_FIELD(GenRefPropertiesAll, s, "J/(kg K)"),
-    R717_CLI_FIELD(GenRefPropertiesAll, Cp, "J/(kg K)"),
-    R717_CLI_FIELD(GenRefPropertiesAll, mu, "Pa s"),
-    R717_CLI_FIELD(GenRefPropertiesAll, lambda, "W/(m K)"),
-    R717_CLI_FIELD(GenRefPropertiesAll, CpCv, ""),
-    R717_CLI_FIELD(GenRefPropertiesAll, n_is, ""),
-    R717_CLI_FIELD(GenRefPropertiesAll, c, "m/s"),
-    R717_CLI_FIELD(GenRefPropertiesAll, dTglide, "K"),
+    R717_CLI_FIELD(GenRefPropertiesAll, h, enthalpy),
+    R717_CLI_FIELD(GenRefPropertiesAll, s, entropy),
+    R717_CLI_FIELD(GenRefPropertiesAll, Cp, entropy),
+    R717_CLI_FIELD(GenRefPropertiesAll, mu, viscosity),
+    R717_CLI_FIELD(GenRefPropertiesAll, lambda, conductivity),
+    R717_CLI_FIELD(GenRefPropertiesAll, CpCv, none),
+    R717_CLI_FIELD(GenRefPropertiesAll, n_is, none),
+    R717_CLI_FIELD(GenRefPropertiesAll, c, speed),
+    R717_CLI_FIELD(GenRefPropertiesAll, dTglide, temperatureDifference),
 };
 
 const std::array kSaturationRows = {
-    R717_CLI_FIELD(SatRefProperties, vsl, "m3/kg"),
-    R717_CLI_FIELD(SatRefProperties, vsv, "m3/kg"),
-    Row<SatRefProperties>{"rhosl", "kg/m3", [](const SatRefProperties& r) { return 1.0 / r.vsl; }},
-    Row<SatRefProperties>{"rhosv", "kg/m3", [](const SatRefProperties& r) { return 1.0 / r.vsv; }},
-    R717_CLI_FIELD(SatRefProperties, hsl, "J/kg"),
-    R717_CLI_FIELD(SatRefProperties, hsv, "J/kg"),
-    R717_CLI_FIELD(SatRefProperties, ssl, "J/(kg K)"),
-    R717_CLI_FIELD(SatRefProperties, ssv, "J/(kg K)"),
-    R717_CLI_FIELD(SatRefProperties, Cpsl, "J/(kg K)"),
-    R717_CLI_FIELD(SatRefProperties, Cpsv, "J/(kg K)"),
-    R717_CLI_FIELD(SatRefProperties, musl, "Pa s"),
-    R717_CLI_FIELD(SatRefProperties, musv, "Pa s"),
-    R717_CLI_FIELD(SatRefProperties, lambdasl, "W/(m K)"),
-    R717_CLI_FIELD(SatRefProperties, lambdasv, "W/(m K)"),
-    R717_CLI_FIELD(SatRefProperties, sigma, "N/m"),
-    R717_CLI_FIELD(SatRefProperties, csl, "m/s"),
-    R717_CLI_FIELD(SatRefProperties, csv, "m/s"),
+    R717_CLI_FIELD(SaturationRecord, T, temperature),
+    R717_CLI_FIELD(SaturationRecord, p, pressure),
+    R717_CLI_SAT_FIELD(vsl, specificVolume),
+    R717_CLI_SAT_FIELD(vsv, specificVolume),
+    Row<SaturationRecord>{"rhosl", Kind::density,
+                          [](const SaturationRecord& r) { return 1.0 / r.sat.vsl; }},
+    Row<SaturationRecord>{"rhosv", Kind::density,
+                          [](const SaturationRecord& r) { return 1.0 / r.sat.vsv; }},
+    R717_CLI_SAT_FIELD(hsl, enthalpy),
+    R717_CLI_SAT_FIELD(hsv, enthalpy),
+    R717_CLI_SAT_FIELD(ssl, entropy),
+    R717_CLI_SAT_FIELD(ssv, entropy),
+    R717_CLI_SAT_FIELD(Cpsl, entropy),
+    R717_CLI_SAT_FIELD(Cpsv, entropy),
+    R717_CLI_SAT_FIELD(musl, viscosity),
+    R717_CLI_SAT_FIELD(musv, viscosity),
+    R717_CLI_SAT_FIELD(lambdasl, conductivity),
+    R717_CLI_SAT_FIELD(lambdasv, conductivity),
+    R717_CLI_SAT_FIELD(sigma, surfaceTension),
+    R717_CLI_SAT_FIELD(csl, speed),
+    R717_CLI_SAT_FIELD(csv, speed),
 };
 
 #undef R717_CLI_FIELD
+#undef R717_CLI_SAT_FIELD
 
 // One entry per conversion of the interface, in its order.
 #define R717_CLI_CONVERSION_1(name) \
@@ -115,7 +123,7 @@ auto findByName(const Table& table, std::string_view name) -> decltype(&table[0]
 
 std::span<const InputPair> inputPairs() { return kPairs; }
 std::span<const Row<GenRefPropertiesAll>> stateRows() { return kStateRows; }
-std::span<const Row<SatRefProperties>> saturationRows() { return kSaturationRows; }
+std::span<const Row<SaturationRecord>> saturationRows() { return kSaturationRows; }
 std::span<const UnitConversion> unitConversions() { return kConversions; }
 
 const InputPair* findPair(std::string_view name) { return findByName(kPairs, name); }
@@ -123,8 +131,8 @@ const UnitConversion* findConversion(std::string_view name) {
     return findByName(kConversions, name);
 }
 
-const char* errorMeaning(int code) { return r717_error_message(code); }
+const char* errorMeaning(int code) { return batch::errorMessage(code); }
 
-std::span<const int> errorCodes() { return RefrigerantProperties::batch::errorCodes(); }
+std::span<const int> errorCodes() { return batch::errorCodes(); }
 
 }  // namespace r717_cli

@@ -2,36 +2,35 @@
 // and the meanings of the error codes.
 #pragma once
 
+#include <r717/batch.hpp>
 #include <r717/r717.hpp>
 #include <span>
 #include <string_view>
 
+#include "quantities.hpp"
+
 namespace r717_cli {
 
 using RefrigerantProperties::GenRefPropertiesAll;
-using RefrigerantProperties::RefrigerantInterface;
-using RefrigerantProperties::SatRefProperties;
+using RefrigerantProperties::batch::SaturationRecord;
 
 struct Quantity {
     const char* symbol;
-    const char* unit;
+    Kind kind;
 };
-
-// Evaluates the general record of a state given by two inputs.
-using StateEvaluation = void (*)(RefrigerantInterface&, double, double, GenRefPropertiesAll&, int&);
 
 struct InputPair {
     const char* name;
+    RefrigerantProperties::batch::Pair pair;
     Quantity first;
     Quantity second;
-    StateEvaluation evaluate;
 };
 
-// A printed row of a record: label, unit and how to read it.
+// A printed field of a record: label, kind and how to read it.
 template <class Record>
 struct Row {
     const char* label;
-    const char* unit;
+    Kind kind;
     double (*read)(const Record&);
 };
 
@@ -42,9 +41,12 @@ struct UnitConversion {
     double (*convert2)(kvo::unitInterface&, double, double);
 };
 
+// (p, x), then the input pairs in interface order.
 std::span<const InputPair> inputPairs();
+// p, x, T, Ts, dTsh, v, rho, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide.
 std::span<const Row<GenRefPropertiesAll>> stateRows();
-std::span<const Row<SatRefProperties>> saturationRows();
+// T, p, then both saturated states' v, rho, h, s, Cp, mu, lambda, sigma, c.
+std::span<const Row<SaturationRecord>> saturationRows();
 std::span<const UnitConversion> unitConversions();
 
 const InputPair* findPair(std::string_view name);

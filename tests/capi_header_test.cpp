@@ -139,6 +139,7 @@ std::string typeCode(const Function& f) {
         {"r717_sat_record*", 'r'},  {"r717_px_record*", 'G'},  {"r717_pipe_record*", 'q'},
         {"r717_pipe_sat_record*", 'Q'}, {"r717_pipe_ph_record*", 'h'},
         {"r717_pipe_px_record*", 'k'},  {"r717_ph_slope_record*", 'l'},
+        {"r717_saturation_record*", 't'},
     };
     std::string code;
     for (const Param& p : f.params) {
@@ -242,6 +243,10 @@ const std::vector<Family>& families() {
         {"change batches", "r717_pipe_sat_changes", "int", "nCCCCQEi", kChangeBatch},
         {"value batches", "r717_px_volumes", "int", "nCCDi", "n,p,x,v,interpolation"},
         {"slope batches", "r717_ph_slopes", "int", "nCCli", "n,p,h,slopes,interpolation"},
+        {"saturation batches", "r717_saturation_at_T", "int", "nCtEi",
+         "n,T,records,codes,interpolation"},
+        {"saturation batches", "r717_saturation_at_p", "int", "nCtEi",
+         "n,p,records,codes,interpolation"},
         {"error messages", "r717_error_message", "const char*", "i", "code"},
         {"glide", "dTglide_p", "double", "CC", "p,x"},
         {"changes",

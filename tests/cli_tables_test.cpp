@@ -77,17 +77,16 @@ TEST_F(CliTables, SaturationRowsByTemperatureAreTheRecords) {
                   "csl (m/s),csv (m/s),code");
         const auto mode = bicubic ? batch::Interpolation::bicubic : batch::Interpolation::bilinear;
         for (std::size_t i = 0; i < std::size(temperatures); ++i) {
-            const double T = temperatures[i], x = 0.0;
-            GenRefPropertiesAll g{};
-            SatRefProperties s{};
-            int gc = 0, sc = 0;
-            batch::genValues(batch::Pair::Tx, 1, &T, &x, &g, &gc, mode);
-            batch::satValues(batch::Pair::Tx, 1, &T, &x, &s, &sc, mode);
-            const std::vector<double> want = {T,      g.p,     s.vsl,    s.vsv,     1.0 / s.vsl,
+            const double T = temperatures[i];
+            batch::SaturationRecord r{};
+            int code = 0;
+            batch::saturationAtT(1, &T, &r, &code, mode);
+            const SatRefProperties& s = r.sat;
+            const std::vector<double> want = {T,      r.p,     s.vsl,    s.vsv,     1.0 / s.vsl,
                                               1.0 / s.vsv, s.hsl, s.hsv,  s.ssl,     s.ssv,
                                               s.Cpsl, s.Cpsv,  s.musl,   s.musv,    s.lambdasl,
                                               s.lambdasv, s.sigma, s.csl, s.csv,
-                                              static_cast<double>(gc != 0 ? gc : sc)};
+                                              static_cast<double>(code)};
             const std::vector<double> got = numbers(lines[1 + i]);
             ASSERT_EQ(got.size(), want.size()) << lines[1 + i];
             for (std::size_t k = 0; k < want.size(); ++k)
@@ -96,24 +95,40 @@ TEST_F(CliTables, SaturationRowsByTemperatureAreTheRecords) {
     }
 }
 
-// By pressure the first column is the saturation temperature; the isobar
-// table by temperature and by quality gives the (p, T) and (p, x) records.
-TEST_F(CliTables, SaturationByPressureAndIsobarRowsAreTheRecords) {
+// By pressure the first column is the saturation temperature.
+TEST_F(CliTables, SaturationByPressureGivesTheSaturationTemperature) {
+    const ProcessResult r = run({"table", "sat", "--p", "1e5:2.1e6:1e6", "--csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = split(r.out, '\n');
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double p = 1e5 + 1e6 * static_cast<double>(i);
+        batch::SaturationRecord s{};
+        int code = 0;
+        batch::saturationAtP(1, &p, &s, &code, batch::Interpolation::bilinear);
+        const std::vector<double> got = numbers(lines[1 + i]);
+        ASSERT_EQ(got.size(), 20u);
+        expectCell(got[0], s.T, lines[1 + i]);
+        expectCell(got[1], p, lines[1 + i]);
+    }
+}
+
+// The isobar table by temperature and by quality gives the (p, T) and
+// (p, x) records.
+TEST_F(CliTables, IsobarRowsAreTheRecords) {
     struct Case {
         std::vector<std::string> args;
         batch::Pair pair;
-        double p;              // the isobar, or 0 for the saturation table
+        double p;
         std::vector<double> values;
         std::size_t column;    // where the record's field sits
         double GenRefPropertiesAll::*field;
     };
     const Case cases[] = {
-        {{"table", "sat", "--p", "1e5:2.1e6:1e6", "--csv"}, batch::Pair::px, 0.0,
-         {1e5, 1.1e6, 2.1e6}, 0, &GenRefPropertiesAll::Ts},
         {{"table", "isobar", "1.4e6", "--T", "250:450:100", "--csv"}, batch::Pair::pT, 1.4e6,
          {250.0, 350.0, 450.0}, 7, &GenRefPropertiesAll::h},
-        {{"table", "isobar", "1.4e6", "--x", "-0.5:1.5:1", "--csv"}, batch::Pair::px, 1.4e6,
-         {-0.5, 0.5, 1.5}, 8, &GenRefPropertiesAll::s},
+        {{"table", "isobar", "1.4e6", "--x", "-0.05:1.95:1", "--csv"}, batch::Pair::px, 1.4e6,
+         {-0.05, 0.95, 1.95}, 8, &GenRefPropertiesAll::s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args[c.args.size() - 3]);
@@ -122,24 +137,21 @@ TEST_F(CliTables, SaturationByPressureAndIsobarRowsAreTheRecords) {
         const std::vector<std::string> lines = split(r.out, '\n');
         ASSERT_EQ(lines.size(), c.values.size() + 2) << r.out;
         for (std::size_t i = 0; i < c.values.size(); ++i) {
-            const double a = c.p == 0.0 ? c.values[i] : c.p;
-            const double b = c.p == 0.0 ? 0.0 : c.values[i];
             GenRefPropertiesAll g{};
             int code = 0;
-            batch::genValues(c.pair, 1, &a, &b, &g, &code, batch::Interpolation::bilinear);
+            batch::genValues(c.pair, 1, &c.p, &c.values[i], &g, &code,
+                             batch::Interpolation::bilinear);
             const std::vector<double> got = numbers(lines[1 + i]);
             ASSERT_GT(got.size(), c.column);
             expectCell(got[c.column], g.*c.field, lines[1 + i]);
-            if (c.p != 0.0) {
-                EXPECT_EQ(got.back(), code) << lines[1 + i];
-            }
+            EXPECT_EQ(got.back(), code) << lines[1 + i];
         }
     }
 }
 
 TEST_F(CliTables, JsonTableAndWarningsForCodesOtherThanZeroAnd501) {
     const ProcessResult r = run({"table", "sat", "--T", "300:600:300", "--json"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(r.out.rfind("{\"command\":\"table\",\"table\":\"sat\",\"by\":\"T\",", 0), 0u)
         << r.out;
     EXPECT_NE(r.out.find("\"rows\":[{\"T\":300,"), std::string::npos) << r.out;
@@ -148,7 +160,7 @@ TEST_F(CliTables, JsonTableAndWarningsForCodesOtherThanZeroAnd501) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 
     const ProcessResult state = run({"state", "px", "1e9", "0.5"});
-    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.status, 3);
     EXPECT_EQ(state.err, "r717: warning: code 302 pressure out of range\n");
     const ProcessResult twoPhase = run({"state", "px", "1.4e6", "0.5"});
     EXPECT_TRUE(twoPhase.err.empty()) << twoPhase.err;
@@ -182,7 +194,7 @@ TEST_F(CliTables, BadTablesAndRangesAreUsageErrors) {
         EXPECT_EQ(r.status, 2) << shown;
         EXPECT_TRUE(r.out.empty()) << shown;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << ": " << r.err;
-        EXPECT_NE(r.err.find("usage: r717"), std::string::npos) << shown << ": " << r.err;
+        EXPECT_NE(r.err.find("see r717 --help"), std::string::npos) << shown << ": " << r.err;
     }
 }
 

@@ -1,8 +1,10 @@
 // The command-line tool r717, run as a program: its output against the object
 // interface, the error codes with their meanings, the options, and the usage
-// errors (one line on stderr, exit status 2) for bad invocations.
+// errors (one line on stderr pointing to --help, exit status 2) for bad
+// invocations.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <r717/r717.hpp>
@@ -42,8 +44,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Numbers as the tool prints them: 10 digits in text, round-trip in JSON
-// (where non-finite values are null).
+// Numbers as the tool prints them: 10 digits in text, the shortest
+// round-trip form in JSON (where non-finite values are null).
 std::string text(double v) {
     char b[40];
     std::snprintf(b, sizeof b, "%.10g", v);
@@ -52,8 +54,7 @@ std::string text(double v) {
 std::string json(double v) {
     if (!std::isfinite(v)) return "null";
     char b[40];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
+    return std::string(b, std::to_chars(b, b + sizeof b, v).ptr);
 }
 
 // A text row: label, value and unit in the tool's columns.
@@ -147,13 +148,15 @@ TEST_F(CliTool, SaturationRecordAndPressureOutOfRange) {
     EXPECT_TRUE(contains(r.out, "  error     0                    ok\n")) << r.out;
 
     r = run({"sat", "1e4"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, "302                  pressure out of range\n")) << r.out;
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_TRUE(contains(r.out, "-302                 pressure below range\n")) << r.out;
+    EXPECT_FALSE(contains(r.out, "hsv")) << r.out;
 
     r = run({"--json", "sat", "1e4"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, "\"error\":{\"code\":302,\"meaning\":\"pressure out of range\"}"))
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_TRUE(contains(r.out, "\"error\":{\"code\":-302,\"meaning\":\"pressure below range\"}"))
         << r.out;
+    EXPECT_TRUE(contains(r.out, "\"hsv\":null")) << r.out;
 }
 
 TEST_F(CliTool, BicubicSwitchesTheInterpolation) {
@@ -185,10 +188,14 @@ TEST_F(CliTool, UnitConversions) {
     r = run({"units", "psi_to_Pa", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "psi_to_Pa(1) = " + text(u.psi_to_Pa(1.0)) + "\n");
-    // A zero molar mass divides as floating point does; JSON says null.
+    // A zero molar mass divides as floating point does: no answer, null.
     r = run({"--json", "units", "Mol_to_kg", "1", "0"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 3) << r.err;
     EXPECT_TRUE(contains(r.out, "\"result\":null")) << r.out;
+    r = run({"--csv", "units", "Mol_to_kg", "2", "17.03026"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "operation,value,M,result\nMol_to_kg,2,17.03026," +
+                         json(u.Mol_to_kg(2.0, 17.03026)) + "\n");
 }
 
 TEST_F(CliTool, VersionPrintsTheIdentificationStrings) {
@@ -242,6 +249,13 @@ TEST_F(CliTool, BadInvocationsGiveOneUsageLineAndStatusTwo) {
         {"-x"},
         {"--json"},
         {"--bicubic", "--si"},
+        {"--units", "imperial", "state", "px", "1e6", "0.5"},
+        {"--units"},
+        {"state", "pT", "25C", "14bar"},
+        {"state", "pT", "14bar", "1400kJ/kg"},
+        {"state", "Th", "300K", "1400kJ"},
+        {"state", "px", "1e6", "0.5K"},
+        {"sat", "1400kJ/kg"},
     };
     for (const auto& args : bad) {
         std::string shown;
@@ -252,24 +266,27 @@ TEST_F(CliTool, BadInvocationsGiveOneUsageLineAndStatusTwo) {
         ASSERT_FALSE(r.err.empty()) << shown;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << ": " << r.err;
         EXPECT_EQ(r.err.rfind("r717: ", 0), 0u) << shown << ": " << r.err;
-        EXPECT_TRUE(contains(r.err, "usage: r717")) << shown << ": " << r.err;
+        EXPECT_TRUE(contains(r.err, "see r717 --help")) << shown << ": " << r.err;
+        EXPECT_LT(r.err.size(), 160u) << shown << ": " << r.err;
     }
 }
 
 TEST_F(CliTool, NegativeNumbersAreValuesNotOptions) {
-    const ProcessResult r = run({"state", "px", "1e6", "-0.5"});
+    const ProcessResult r = run({"state", "px", "1e6", "-0.05"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, "x = -0.5")) << r.out;
+    EXPECT_TRUE(contains(r.out, "x = -0.05")) << r.out;
     EXPECT_EQ(run({"units", "K_to_C", "-.5"}).out, "K_to_C(-0.5) = " + text(-0.5 - 273.15) + "\n");
 }
 
-// Extreme but finite inputs still give a record, never a crash.
+// Extreme but finite inputs still give a record and its code, never a
+// crash (h = 0, s = 0 is the reference state, a true answer).
 TEST_F(CliTool, ExtremeInputsGiveARecord) {
     for (const char* pair : {"px", "Th", "Tv", "hs", "vdTsh"}) {
         for (const std::vector<std::string>& values :
              {std::vector<std::string>{"1e300", "-1e300"}, {"0", "0"}, {"-0", "4.9e-324"}}) {
             const ProcessResult r = run({"--json", "state", pair, values[0], values[1]});
-            EXPECT_EQ(r.status, 0) << pair << " " << values[0] << " " << values[1] << r.err;
+            EXPECT_TRUE(r.status == 0 || r.status == 3)
+                << pair << " " << values[0] << " " << values[1] << r.err;
             EXPECT_TRUE(contains(r.out, "\"error\":{\"code\":")) << r.out;
         }
     }

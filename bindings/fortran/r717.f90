@@ -75,6 +75,26 @@ module r717
     real(c_double) :: csv
   end type r717_sat_record
 
+  type, bind(C) :: r717_saturation_record
+    real(c_double) :: T
+    real(c_double) :: p
+    real(c_double) :: vsl
+    real(c_double) :: vsv
+    real(c_double) :: hsl
+    real(c_double) :: hsv
+    real(c_double) :: ssl
+    real(c_double) :: ssv
+    real(c_double) :: Cpsl
+    real(c_double) :: Cpsv
+    real(c_double) :: musl
+    real(c_double) :: musv
+    real(c_double) :: lambdasl
+    real(c_double) :: lambdasv
+    real(c_double) :: sigma
+    real(c_double) :: csl
+    real(c_double) :: csv
+  end type r717_saturation_record
+
   type, bind(C) :: r717_px_record
     real(c_double) :: T
     real(c_double) :: Ts
@@ -2868,6 +2888,26 @@ module r717
       integer(c_int), value :: interpolation
       integer(c_int) :: r717_sat_values
     end function r717_sat_values
+    function r717_saturation_at_T(n, T, records, codes, interpolation) &
+        bind(C, name="r717_saturation_at_T")
+      import :: c_double, c_int, c_size_t, r717_saturation_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: T(*)
+      type(r717_saturation_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_saturation_at_T
+    end function r717_saturation_at_T
+    function r717_saturation_at_p(n, p, records, codes, interpolation) &
+        bind(C, name="r717_saturation_at_p")
+      import :: c_double, c_int, c_size_t, r717_saturation_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      type(r717_saturation_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_saturation_at_p
+    end function r717_saturation_at_p
     function r717_error_message(code) bind(C, name="r717_error_message")
       import :: c_int, c_ptr
       integer(c_int), value :: code

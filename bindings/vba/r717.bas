@@ -74,6 +74,26 @@ Public Type r717_sat_record
     csv As Double
 End Type
 
+Public Type r717_saturation_record
+    T As Double
+    p As Double
+    vsl As Double
+    vsv As Double
+    hsl As Double
+    hsv As Double
+    ssl As Double
+    ssv As Double
+    Cpsl As Double
+    Cpsv As Double
+    musl As Double
+    musv As Double
+    lambdasl As Double
+    lambdasv As Double
+    sigma As Double
+    csl As Double
+    csv As Double
+End Type
+
 Public Type r717_px_record
     T As Double
     Ts As Double
@@ -425,6 +445,8 @@ Public Declare PtrSafe Function FNPerm_to_dynPercm Lib "r717.dll" (ByRef x As Do
 Public Declare PtrSafe Function mPers_to_ftPers Lib "r717.dll" (ByRef x As Double) As Double
 Public Declare PtrSafe Function r717_gen_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_sat_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_saturation_at_T Lib "r717.dll" (ByVal n As LongPtr, ByRef T As Double, ByRef records As r717_saturation_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_saturation_at_p Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef records As r717_saturation_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_error_message Lib "r717.dll" (ByVal code As Long) As LongPtr
 Public Declare PtrSafe Function r717_px_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_px_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_sat_px_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long

@@ -105,4 +105,36 @@ struct PhSlopes {
 R717_API void phSlopes(std::size_t n, const double* p, const double* h, PhSlopes* slopes,
                Interpolation mode);
 
+// ---- Saturation at temperatures or pressures ----
+//
+// The saturation line of the tables runs from their lowest row, PLSAT
+// (Ts about 225.75 K), to their top, PSEUDO (Ts about 399.78 K), short of the
+// critical point. Inside it an entry is the saturated state with code 0;
+// outside it, or for an input that is not a number, its code says why and
+// every field of its record is NaN:
+//   temperature above the top 304, pressure above PSEUDO 302;
+//   temperature between the triple point and the lowest row, or pressure
+//   below PLSAT, -302; temperature below the triple point -305;
+//   an input that is not a number 407.
+// Unlike computeSatValues_px, which answers any pressure above PSEUDO with
+// the record at PSEUDO, these never give one state's values for another.
+
+// The saturation temperature (K) and pressure (Pa), then the saturation
+// record there.
+struct SaturationRecord {
+    double T, p;
+    SatRefProperties sat;
+};
+
+// The triple-point temperature of ammonia, K: no liquid exists below it.
+inline constexpr double kTriplePointTemperature = 195.495;
+
+// The saturated states at the temperatures T[i], K.
+R717_API void saturationAtT(std::size_t n, const double* T, SaturationRecord* records,
+                            int* codes, Interpolation mode);
+
+// The saturated states at the pressures p[i], Pa.
+R717_API void saturationAtP(std::size_t n, const double* p, SaturationRecord* records,
+                            int* codes, Interpolation mode);
+
 }  // namespace RefrigerantProperties::batch

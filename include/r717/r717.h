@@ -354,7 +354,10 @@ R717_API void computeGenTransportValues_px(const double* p, const double* x, dou
 /* Saturation records at (p, x), list S: the two inputs, then the saturation
  * record rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl,
  * lambdasv, sigma, csl, csv (densities) and err. The Dx and Dp forms give the
- * derivatives in x and in p; rhosl, rhosv hold the density derivatives. */
+ * derivatives in x and in p; rhosl, rhosv hold the density derivatives.
+ * Between PSEUDO and 11 MPa they give the record at PSEUDO with code 0 (the
+ * tables' saturation line ends there); for range codes and NaN beyond the
+ * line use r717_saturation_at_p. */
 R717_API void computeSatValues_px(const double* p, const double* x, double* rhosl, double* rhosv,
                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
@@ -517,7 +520,10 @@ R717_API void computeGenValues_sdTsh2(double* p, double* x, double* T, double* h
                                       const double* dTsh, int* err);
 
 /* The saturation record at a two-input state: list S with the two inputs
- * first, in the order of the name; they are input only. */
+ * first, in the order of the name; they are input only. Where the state lies
+ * above PSEUDO (computeSatValues_Tx at 401 K, say) the record is the one at
+ * PSEUDO, with the code of the state's own search; r717_saturation_at_T and
+ * r717_saturation_at_p below give range codes and NaN there instead. */
 R717_API void computeSatValues_pT(const double* p, const double* T, double* rhosl, double* rhosv,
                                   double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl,
                                   double* Cpsv, double* musl, double* musv, double* lambdasl,
@@ -753,9 +759,31 @@ enum r717_interpolation { R717_BILINEAR = 0, R717_BICUBIC = 1 };
  * pair or interpolation or a null array when n > 0. */
 R717_API int r717_gen_values(int pair, size_t n, const double* a, const double* b,
                     r717_gen_record* records, int* codes, int interpolation);
-/* computeSatValues_px or computeSatValues_<pair> for every state. */
+/* computeSatValues_px or computeSatValues_<pair> for every state, with
+ * their records at PSEUDO above it (r717_saturation_at_T, _at_p do not). */
 R717_API int r717_sat_values(int pair, size_t n, const double* a, const double* b,
                     r717_sat_record* records, int* codes, int interpolation);
+
+/* The saturated state at a temperature or a pressure: the saturation
+ * temperature (K) and pressure (Pa), then the fields of r717_sat_record. */
+typedef struct r717_saturation_record {
+    double T, p, vsl, vsv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv,
+        sigma, csl, csv;
+} r717_saturation_record;
+
+/* The saturated states at the temperatures T (K) or the pressures p (Pa),
+ * along the tables' saturation line from PLSAT (Ts about 225.75 K) to PSEUDO
+ * (Ts about 399.78 K), which ends short of the critical point. On the line
+ * the code is 0; off it every field of the record is NaN and the code says
+ * why: 304 for a temperature above the top, 302 for a pressure above PSEUDO,
+ * -302 for a temperature between the triple point (195.495 K) and the lowest
+ * row or a pressure below PLSAT, -305 below the triple point, 407 for an
+ * input that is not a number. Returns 0, or -1 with nothing written for an
+ * unknown interpolation or a null array when n > 0. */
+R717_API int r717_saturation_at_T(size_t n, const double* T, r717_saturation_record* records,
+                    int* codes, int interpolation);
+R717_API int r717_saturation_at_p(size_t n, const double* p, r717_saturation_record* records,
+                    int* codes, int interpolation);
 
 /* The meaning of an error code, as a static string ("unknown code" for a
  * code the library never reports). */

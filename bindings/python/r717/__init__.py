@@ -46,6 +46,7 @@ __all__ = [
     "PAIRS",
     "GEN_FIELDS",
     "SAT_FIELDS",
+    "SATURATION_FIELDS",
     "DERIVATIVE_FIELDS",
     "PHASES",
     "REFERENCES",
@@ -257,49 +258,38 @@ def state(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
 
 # ---- saturation -----------------------------------------------------------------
 
-_TRIPLE_POINT_CODE = -305
-_BELOW_RANGE, _P_ABOVE_RANGE, _T_ABOVE_RANGE = -302, 302, 304
-
-
-def _saturation_codes(given, values):
-    """The range codes of saturation at pressures or temperatures: 0 inside
-    the tables' saturation range, which ends at the pseudo-critical pressure."""
-    c = constants
-    codes = np.zeros(values.shape, dtype=np.int32)
-    if given == "p":
-        codes[values < c.saturation_p_min] = _BELOW_RANGE
-        codes[values > c.saturation_p_max] = _P_ABOVE_RANGE
-    else:
-        codes[values < c.saturation_T_min] = _BELOW_RANGE
-        codes[values < c.triple_point_temperature] = _TRIPLE_POINT_CODE
-        codes[values > c.saturation_T_max] = _T_ABOVE_RANGE
-    codes[np.isnan(values)] = _P_ABOVE_RANGE if given == "p" else _T_ABOVE_RANGE
-    return codes
+#: Fields of a saturation record at a temperature or a pressure: the
+#: saturation temperature T (K) and pressure p (Pa), then SAT_FIELDS.
+SATURATION_FIELDS = ("T", "p") + SAT_FIELDS
 
 
 def saturation(*, p=None, T=None, bicubic: bool = False, errors: str = "nan",
                reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
     """Saturated liquid and vapour at a pressure p (Pa) or temperature T (K).
 
-    Returns (records, codes): a structured array with the fields SAT_FIELDS
-    (volumes m3/kg, enthalpies J/kg, entropies J/(kg K), Cp J/(kg K), mu Pa s,
-    lambda W/(m K), sigma N/m, c m/s) and the codes. The tables' saturation
-    range ends at the pseudo-critical pressure (``constants``): above it p
-    gives 302 and T 304, below the lowest row both give -302, and T below
-    the triple point -305; such states are NaN by default. The saturation
-    temperature at p is ``props("Ts", p, 0)``, the pressure at T is
-    ``state("Tx", T, 0)[0]["p"]``.
+    Returns (records, codes): a structured array with the fields
+    SATURATION_FIELDS (T K and p Pa of the saturated state, volumes m3/kg,
+    enthalpies J/kg, entropies J/(kg K), Cp J/(kg K), mu Pa s, lambda
+    W/(m K), sigma N/m, c m/s) and the codes. The tables' saturation line
+    ends at the pseudo-critical pressure (``constants``), short of the
+    critical point: above it T gives 304 and p 302, below the lowest row both
+    give -302, T below the triple point -305 and an input that is not a
+    number 407; such states are NaN in every mode ("code" included: there is
+    no value to keep), and raise with errors="raise".
     """
     if (p is None) == (T is None):
         raise ValueError("give exactly one of p and T")
     _check_option(errors, _ERRORS, "errors")
-    given, values = ("p", p) if p is not None else ("T", T)
-    values = _numbers(values, given)
-    records, codes = _evaluate("sat", "px" if given == "p" else "Tx", values, 0.0, bicubic,
-                               "code", reference)
-    range_codes = _saturation_codes(given, values)
-    codes = np.where(range_codes != 0, range_codes, codes).astype(np.int32)
-    return _apply_errors(records, codes, errors)
+    offsets = _offsets(reference)
+    values = _numbers(T if p is None else p, "T" if p is None else "p")
+    (flat,), shape = _flat_inputs(values)
+    found, codes = _core.saturation_at(p is None, flat, bool(bicubic))
+    records = np.empty(flat.shape, dtype=[(name, float) for name in SATURATION_FIELDS])
+    records["T"], records["p"] = found["T"], found["p"]
+    for name in SAT_FIELDS:
+        records[name] = found["sat"][name]
+    records, codes = _apply_errors(records.reshape(shape), codes.reshape(shape), errors)
+    return _shift_outputs(records, offsets), codes
 
 
 # ---- derivatives ----------------------------------------------------------------
@@ -458,23 +448,21 @@ class Constants:
     saturation_T_max: float  #: saturation temperature at saturation_p_max, K
 
 
-# Published constants of the ammonia models the tables come from.
+# The critical density of the ammonia model the tables come from.
 _CRITICAL_DENSITY = 225.0
-_TRIPLE_POINT_TEMPERATURE = 195.495
 
 
 def _constants() -> Constants:
     c = _core.constants()
-    ends, _ = _core.gen_values(_PAIR_INDEX["px"], np.array([c["pbegin"], c["pcPseudo"]]),
-                               np.zeros(2), False)
+    ends, _ = _core.saturation_at(False, np.array([c["pbegin"], c["pcPseudo"]]), False)
     return Constants(
         molar_mass=c["MolarMass"], critical_temperature=c["Tc"], critical_pressure=c["pc"],
-        critical_density=_CRITICAL_DENSITY, triple_point_temperature=_TRIPLE_POINT_TEMPERATURE,
+        critical_density=_CRITICAL_DENSITY, triple_point_temperature=c["Ttriple"],
         T_min=c["Tlow"], T_max=c["Thigh"], p_min=c["pbegin"], p_max=c["pend"],
         x_min=c["qbegin"], x_max=c["qend"], pseudo_critical_pressure=c["pcPseudo"],
         h_liquid_pseudo=c["pchlPseudo"], h_vapour_pseudo=c["pchvPseudo"],
         saturation_p_min=c["pbegin"], saturation_p_max=c["pcPseudo"],
-        saturation_T_min=float(ends["Ts"][0]), saturation_T_max=float(ends["Ts"][1]))
+        saturation_T_min=float(ends["T"][0]), saturation_T_max=float(ends["T"][1]))
 
 
 #: The constants of ammonia and of the tables.

@@ -96,6 +96,16 @@ py::tuple changeRecords(const Inputs& p, const Inputs& x, const Inputs& dp, cons
     });
 }
 
+// The saturated states at temperatures (at_T) or pressures, with their
+// range codes.
+py::tuple saturationAt(bool atT, const Inputs& values, bool bicubic) {
+    return recordsOf<batch::SaturationRecord>(
+        {&values}, [&](std::size_t n, batch::SaturationRecord* out, int* err) {
+            (atT ? batch::saturationAtT : batch::saturationAtP)(n, values.data(), out, err,
+                                                                 modeOf(bicubic));
+        });
+}
+
 // One value per state, without codes, from a batch run without the GIL.
 template <class Value, class Run>
 py::array_t<Value> valuesOf(const Inputs& a, const Inputs& b, Run run) {
@@ -139,6 +149,7 @@ py::dict constants() {
     c["Thigh"] = r->Thigh();
     c["Tbeg"] = r->Tbeg();
     c["Tend"] = r->Tend();
+    c["Ttriple"] = batch::kTriplePointTemperature;
     c["name"] = std::string(r->getName());
     destroyRefrigerant(r);
     return c;
@@ -228,6 +239,10 @@ PYBIND11_MODULE(_core, m) {
           "drhodp_ph, drhodh_ph, dxdp_ph and dxdh_ph at (p, h).");
     m.def("px_volumes", &pxVolumes, py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
           "v_px at (p, x).");
+    PYBIND11_NUMPY_DTYPE(batch::SaturationRecord, T, p, sat);
+    m.def("saturation_at", &saturationAt, py::arg("at_T"), py::arg("values"),
+          py::arg("bicubic") = false,
+          "Saturated states at temperatures (at_T) or pressures, with range codes.");
     m.def("constants", &constants, "The fluid's and the tables' constants by interface name.");
     m.def("single_calls_ph", &singleCallsPh, py::arg("p"), py::arg("h"),
           "Records of computeGenValues_ph called once per state (for timings).");
