@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "solvers_test_support.hpp"
+#include "batch_support.hpp"
 
 namespace {
 
 using namespace RefrigerantProperties;
 using batch::Along;
-using batch::Interpolation;
-using RI = RefrigerantInterface;
-
-constexpr Interpolation kModes[] = {Interpolation::bilinear, Interpolation::bicubic};
+using batch_test::firstDifference;
+using batch_test::Interpolation;
+using batch_test::kModes;
+using batch_test::Results;
+using batch_test::RI;
+using batch_test::sized;
 
 // States (p, x): subcooled, two-phase, superheated, above the pseudo-critical
 // pressure, at the range limits and outside them, then hostile values in
@@ -32,7 +34,7 @@ struct States {
 const States& states() {
     static const States s = [] {
         States out;
-        const double valid[][2] = {{2.0e5, -0.4}, {1.4e6, 0.35}, {1.4e6, 1.2}, {8.0e6, 1.6},
+        const double valid[][2] = {{2.0e5, -0.4}, {1.4e6, 0.35},  {1.4e6, 1.2},  {8.0e6, 1.6},
                                    {1.05e7, 0.5}, {4.752e4, 2.0}, {1.1e7, -1.5}, {3e4, 0.5},
                                    {1.2e7, 1.1},  {1.4e6, 5.0}};
         for (const auto& v : valid) out.p.push_back(v[0]), out.x.push_back(v[1]);
@@ -49,43 +51,10 @@ const States& states() {
     return s;
 }
 
-template <class Record>
-struct Results {
-    std::vector<Record> records;
-    std::vector<int> codes;
-
-    explicit Results(std::size_t n) : records(n), codes(n) {}
-};
-
-// Index of the first state whose record or code differs in any bit, or -1.
-template <class Record>
-long firstDifference(const Results<Record>& a, const Results<Record>& b) {
-    for (std::size_t i = 0; i < a.records.size(); ++i)
-        if (a.codes[i] != b.codes[i] ||
-            std::memcmp(&a.records[i], &b.records[i], sizeof(Record)) != 0)
-            return static_cast<long>(i);
-    return -1;
-}
-
-// Single calls of one interface operation per state, with the switch set to
-// the mode; records zeroed and codes 0 before each call.
+// Single calls at the test's states.
 template <class Record, class Call>
 Results<Record> singles(Interpolation mode, Call call) {
-    const States& s = states();
-    RI* r = createRefrigerant();
-    const bool saved = Use_bilinear;
-    Use_bilinear = mode == Interpolation::bilinear;
-    Results<Record> out(s.p.size());
-    for (std::size_t i = 0; i < s.p.size(); ++i) {
-        Record record{};
-        int err = 0;
-        call(*r, i, &record, err);
-        out.records[i] = record;
-        out.codes[i] = err;
-    }
-    Use_bilinear = saved;
-    destroyRefrigerant(r);
-    return out;
+    return batch_test::singleCalls<Record>(states().p.size(), mode, call);
 }
 
 template <class Record>
@@ -110,7 +79,7 @@ void expectFamilyEqualsSingles(const FamilyCase<Record>& c) {
         for (const Interpolation mode : kModes) {
             SCOPED_TRACE(std::string(c.name) + " along " + std::to_string(a) + " mode " +
                          std::to_string(static_cast<int>(mode)));
-            Results<Record> got(s.p.size());
+            Results<Record> got = sized<Record>(s.p.size());
             c.batch(alongs[a], s.p.size(), s.p.data(), s.x.data(), got.records.data(),
                     got.codes.data(), mode);
             const auto want = singles<Record>(mode, [&](RI& r, std::size_t i, Record* out, int& e) {
@@ -124,28 +93,32 @@ void expectFamilyEqualsSingles(const FamilyCase<Record>& c) {
 
 TEST(BatchDerivatives, RecordFamiliesEqualTheSingleCalls) {
     expectFamilyEqualsSingles<GenRefProperties>(
-        {"general", &batch::pxRecords,
+        {"general",
+         &batch::pxRecords,
          {&RI::computeGenValues_px, &RI::computeGenDpValues_px, &RI::computeGenDxValues_px}});
     expectFamilyEqualsSingles<SatRefProperties>(
-        {"saturation", &batch::satPxRecords,
+        {"saturation",
+         &batch::satPxRecords,
          {&RI::computeSatValues_px, &RI::computeSatDpValues_px, &RI::computeSatDxValues_px}});
     expectFamilyEqualsSingles<GenRefPropertiesPipev2>(
-        {"pipe", &batch::pipeRecords,
+        {"pipe",
+         &batch::pipeRecords,
          {&RI::computeGenValuesPipev2_px, &RI::computeDpGenValuesPipev2_px,
           &RI::computeDxGenValuesPipev2_px}});
     expectFamilyEqualsSingles<SatRefPropertiesPipe>(
-        {"pipe saturation", &batch::pipeSatRecords,
+        {"pipe saturation",
+         &batch::pipeSatRecords,
          {&RI::computeSatValuesPipe_px, &RI::computeDpSatValuesPipe_px,
           &RI::computeDxSatValuesPipe_px}});
 }
 
 template <class Record>
-void expectRecordsEqualSingles(
-    void (*batchOf)(std::size_t, const double*, const double*, Record*, int*, Interpolation),
-    AtState<Record> operation) {
+void expectRecordsEqualSingles(void (*batchOf)(std::size_t, const double*, const double*, Record*,
+                                               int*, Interpolation),
+                               AtState<Record> operation) {
     const States& s = states();
     for (const Interpolation mode : kModes) {
-        Results<Record> got(s.p.size());
+        Results<Record> got = sized<Record>(s.p.size());
         batchOf(s.p.size(), s.p.data(), s.x.data(), got.records.data(), got.codes.data(), mode);
         const auto want = singles<Record>(mode, [&](RI& r, std::size_t i, Record* out, int& e) {
             (r.*operation)(s.p[i], s.x[i], out, e);
@@ -162,7 +135,7 @@ void expectChangesEqualSingles(void (*batchOf)(std::size_t, const double*, const
                                                      int&)) {
     const States& s = states();
     for (const Interpolation mode : kModes) {
-        Results<Record> got(s.p.size());
+        Results<Record> got = sized<Record>(s.p.size());
         batchOf(s.p.size(), s.p.data(), s.x.data(), s.dp.data(), s.dx.data(), got.records.data(),
                 got.codes.data(), mode);
         const auto want = singles<Record>(mode, [&](RI& r, std::size_t i, Record* out, int& e) {
@@ -188,7 +161,8 @@ TEST(BatchDerivatives, PhSlopesEqualTheSingleValues) {
     const States& s = states();
     const solvers_test::Engine engine;
     std::vector<double> h;
-    for (std::size_t i = 0; i < s.p.size(); ++i) h.push_back(solvers_test::inputsOf(engine, s.p[i], s.x[i]).h);
+    for (std::size_t i = 0; i < s.p.size(); ++i)
+        h.push_back(solvers_test::inputsOf(engine, s.p[i], s.x[i]).h);
     for (const Interpolation mode : kModes) {
         std::vector<batch::PhSlopes> got(s.p.size());
         batch::phSlopes(s.p.size(), s.p.data(), h.data(), got.data(), mode);
@@ -232,7 +206,7 @@ TEST(BatchDerivatives, TheCFunctionsEqualTheCxxBatches) {
     const std::size_t n = s.p.size();
     const int alongs[] = {R717_VALUES, R717_ALONG_P, R717_ALONG_X};
     for (const int along : alongs) {
-        Results<GenRefProperties> cxx(n), c(n);
+        Results<GenRefProperties> cxx = sized<GenRefProperties>(n), c = sized<GenRefProperties>(n);
         batch::pxRecords(static_cast<Along>(along), n, s.p.data(), s.x.data(), cxx.records.data(),
                          cxx.codes.data(), Interpolation::bicubic);
         ASSERT_EQ(r717_px_records(along, n, s.p.data(), s.x.data(),
@@ -240,17 +214,20 @@ TEST(BatchDerivatives, TheCFunctionsEqualTheCxxBatches) {
                                   c.codes.data(), R717_BICUBIC),
                   0);
         EXPECT_EQ(firstDifference(c, cxx), -1) << along;
-        Results<SatRefPropertiesPipe> pipeCxx(n), pipeC(n);
+        Results<SatRefPropertiesPipe> pipeCxx = sized<SatRefPropertiesPipe>(n),
+                                      pipeC = sized<SatRefPropertiesPipe>(n);
         batch::pipeSatRecords(static_cast<Along>(along), n, s.p.data(), s.x.data(),
                               pipeCxx.records.data(), pipeCxx.codes.data(),
                               Interpolation::bilinear);
-        ASSERT_EQ(r717_pipe_sat_records(along, n, s.p.data(), s.x.data(),
-                                        reinterpret_cast<r717_pipe_sat_record*>(pipeC.records.data()),
-                                        pipeC.codes.data(), R717_BILINEAR),
-                  0);
+        ASSERT_EQ(
+            r717_pipe_sat_records(along, n, s.p.data(), s.x.data(),
+                                  reinterpret_cast<r717_pipe_sat_record*>(pipeC.records.data()),
+                                  pipeC.codes.data(), R717_BILINEAR),
+            0);
         EXPECT_EQ(firstDifference(pipeC, pipeCxx), -1) << along;
     }
-    Results<GenRefPropertiesPipev2> changesCxx(n), changesC(n);
+    Results<GenRefPropertiesPipev2> changesCxx = sized<GenRefPropertiesPipev2>(n),
+                                    changesC = sized<GenRefPropertiesPipev2>(n);
     batch::pipeChanges(n, s.p.data(), s.x.data(), s.dp.data(), s.dx.data(),
                        changesCxx.records.data(), changesCxx.codes.data(), Interpolation::bicubic);
     ASSERT_EQ(r717_pipe_changes(n, s.p.data(), s.x.data(), s.dp.data(), s.dx.data(),
@@ -300,8 +277,8 @@ TEST(BatchDerivatives, TheCFunctionsRejectBadArgumentsWithoutWriting) {
     EXPECT_EQ(r717_pipe_sat_changes(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                     R717_BICUBIC),
               0);
-    EXPECT_EQ(r717_sat_px_records(R717_VALUES, 0, nullptr, nullptr, nullptr, nullptr, R717_BILINEAR),
-              0);
+    EXPECT_EQ(
+        r717_sat_px_records(R717_VALUES, 0, nullptr, nullptr, nullptr, nullptr, R717_BILINEAR), 0);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ __all__ = [
     "derivatives",
     "phase",
     "phase_of",
+    "pipe",
+    "PIPE_RECORDS",
     "props",
     "PropsSI",
     "units",
@@ -346,6 +348,57 @@ def derivatives(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
             raise R717Error(codes, bad)
         for name in DERIVATIVE_FIELDS:
             out[name][bad] = np.nan
+    return out, codes
+
+
+# ---- pipe records ---------------------------------------------------------------
+
+#: The pipe records: "general" (T, Ts, rho, Cp, mu, lambda), "saturation"
+#: (rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv,
+#: sigma), "ph" (the general fields with drhodp at constant h and drhodh at
+#: constant p) and "px" (T, Ts, rho, h, Cp, mu, lambda and the slopes hp, hx,
+#: vp, vx of h and v).
+PIPE_RECORDS = ("general", "saturation", "ph", "px")
+_ALONG = {"values": 0, "p": _ALONG_P, "x": _ALONG_X}
+
+
+def pipe(record: str, p, x, *, along: str = "values", dp=None, dx=None, bicubic: bool = False,
+         errors: str = "nan", reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+    """A pipe record (PIPE_RECORDS) at the states (p Pa, x), as the C
+    interface's pipe functions give it (densities in kg/m3).
+
+    along="p" or "x" gives the derivatives of the general or saturation
+    record along p (per Pa, x held) or x (p held); dp (Pa) and dx given give
+    their first-order changes for that step instead. Those forms make no
+    range check of their own: their codes are those of the values at (p, x),
+    and where those have no answer the record is NaN as usual.
+    """
+    _check_option(record, PIPE_RECORDS, "record")
+    _check_option(along, tuple(_ALONG), "along")
+    _check_option(errors, _ERRORS, "errors")
+    step = dp is not None or dx is not None
+    if (step or along != "values") and record not in ("general", "saturation"):
+        raise ValueError(f"the {record!r} pipe record has no derivative or change form")
+    if step and (dp is None or dx is None or along != "values"):
+        raise ValueError("a change needs both dp and dx, and no along")
+    arrays = [_numbers(p, "p"), _numbers(x, "x")]
+    if step:
+        arrays += [_numbers(dp, "dp"), _numbers(dx, "dx")]
+    flat, shape = _flat_inputs(*arrays)
+    mode = bool(bicubic)
+    general = record == "general"
+    if record in ("ph", "px"):
+        out, codes = getattr(_core, f"pipe_{record}_records")(*flat, mode)
+    else:
+        family = _core.pipe_records if general else _core.pipe_sat_records
+        out, codes = family(0, flat[0], flat[1], mode)
+        if step:
+            out, _ = (_core.pipe_changes if general else _core.pipe_sat_changes)(*flat, mode)
+        elif along != "values":
+            out, _ = family(_ALONG[along], flat[0], flat[1], mode)
+    out, codes = _apply_errors(out.reshape(shape), codes.reshape(shape), errors)
+    if along == "values" and not step:
+        out = _shift_outputs(out, _offsets(reference))
     return out, codes
 
 

@@ -297,3 +297,40 @@ def test_phase_names():
     assert set(want) <= set(r717.PHASES)
     rec, _ = r717.state("px", list(p), list(x))
     assert r717.phase_of(rec).tolist() == list(want)
+
+
+# ---- pipe records against the plain C functions ------------------------------
+
+PIPE_GEN = ("T", "Ts", "rho", "Cp", "mu", "lambda")
+PIPE_SAT = ("rhosl", "rhosv", "hsl", "hsv", "Cpsl", "Cpsv", "musl", "musv", "lambdasl",
+            "lambdasv", "sigma")
+# (record, python options, C function, fields, C takes a step)
+PIPE_CASES = [
+    ("general", {}, "computeGenValuesPipev2_px", PIPE_GEN, False),
+    ("general", {"along": "p"}, "computeDpGenValuesPipev2_px", PIPE_GEN, False),
+    ("general", {"along": "x"}, "computeDxGenValuesPipev2_px", PIPE_GEN, False),
+    ("general", {"dp": 2e4, "dx": -0.01}, "ComputeDFGenValuesPipev2_px", PIPE_GEN, True),
+    ("saturation", {}, "computeSatValuesPipe_px", PIPE_SAT, False),
+    ("saturation", {"along": "x"}, "computeDxSatValuesPipe_px", PIPE_SAT, False),
+    ("saturation", {"dp": 2e4, "dx": -0.01}, "ComputeDFSatValuesPipe_px", PIPE_SAT, True),
+]
+
+
+@pytest.mark.parametrize("record,options,function,fields,step", PIPE_CASES,
+                         ids=[c[2] for c in PIPE_CASES])
+def test_pipe_records_equal_the_c_single_calls(single, record, options, function, fields, step):
+    p = np.append(STATE_P, 1e9)
+    x = np.append(STATE_X, 0.5)
+    got, codes = r717.pipe(record, p, x, **options)
+    assert codes[-1] == 302 and np.isnan(np.array(got[-1].tolist())).all()
+    for i in range(STATE_P.size):
+        places = [D(0.0) for _ in fields]
+        args = [ctypes.byref(D(p[i])), ctypes.byref(D(x[i]))]
+        if step:
+            args += [ctypes.byref(D(options["dp"])), ctypes.byref(D(options["dx"]))]
+        getattr(single.lib, function)(*args, *[ctypes.byref(v) for v in places],
+                                      ctypes.byref(ctypes.c_int(0)))
+        for name, value in zip(fields, places):
+            assert same_bits(got[name][i], value.value), (i, name)
+    with pytest.raises(ValueError):
+        r717.pipe("ph", p, x, along="p")
