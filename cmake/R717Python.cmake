@@ -54,6 +54,10 @@ endif()
 if(Python3_EXECUTABLE)
   # The caller's choice is taken as it is; numpy is needed to use the
   # package (and by its tests), not to build it.
+  if(NOT EXISTS ${Python3_EXECUTABLE})
+    r717_python_unavailable("Python3_EXECUTABLE ${Python3_EXECUTABLE} does not exist")
+    return()
+  endif()
   set(r717_chosen ${Python3_EXECUTABLE})
   set(r717_reason "given as Python3_EXECUTABLE")
 else()
