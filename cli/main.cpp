@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <optional>
 #include <r717/r717.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

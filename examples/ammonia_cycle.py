@@ -68,12 +68,12 @@ def main():
     h4 = corners["4 evaporator inlet"]["h"]
     print(f"COP = {(h1 - h4) / (h2 - h1):.3f}")
 
-    ax = r717.plot.ph_diagram(path=path)
+    ax = r717.plot.ph_diagram(path=path, units="engineering")
     ax.set_title("Ammonia cycle: -10 °C / 35 °C, 5 K superheat, η_is = 0.75")
     ax.figure.savefig(args.output, dpi=110)
     print(f"wrote {args.output}")
     if args.ts:
-        ax = r717.plot.ts_diagram(path=path)
+        ax = r717.plot.ts_diagram(path=path, units="engineering")
         ax.figure.savefig(args.ts, dpi=110)
         print(f"wrote {args.ts}")
 

@@ -47,11 +47,13 @@ foreach(line ${lines})
 endforeach()
 
 set(problems)
+set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE)?)y")
 foreach(name ${exported})
   if(name MATCHES "^_Z")
     # std::size_t is unsigned long on Linux (mangled m), unsigned long long
-    # on 64-bit Windows (y): the batch functions take one.
-    string(REPLACE "4PairEy" "4PairEm" linux_name "${name}")
+    # on 64-bit Windows (y): the batch functions take one, after their Pair
+    # or first.
+    string(REGEX REPLACE "${size_after_batch_name}" "\\1m" linux_name "${name}")
     if(NOT linux_name IN_LIST public_cxx)
       list(APPEND problems "exported, not in the public list: ${name}")
     endif()
@@ -59,7 +61,7 @@ foreach(name ${exported})
     list(APPEND problems "exported, not in the public list: ${name}")
   endif()
 endforeach()
-string(REPLACE "4PairEy" "4PairEm" exported_linux "${exported}")
+string(REGEX REPLACE "${size_after_batch_name}" "\\1m" exported_linux "${exported}")
 foreach(name ${public_c} ${public_cxx})
   if(NOT name IN_LIST exported_linux AND NOT name IN_LIST public_optional
      AND NOT name MATCHES "^_ZT[IS]")
