@@ -8,6 +8,7 @@
 
 #include <r717/batch.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

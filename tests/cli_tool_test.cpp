@@ -220,6 +220,9 @@ TEST_F(CliTool, HelpListsPairsAndConversions) {
     EXPECT_TRUE(contains(r.out, "usage: r717")) << r.out;
     EXPECT_TRUE(contains(r.out, "  sdTsh   s (J/(kg K)), dTsh (K)\n")) << r.out;
     EXPECT_TRUE(contains(r.out, " JPerMolK_to_BtuPerlbmK(x, M)")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Exit status: 0 answered; 3 no answer")) << r.out;
+    EXPECT_TRUE(contains(r.out, "--units si|engineering")) << r.out;
+    EXPECT_TRUE(contains(r.out, "  Pa        Pa, hPa, kPa, MPa, GPa, mbar, bar, atm, psi\n")) << r.out;
 }
 
 TEST_F(CliTool, BadInvocationsGiveOneUsageLineAndStatusTwo) {

@@ -16,6 +16,10 @@ slope there, to the critical point, where it is level.
 Units: ``units="si"`` (Pa, K, J/kg, J/(kg K), m³/kg) or ``"engineering"``
 (bar, °C, kJ/kg, kJ/(kg K), m³/kg), as in the r717 tool. The axes, the labels
 of every line family and the levels given to a diagram are in those units.
+Each line carries its value and unit in a label, upright and placed where it
+keeps clear of the other lines and labels; a legend beside the axes (right
+of them: save with ``bbox_inches="tight"`` into axes of your own) names the
+families.
 
 A process path (a refrigeration cycle, say) is a structured array of states
 as ``r717.state`` returns them (SI), or a list of such arrays, drawn in
