@@ -13,20 +13,6 @@
 namespace RefrigerantProperties::batch {
 namespace {
 
-// Every record starts zeroed and every code at 0, as the single calls of the
-// plain interface start them.
-template <class Record, class Evaluate>
-void eachState(std::size_t n, const double* a, const double* b, Record* records, int* codes,
-               Evaluate evaluate) {
-    for (std::size_t i = 0; i < n; ++i) {
-        Record record{};
-        int err = 0;
-        evaluate(a[i], b[i], &record, err);
-        records[i] = record;
-        codes[i] = err;
-    }
-}
-
 // A batch of one pair: states (a[i], b[i]) into records and codes.
 template <class Record>
 using Loop = void (*)(std::size_t n, const double* a, const double* b, Record* records,

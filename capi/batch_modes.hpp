@@ -4,6 +4,7 @@
 
 #include <r717/batch.hpp>
 
+#include <cstddef>
 #include <string_view>
 
 #include "properties/refrigerant.hpp"
@@ -27,6 +28,20 @@ constexpr bool namesMatch() {
     return std::size(two_input::kInputPairs) == kPairCount - 1;
 }
 static_assert(namesMatch(), "Pair and InputPair must list the pairs in one order");
+
+// Every record starts zeroed and every code at 0, as the single calls of the
+// plain interface start them.
+template <class Record, class Evaluate>
+void eachState(std::size_t n, const double* a, const double* b, Record* records, int* codes,
+               Evaluate evaluate) {
+    for (std::size_t i = 0; i < n; ++i) {
+        Record record{};
+        int err = 0;
+        evaluate(a[i], b[i], &record, err);
+        records[i] = record;
+        codes[i] = err;
+    }
+}
 
 inline void genAtState(const Fluid& r, double p, double x, GenRefPropertiesAll* out, int& err,
                        bool bilinear) {

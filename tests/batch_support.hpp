@@ -97,25 +97,40 @@ struct Results {
     std::vector<int> codes;
 };
 
+// n records and codes, zeroed.
 template <class Record>
-Results<Record> singles(const PairCase& c, const InputArrays& in, Interpolation mode) {
+Results<Record> sized(std::size_t n) {
+    return {std::vector<Record>(n), std::vector<int>(n)};
+}
+
+// n single calls call(r, i, record, err) of the interface with the switch
+// set to the mode, each record zeroed and each code 0 before its call.
+template <class Record, class Call>
+Results<Record> singleCalls(std::size_t n, Interpolation mode, Call call) {
     RI* r = createRefrigerant();
     const bool saved = Use_bilinear;
     Use_bilinear = mode == Interpolation::bilinear;
-    Results<Record> out{std::vector<Record>(in.a.size()), std::vector<int>(in.a.size())};
-    for (std::size_t i = 0; i < in.a.size(); ++i) {
+    Results<Record> out = sized<Record>(n);
+    for (std::size_t i = 0; i < n; ++i) {
         Record record{};
         int err = 0;
-        if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
-            singleGen(*r, c, in.a[i], in.b[i], &record, err);
-        else
-            (r->*c.sat)(in.a[i], in.b[i], &record, err);
+        call(*r, i, &record, err);
         out.records[i] = record;
         out.codes[i] = err;
     }
     Use_bilinear = saved;
     destroyRefrigerant(r);
     return out;
+}
+
+template <class Record>
+Results<Record> singles(const PairCase& c, const InputArrays& in, Interpolation mode) {
+    return singleCalls<Record>(in.a.size(), mode, [&](RI& r, std::size_t i, Record* out, int& err) {
+        if constexpr (std::is_same_v<Record, GenRefPropertiesAll>)
+            singleGen(r, c, in.a[i], in.b[i], out, err);
+        else
+            (r.*c.sat)(in.a[i], in.b[i], out, err);
+    });
 }
 
 template <class Record>

@@ -136,7 +136,10 @@ std::string typeCode(const Function& f) {
         {"const double*", 'C'},    {"double*", 'D'},       {"int*", 'E'},
         {"char*", 'S'},            {"r717_refrigerant*", 'R'}, {"r717_units*", 'U'},
         {"int", 'i'},              {"size_t", 'n'},        {"r717_gen_record*", 'g'},
-        {"r717_sat_record*", 'r'},      {"r717_saturation_record*", 't'},
+        {"r717_sat_record*", 'r'},  {"r717_px_record*", 'G'},  {"r717_pipe_record*", 'q'},
+        {"r717_pipe_sat_record*", 'Q'}, {"r717_pipe_ph_record*", 'h'},
+        {"r717_pipe_px_record*", 'k'},  {"r717_ph_slope_record*", 'l'},
+        {"r717_saturation_record*", 't'},
     };
     std::string code;
     for (const Param& p : f.params) {
@@ -168,6 +171,10 @@ constexpr const char* kSatFields =
 constexpr const char* kPipeGen = "T,Ts,rho,Cp,mu,lambda,err";
 constexpr const char* kPipeSat =
     "rhosl,rhosv,hsl,hsv,Cpsl,Cpsv,musl,musv,lambdasl,lambdasv,sigma,err";
+
+constexpr const char* kRecordBatch = "n,p,x,records,codes,interpolation";
+constexpr const char* kAlongBatch = "along,n,p,x,records,codes,interpolation";
+constexpr const char* kChangeBatch = "n,p,x,dp,dx,records,codes,interpolation";
 
 std::string cat(std::initializer_list<std::string> parts) {
     std::string s;
@@ -227,6 +234,16 @@ const std::vector<Family>& families() {
         {"unit conversions", "\\w+_to_\\w+", "double", "C", "x"},
         {"batches", "r717_gen_values", "int", "inCCgEi", "pair,n,a,b,records,codes,interpolation"},
         {"batches", "r717_sat_values", "int", "inCCrEi", "pair,n,a,b,records,codes,interpolation"},
+        {"record batches", "r717_px_records", "int", "inCCGEi", kAlongBatch},
+        {"record batches", "r717_sat_px_records", "int", "inCCrEi", kAlongBatch},
+        {"record batches", "r717_pipe_records", "int", "inCCqEi", kAlongBatch},
+        {"record batches", "r717_pipe_sat_records", "int", "inCCQEi", kAlongBatch},
+        {"record batches", "r717_pipe_ph_records", "int", "nCChEi", kRecordBatch},
+        {"record batches", "r717_pipe_px_records", "int", "nCCkEi", kRecordBatch},
+        {"change batches", "r717_pipe_changes", "int", "nCCCCqEi", kChangeBatch},
+        {"change batches", "r717_pipe_sat_changes", "int", "nCCCCQEi", kChangeBatch},
+        {"value batches", "r717_px_volumes", "int", "nCCDi", "n,p,x,v,interpolation"},
+        {"slope batches", "r717_ph_slopes", "int", "nCCli", "n,p,h,slopes,interpolation"},
         {"saturation batches", "r717_saturation_at_T", "int", "nCtEi",
          "n,T,records,codes,interpolation"},
         {"saturation batches", "r717_saturation_at_p", "int", "nCtEi",

@@ -36,6 +36,9 @@ module r717
   integer(c_int), parameter :: R717_PAIR_COUNT = 27
   integer(c_int), parameter :: R717_BILINEAR = 0
   integer(c_int), parameter :: R717_BICUBIC = 1
+  integer(c_int), parameter :: R717_VALUES = 0
+  integer(c_int), parameter :: R717_ALONG_P = 1
+  integer(c_int), parameter :: R717_ALONG_X = 2
 
   type, bind(C) :: r717_gen_record
     real(c_double) :: p
@@ -91,6 +94,76 @@ module r717
     real(c_double) :: csl
     real(c_double) :: csv
   end type r717_saturation_record
+
+  type, bind(C) :: r717_px_record
+    real(c_double) :: T
+    real(c_double) :: Ts
+    real(c_double) :: v
+    real(c_double) :: h
+    real(c_double) :: s
+    real(c_double) :: Cp
+    real(c_double) :: mu
+    real(c_double) :: lambda
+    real(c_double) :: CpCv
+    real(c_double) :: n_is
+    real(c_double) :: c
+    real(c_double) :: dTglide
+  end type r717_px_record
+
+  type, bind(C) :: r717_pipe_record
+    real(c_double) :: T
+    real(c_double) :: Ts
+    real(c_double) :: rho
+    real(c_double) :: Cp
+    real(c_double) :: mu
+    real(c_double) :: lambda
+  end type r717_pipe_record
+
+  type, bind(C) :: r717_pipe_sat_record
+    real(c_double) :: rhosl
+    real(c_double) :: rhosv
+    real(c_double) :: hsl
+    real(c_double) :: hsv
+    real(c_double) :: Cpsl
+    real(c_double) :: Cpsv
+    real(c_double) :: musl
+    real(c_double) :: musv
+    real(c_double) :: lambdasl
+    real(c_double) :: lambdasv
+    real(c_double) :: sigma
+  end type r717_pipe_sat_record
+
+  type, bind(C) :: r717_pipe_ph_record
+    real(c_double) :: T
+    real(c_double) :: Ts
+    real(c_double) :: rho
+    real(c_double) :: Cp
+    real(c_double) :: mu
+    real(c_double) :: lambda
+    real(c_double) :: drhodp
+    real(c_double) :: drhodh
+  end type r717_pipe_ph_record
+
+  type, bind(C) :: r717_pipe_px_record
+    real(c_double) :: T
+    real(c_double) :: Ts
+    real(c_double) :: rho
+    real(c_double) :: h
+    real(c_double) :: Cp
+    real(c_double) :: mu
+    real(c_double) :: lambda
+    real(c_double) :: hp
+    real(c_double) :: hx
+    real(c_double) :: vp
+    real(c_double) :: vx
+  end type r717_pipe_px_record
+
+  type, bind(C) :: r717_ph_slope_record
+    real(c_double) :: drhodp
+    real(c_double) :: drhodh
+    real(c_double) :: dxdp
+    real(c_double) :: dxdh
+  end type r717_ph_slope_record
 
   ! The library's own variables on Linux. A Windows DLL's variables may not
   ! bind so (the program can get a copy of its own): check before relying on it.
@@ -2841,6 +2914,120 @@ module r717
       integer(c_int), value :: code
       type(c_ptr) :: r717_error_message
     end function r717_error_message
+    function r717_px_records(along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_px_records")
+      import :: c_double, c_int, c_size_t, r717_px_record
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_px_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_px_records
+    end function r717_px_records
+    function r717_sat_px_records(along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_sat_px_records")
+      import :: c_double, c_int, c_size_t, r717_sat_record
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_sat_px_records
+    end function r717_sat_px_records
+    function r717_pipe_records(along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_records")
+      import :: c_double, c_int, c_size_t, r717_pipe_record
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_records
+    end function r717_pipe_records
+    function r717_pipe_sat_records(along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_sat_records")
+      import :: c_double, c_int, c_size_t, r717_pipe_sat_record
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_sat_records
+    end function r717_pipe_sat_records
+    function r717_pipe_ph_records(n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_ph_records")
+      import :: c_double, c_int, c_size_t, r717_pipe_ph_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_ph_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_ph_records
+    end function r717_pipe_ph_records
+    function r717_pipe_px_records(n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_px_records")
+      import :: c_double, c_int, c_size_t, r717_pipe_px_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_px_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_px_records
+    end function r717_pipe_px_records
+    function r717_pipe_changes(n, p, x, dp, dx, records, codes, interpolation) &
+        bind(C, name="r717_pipe_changes")
+      import :: c_double, c_int, c_size_t, r717_pipe_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(in) :: dp(*)
+      real(c_double), intent(in) :: dx(*)
+      type(r717_pipe_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_changes
+    end function r717_pipe_changes
+    function r717_pipe_sat_changes(n, p, x, dp, dx, records, codes, interpolation) &
+        bind(C, name="r717_pipe_sat_changes")
+      import :: c_double, c_int, c_size_t, r717_pipe_sat_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(in) :: dp(*)
+      real(c_double), intent(in) :: dx(*)
+      type(r717_pipe_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_sat_changes
+    end function r717_pipe_sat_changes
+    function r717_px_volumes(n, p, x, v, interpolation) bind(C, name="r717_px_volumes")
+      import :: c_double, c_int, c_size_t
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(out) :: v(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_px_volumes
+    end function r717_px_volumes
+    function r717_ph_slopes(n, p, h, slopes, interpolation) bind(C, name="r717_ph_slopes")
+      import :: c_double, c_int, c_size_t, r717_ph_slope_record
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: h(*)
+      type(r717_ph_slope_record), intent(out) :: slopes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_ph_slopes
+    end function r717_ph_slopes
   end interface
 
   ! ---- Helpers, written by hand in tools/bindgen/r717_helpers.f90 ----

@@ -35,6 +35,9 @@ Public Const R717_PAIR_HV As Long = 26
 Public Const R717_PAIR_COUNT As Long = 27
 Public Const R717_BILINEAR As Long = 0
 Public Const R717_BICUBIC As Long = 1
+Public Const R717_VALUES As Long = 0
+Public Const R717_ALONG_P As Long = 1
+Public Const R717_ALONG_X As Long = 2
 
 Public Type r717_gen_record
     p As Double
@@ -89,6 +92,76 @@ Public Type r717_saturation_record
     sigma As Double
     csl As Double
     csv As Double
+End Type
+
+Public Type r717_px_record
+    T As Double
+    Ts As Double
+    v As Double
+    h As Double
+    s As Double
+    Cp As Double
+    mu As Double
+    lambda As Double
+    CpCv As Double
+    n_is As Double
+    c As Double
+    dTglide As Double
+End Type
+
+Public Type r717_pipe_record
+    T As Double
+    Ts As Double
+    rho As Double
+    Cp As Double
+    mu As Double
+    lambda As Double
+End Type
+
+Public Type r717_pipe_sat_record
+    rhosl As Double
+    rhosv As Double
+    hsl As Double
+    hsv As Double
+    Cpsl As Double
+    Cpsv As Double
+    musl As Double
+    musv As Double
+    lambdasl As Double
+    lambdasv As Double
+    sigma As Double
+End Type
+
+Public Type r717_pipe_ph_record
+    T As Double
+    Ts As Double
+    rho As Double
+    Cp As Double
+    mu As Double
+    lambda As Double
+    drhodp As Double
+    drhodh As Double
+End Type
+
+Public Type r717_pipe_px_record
+    T As Double
+    Ts As Double
+    rho As Double
+    h As Double
+    Cp As Double
+    mu As Double
+    lambda As Double
+    hp As Double
+    hx As Double
+    vp As Double
+    vx As Double
+End Type
+
+Public Type r717_ph_slope_record
+    drhodp As Double
+    drhodh As Double
+    dxdp As Double
+    dxdh As Double
 End Type
 
 #If VBA7 Then
@@ -375,6 +448,16 @@ Public Declare PtrSafe Function r717_sat_values Lib "r717.dll" (ByVal pair As Lo
 Public Declare PtrSafe Function r717_saturation_at_T Lib "r717.dll" (ByVal n As LongPtr, ByRef T As Double, ByRef records As r717_saturation_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_saturation_at_p Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef records As r717_saturation_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_error_message Lib "r717.dll" (ByVal code As Long) As LongPtr
+Public Declare PtrSafe Function r717_px_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_px_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_px_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_pipe_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_sat_records Lib "r717.dll" (ByVal along As Long, ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_pipe_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_ph_records Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_pipe_ph_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_px_records Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef records As r717_pipe_px_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_changes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_pipe_sat_changes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_px_volumes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef v As Double, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_ph_slopes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef h As Double, ByRef slopes As r717_ph_slope_record, ByVal interpolation As Long) As Long
 #End If
 
 ' ---- Worksheet functions and helpers (written by hand, in the template

@@ -51,6 +51,60 @@ R717_API const char* errorMessage(int code);
 // Every code the library reports, 0 first.
 R717_API std::span<const int> errorCodes();
 
+// ---- Records at states (p[i], x[i]): values, derivatives, pipe records ----
+// Each record and code equals, bit for bit, the single call of the named
+// RefrigerantInterface operation at the same state (record zeroed and code
+// 0 before it) while Use_bilinear selects the same method. Derivatives are
+// per Pa along p (x held) and per unit of x along x (p held); their v fields
+// hold the derivative of the specific volume.
+
+// Which record of a family: the values, or their derivatives along p or x.
+enum class Along : int { values = 0, p = 1, x = 2 };
+
+// computeGenValues_px, computeGenDpValues_px, computeGenDxValues_px.
+R717_API void pxRecords(Along along, std::size_t n, const double* p, const double* x,
+               GenRefProperties* records, int* codes, Interpolation mode);
+// computeSatValues_px, computeSatDpValues_px, computeSatDxValues_px.
+R717_API void satPxRecords(Along along, std::size_t n, const double* p, const double* x,
+               SatRefProperties* records, int* codes, Interpolation mode);
+// computeGenValuesPipev2_px, computeDpGenValuesPipev2_px,
+// computeDxGenValuesPipev2_px (the derivative forms set the code 1: they make
+// no range check).
+R717_API void pipeRecords(Along along, std::size_t n, const double* p, const double* x,
+               GenRefPropertiesPipev2* records, int* codes, Interpolation mode);
+// computeSatValuesPipe_px, computeDpSatValuesPipe_px, computeDxSatValuesPipe_px.
+R717_API void pipeSatRecords(Along along, std::size_t n, const double* p, const double* x,
+               SatRefPropertiesPipe* records, int* codes, Interpolation mode);
+// computeGenValuesPipePH_px: with drhodp (kg/(m3 Pa), h held) and drhodh
+// (kg2/(m3 J), p held).
+R717_API void pipePhRecords(std::size_t n, const double* p, const double* x,
+               GenRefPropertiesPipeph* records, int* codes, Interpolation mode);
+// computeGenValuesPipePX_px: with hp, hx, vp, vx, the slopes of h and v.
+R717_API void pipePxRecords(std::size_t n, const double* p, const double* x,
+               GenRefPropertiesPipepx* records, int* codes, Interpolation mode);
+// ComputeDFGenValuesPipev2_px and ComputeDFSatValuesPipe_px: the first-order
+// changes for the steps (dp[i] Pa, dx[i]) (general code 1, saturation 0: no
+// range check).
+R717_API void pipeChanges(std::size_t n, const double* p, const double* x, const double* dp,
+               const double* dx, GenRefPropertiesPipev2* records, int* codes,
+               Interpolation mode);
+R717_API void pipeSatChanges(std::size_t n, const double* p, const double* x, const double* dp,
+               const double* dx, SatRefPropertiesPipe* records, int* codes,
+               Interpolation mode);
+
+// v_px at each state (m3/kg): the specific volume the plain C derivative
+// records divide by, -dv / (v * v), for their density derivative.
+R717_API void pxVolumes(std::size_t n, const double* p, const double* x, double* v,
+               Interpolation mode);
+
+// The slopes at (p, h) of the single-value operations drhodp_ph
+// (kg/(m3 Pa)), drhodh_ph (kg2/(m3 J)), dxdp_ph (1/Pa) and dxdh_ph (kg/J).
+struct PhSlopes {
+    double drhodp, drhodh, dxdp, dxdh;
+};
+R717_API void phSlopes(std::size_t n, const double* p, const double* h, PhSlopes* slopes,
+               Interpolation mode);
+
 // ---- Saturation at temperatures or pressures ----
 //
 // The saturation line of the tables runs from their lowest row, PLSAT

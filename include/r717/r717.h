@@ -1896,6 +1896,83 @@ R717_API int r717_saturation_at_p(size_t n, const double* p, r717_saturation_rec
  * code the library never reports). */
 R717_API const char* r717_error_message(int code);
 
+/* ---- Batches of records at (p, x): values, derivatives, pipe records ---- */
+/* n states (p[i], x[i]) into n records and n codes, each equal to the
+ * single call of the record function named beside it (C++ fields: v is a
+ * specific volume, or its derivative; the pipe records hold densities as
+ * their single calls do). Derivatives are per Pa along p (x held) and per
+ * unit of x along x (p held). Each returns 0, or -1 with nothing written for
+ * an unknown along or interpolation or a null array when n > 0. */
+
+/* The fields of computeGenValues_px (GenRefProperties). */
+typedef struct r717_px_record {
+    double T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide;
+} r717_px_record;
+
+/* computeGenValuesPipev2_px and its derivative and change forms. */
+typedef struct r717_pipe_record {
+    double T, Ts, rho, Cp, mu, lambda;
+} r717_pipe_record;
+
+/* computeSatValuesPipe_px and its derivative and change forms. */
+typedef struct r717_pipe_sat_record {
+    double rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma;
+} r717_pipe_sat_record;
+
+/* The pipe record of (p, h): with drhodp (h held) and drhodh (p held). */
+typedef struct r717_pipe_ph_record {
+    double T, Ts, rho, Cp, mu, lambda, drhodp, drhodh;
+} r717_pipe_ph_record;
+
+/* The pipe record of (p, x): with the slopes hp, hx, vp, vx of h and v. */
+typedef struct r717_pipe_px_record {
+    double T, Ts, rho, h, Cp, mu, lambda, hp, hx, vp, vx;
+} r717_pipe_px_record;
+
+/* drhodp_ph, drhodh_ph, dxdp_ph and dxdh_ph at (p, h). */
+typedef struct r717_ph_slope_record {
+    double drhodp, drhodh, dxdp, dxdh;
+} r717_ph_slope_record;
+
+/* Which record of a family: the values, or their derivatives along p or x. */
+enum r717_along { R717_VALUES = 0, R717_ALONG_P = 1, R717_ALONG_X = 2 };
+
+/* computeGenValues_px, computeGenDpValues_px or computeGenDxValues_px. */
+R717_API int r717_px_records(int along, size_t n, const double* p, const double* x,
+                    r717_px_record* records, int* codes, int interpolation);
+/* computeSatValues_px, computeSatDpValues_px or computeSatDxValues_px
+ * (volumes: vsl, vsv or their derivatives). */
+R717_API int r717_sat_px_records(int along, size_t n, const double* p, const double* x,
+                    r717_sat_record* records, int* codes, int interpolation);
+/* computeGenValuesPipev2_px, computeDpGenValuesPipev2_px or
+ * computeDxGenValuesPipev2_px (the derivative forms set the code 1). */
+R717_API int r717_pipe_records(int along, size_t n, const double* p, const double* x,
+                    r717_pipe_record* records, int* codes, int interpolation);
+/* computeSatValuesPipe_px, computeDpSatValuesPipe_px or
+ * computeDxSatValuesPipe_px. */
+R717_API int r717_pipe_sat_records(int along, size_t n, const double* p, const double* x,
+                    r717_pipe_sat_record* records, int* codes, int interpolation);
+/* computeGenValuesPipePH_px and computeGenValuesPipePX_px. */
+R717_API int r717_pipe_ph_records(size_t n, const double* p, const double* x,
+                    r717_pipe_ph_record* records, int* codes, int interpolation);
+R717_API int r717_pipe_px_records(size_t n, const double* p, const double* x,
+                    r717_pipe_px_record* records, int* codes, int interpolation);
+/* ComputeDFGenValuesPipev2_px (code 1) and ComputeDFSatValuesPipe_px (code
+ * 0): the changes for the steps (dp[i], dx[i]). */
+R717_API int r717_pipe_changes(size_t n, const double* p, const double* x, const double* dp,
+                    const double* dx, r717_pipe_record* records, int* codes,
+                    int interpolation);
+R717_API int r717_pipe_sat_changes(size_t n, const double* p, const double* x, const double* dp,
+                    const double* dx, r717_pipe_sat_record* records, int* codes,
+                    int interpolation);
+/* v_px at the states (p[i], x[i]), m3/kg: the volume the plain derivative
+ * records divide by for their density derivative (-dv / (v * v)). */
+R717_API int r717_px_volumes(size_t n, const double* p, const double* x, double* v,
+                    int interpolation);
+/* The slopes at the states (p[i], h[i]); single values have no codes. */
+R717_API int r717_ph_slopes(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes,
+                    int interpolation);
+
 #ifdef __cplusplus
 }
 #endif

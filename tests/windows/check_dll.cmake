@@ -47,12 +47,12 @@ foreach(line ${lines})
 endforeach()
 
 set(problems)
-set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE)?)y")
+set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE|NS0_5AlongE)?)y")
 foreach(name ${exported})
   if(name MATCHES "^_Z")
     # std::size_t is unsigned long on Linux (mangled m), unsigned long long
     # on 64-bit Windows (y): the batch functions take one, after their Pair
-    # or first.
+    # or Along, or first.
     string(REGEX REPLACE "${size_after_batch_name}" "\\1m" linux_name "${name}")
     if(NOT linux_name IN_LIST public_cxx)
       list(APPEND problems "exported, not in the public list: ${name}")

@@ -8,9 +8,16 @@
 #include <r717/r717.hpp>
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 
 namespace py = pybind11;
+using RefrigerantProperties::GenRefProperties;
 using RefrigerantProperties::GenRefPropertiesAll;
+using RefrigerantProperties::GenRefPropertiesPipeph;
+using RefrigerantProperties::GenRefPropertiesPipepx;
+using RefrigerantProperties::GenRefPropertiesPipev2;
+using RefrigerantProperties::SatRefPropertiesPipe;
 using RefrigerantProperties::SatRefProperties;
 namespace batch = RefrigerantProperties::batch;
 
@@ -18,26 +25,134 @@ namespace {
 
 using Inputs = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
+void checkInputs(std::initializer_list<const Inputs*> inputs) {
+    for (const Inputs* in : inputs)
+        if (in->ndim() != 1 || in->size() != (*inputs.begin())->size())
+            throw py::value_error("inputs must be one-dimensional arrays of one length");
+}
+
+batch::Interpolation modeOf(bool bicubic) {
+    return bicubic ? batch::Interpolation::bicubic : batch::Interpolation::bilinear;
+}
+
+batch::Along alongOf(int along) {
+    if (along < 0 || along > static_cast<int>(batch::Along::x))
+        throw py::value_error("along must be 0 (values), 1 (p) or 2 (x)");
+    return static_cast<batch::Along>(along);
+}
+
+// Records and codes of a batch at the states (p[i], x[i]), or of the steps
+// (dp[i], dx[i]) from them; the batch runs without the GIL.
+template <class Record, class Run>
+py::tuple recordsOf(std::initializer_list<const Inputs*> inputs, Run run) {
+    checkInputs(inputs);
+    const auto n = static_cast<std::size_t>((*inputs.begin())->size());
+    py::array_t<Record> records(static_cast<py::ssize_t>(n));
+    py::array_t<int> codes(static_cast<py::ssize_t>(n));
+    Record* out = records.mutable_data();
+    int* err = codes.mutable_data();
+    {
+        py::gil_scoped_release unlocked;
+        run(n, out, err);
+    }
+    return py::make_tuple(records, codes);
+}
+
 // n records and codes of one pair from two one-dimensional arrays of equal
 // length (the Python layer broadcasts and flattens).
 template <class Record, auto Batch>
 py::tuple evaluate(int pair, const Inputs& a, const Inputs& b, bool bicubic) {
     if (pair < 0 || pair >= batch::kPairCount) throw py::value_error("unknown input pair");
-    if (a.ndim() != 1 || b.ndim() != 1 || a.size() != b.size())
-        throw py::value_error("inputs must be one-dimensional arrays of one length");
-    const auto n = static_cast<std::size_t>(a.size());
-    py::array_t<Record> records(static_cast<py::ssize_t>(n));
-    py::array_t<int> codes(static_cast<py::ssize_t>(n));
-    const double* pa = a.data();
-    const double* pb = b.data();
-    Record* out = records.mutable_data();
-    int* err = codes.mutable_data();
-    const auto mode = bicubic ? batch::Interpolation::bicubic : batch::Interpolation::bilinear;
+    return recordsOf<Record>({&a, &b}, [&](std::size_t n, Record* out, int* err) {
+        Batch(static_cast<batch::Pair>(pair), n, a.data(), b.data(), out, err, modeOf(bicubic));
+    });
+}
+
+template <class Record,
+          void (*Batch)(batch::Along, std::size_t, const double*, const double*, Record*, int*,
+                        batch::Interpolation)>
+py::tuple familyRecords(int along, const Inputs& p, const Inputs& x, bool bicubic) {
+    const batch::Along which = alongOf(along);
+    return recordsOf<Record>({&p, &x}, [&](std::size_t n, Record* out, int* err) {
+        Batch(which, n, p.data(), x.data(), out, err, modeOf(bicubic));
+    });
+}
+
+template <class Record, void (*Batch)(std::size_t, const double*, const double*, Record*, int*,
+                                      batch::Interpolation)>
+py::tuple plainRecords(const Inputs& p, const Inputs& x, bool bicubic) {
+    return recordsOf<Record>({&p, &x}, [&](std::size_t n, Record* out, int* err) {
+        Batch(n, p.data(), x.data(), out, err, modeOf(bicubic));
+    });
+}
+
+template <class Record,
+          void (*Batch)(std::size_t, const double*, const double*, const double*, const double*,
+                        Record*, int*, batch::Interpolation)>
+py::tuple changeRecords(const Inputs& p, const Inputs& x, const Inputs& dp, const Inputs& dx,
+                        bool bicubic) {
+    return recordsOf<Record>({&p, &x, &dp, &dx}, [&](std::size_t n, Record* out, int* err) {
+        Batch(n, p.data(), x.data(), dp.data(), dx.data(), out, err, modeOf(bicubic));
+    });
+}
+
+// The saturated states at temperatures (at_T) or pressures, with their
+// range codes.
+py::tuple saturationAt(bool atT, const Inputs& values, bool bicubic) {
+    return recordsOf<batch::SaturationRecord>(
+        {&values}, [&](std::size_t n, batch::SaturationRecord* out, int* err) {
+            (atT ? batch::saturationAtT : batch::saturationAtP)(n, values.data(), out, err,
+                                                                 modeOf(bicubic));
+        });
+}
+
+// One value per state, without codes, from a batch run without the GIL.
+template <class Value, class Run>
+py::array_t<Value> valuesOf(const Inputs& a, const Inputs& b, Run run) {
+    checkInputs({&a, &b});
+    py::array_t<Value> values(a.size());
+    Value* out = values.mutable_data();
     {
         py::gil_scoped_release unlocked;
-        Batch(static_cast<batch::Pair>(pair), n, pa, pb, out, err, mode);
+        run(static_cast<std::size_t>(a.size()), out);
     }
-    return py::make_tuple(records, codes);
+    return values;
+}
+
+py::array_t<batch::PhSlopes> phSlopes(const Inputs& p, const Inputs& h, bool bicubic) {
+    return valuesOf<batch::PhSlopes>(p, h, [&](std::size_t n, batch::PhSlopes* out) {
+        batch::phSlopes(n, p.data(), h.data(), out, modeOf(bicubic));
+    });
+}
+
+py::array_t<double> pxVolumes(const Inputs& p, const Inputs& x, bool bicubic) {
+    return valuesOf<double>(p, x, [&](std::size_t n, double* out) {
+        batch::pxVolumes(n, p.data(), x.data(), out, modeOf(bicubic));
+    });
+}
+
+// The fluid's and the tables' constants, by the names of the interface.
+py::dict constants() {
+    RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
+    py::dict c;
+    c["pc"] = r->pc();
+    c["Tc"] = r->Tc();
+    c["MolarMass"] = r->MolarMass();
+    c["pcPseudo"] = r->pcPseudo();
+    c["pchlPseudo"] = r->pchlPseudo();
+    c["pchvPseudo"] = r->pchvPseudo();
+    c["pbegin"] = r->pbegin();
+    c["pend"] = r->pend();
+    c["qbegin"] = r->qbegin();
+    c["qend"] = r->qend();
+    c["Tlow"] = r->Tlow();
+    c["Thigh"] = r->Thigh();
+    c["Tbeg"] = r->Tbeg();
+    c["Tend"] = r->Tend();
+    c["Ttriple"] = batch::kTriplePointTemperature;
+    c["name"] = std::string(r->getName());
+    destroyRefrigerant(r);
+    return c;
 }
 
 // The loop of single calls of computeGenValues_ph over the same arrays, the
@@ -90,6 +205,45 @@ PYBIND11_MODULE(_core, m) {
     m.def("sat_values", &evaluate<SatRefProperties, batch::satValues>, py::arg("pair"),
           py::arg("a"), py::arg("b"), py::arg("bicubic") = false,
           "Saturation records and codes of the states (a[i], b[i]) of a pair.");
+    PYBIND11_NUMPY_DTYPE(GenRefProperties, T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c,
+                         dTglide);
+    PYBIND11_NUMPY_DTYPE(GenRefPropertiesPipeph, T, Ts, rho, Cp, mu, lambda, drhodp, drhodh);
+    PYBIND11_NUMPY_DTYPE(GenRefPropertiesPipepx, T, Ts, rho, h, Cp, mu, lambda, hp, hx, vp, vx);
+    PYBIND11_NUMPY_DTYPE(GenRefPropertiesPipev2, T, Ts, rho, Cp, mu, lambda);
+    PYBIND11_NUMPY_DTYPE(SatRefPropertiesPipe, rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv,
+                         lambdasl, lambdasv, sigma);
+    PYBIND11_NUMPY_DTYPE(batch::PhSlopes, drhodp, drhodh, dxdp, dxdh);
+    m.def("px_records", &familyRecords<GenRefProperties, batch::pxRecords>, py::arg("along"),
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+          "computeGenValues_px (along 0), computeGenDpValues_px (1) or computeGenDxValues_px (2).");
+    m.def("sat_px_records", &familyRecords<SatRefProperties, batch::satPxRecords>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+          "computeSatValues_px, computeSatDpValues_px or computeSatDxValues_px.");
+    m.def("pipe_records", &familyRecords<GenRefPropertiesPipev2, batch::pipeRecords>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+          "computeGenValuesPipev2_px and its Dp and Dx forms.");
+    m.def("pipe_sat_records", &familyRecords<SatRefPropertiesPipe, batch::pipeSatRecords>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+          "computeSatValuesPipe_px and its Dp and Dx forms.");
+    m.def("pipe_ph_records", &plainRecords<GenRefPropertiesPipeph, batch::pipePhRecords>,
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, "computeGenValuesPipePH_px.");
+    m.def("pipe_px_records", &plainRecords<GenRefPropertiesPipepx, batch::pipePxRecords>,
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, "computeGenValuesPipePX_px.");
+    m.def("pipe_changes", &changeRecords<GenRefPropertiesPipev2, batch::pipeChanges>,
+          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false,
+          "ComputeDFGenValuesPipev2_px.");
+    m.def("pipe_sat_changes", &changeRecords<SatRefPropertiesPipe, batch::pipeSatChanges>,
+          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false,
+          "ComputeDFSatValuesPipe_px.");
+    m.def("ph_slopes", &phSlopes, py::arg("p"), py::arg("h"), py::arg("bicubic") = false,
+          "drhodp_ph, drhodh_ph, dxdp_ph and dxdh_ph at (p, h).");
+    m.def("px_volumes", &pxVolumes, py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+          "v_px at (p, x).");
+    PYBIND11_NUMPY_DTYPE(batch::SaturationRecord, T, p, sat);
+    m.def("saturation_at", &saturationAt, py::arg("at_T"), py::arg("values"),
+          py::arg("bicubic") = false,
+          "Saturated states at temperatures (at_T) or pressures, with range codes.");
+    m.def("constants", &constants, "The fluid's and the tables' constants by interface name.");
     m.def("single_calls_ph", &singleCallsPh, py::arg("p"), py::arg("h"),
           "Records of computeGenValues_ph called once per state (for timings).");
     m.def("error_message", &batch::errorMessage, py::arg("code"), "The meaning of an error code.");

@@ -93,7 +93,7 @@ HOSTILE = [np.nan, np.inf, -np.inf, 1e300, -1e300, 0.0, -0.0, 5e-324, -10.0, 1e1
 
 def quantities(p, x):
     """Every input quantity of the states (p, x), as arrays."""
-    rec, _ = r717.state("px", p, x)
+    rec, _ = r717.state("px", p, x, errors="code")
     return {"p": rec["p"], "x": rec["x"], "T": rec["T"], "Ts": rec["Ts"],
             "dTsh": rec["T"] - rec["Ts"], "h": rec["h"], "s": rec["s"], "v": rec["v"]}
 

@@ -71,14 +71,14 @@ def test_propssi_quality_only_inside_the_dome_and_errors():
 
 def test_props_by_name_are_the_record_fields(single):
     p = np.array([2e5, 1.4e6, 5e6])
-    x = np.array([-0.3, 0.5, 1.4])
+    x = np.array([-0.2, 0.5, 1.4])
     rec, codes = r717.state("px", p, x)
     sat, _ = r717.saturation(p=p)
     for name in r717.GEN_FIELDS:
         assert np.array_equal(r717.props(name, p, x)[0], rec[name], equal_nan=True)
     for name in r717.SAT_FIELDS:
         assert np.array_equal(r717.props(name, p, x)[0], sat[name], equal_nan=True)
-    assert np.array_equal(r717.props("rho", p, x)[0], 1 / rec["v"])
+    assert np.array_equal(r717.props("rho", p, x)[0], 1 / rec["v"], equal_nan=True)
     assert np.array_equal(r717.props("Pr", p, x)[1], codes)
     # The plain C single-value functions agree to the rounding of the stored
     # floats (Pr_px interpolates the ratio, props forms it from the fields).

@@ -20,7 +20,7 @@ def same_bits(x, y):
 @pytest.mark.parametrize("pair", r717.PAIRS)
 def test_general_records_equal_the_single_calls(single, pair, bicubic):
     a, b = pair_inputs(pair)
-    rec, codes = r717.state(pair, a, b, bicubic=bicubic)
+    rec, codes = r717.state(pair, a, b, bicubic=bicubic, errors="code")
     for i in range(a.size):
         want, code = single.gen(pair, a[i], b[i], bicubic)
         assert codes[i] == code, (pair, a[i], b[i])
@@ -33,7 +33,7 @@ def test_general_records_equal_the_single_calls(single, pair, bicubic):
 @pytest.mark.parametrize("pair", r717.PAIRS)
 def test_saturation_records_equal_the_single_calls(single, pair, bicubic):
     a, b = pair_inputs(pair)
-    rec, codes = r717._batch(r717._core.sat_values, pair, a, b, bicubic, "code")
+    rec, codes = r717._evaluate("sat", pair, a, b, bicubic, "code", "ASHRAE")
     for i in range(a.size):
         want, code = single.sat(pair, a[i], b[i], bicubic)
         assert codes[i] == code, (pair, a[i], b[i])
@@ -87,6 +87,8 @@ def test_errors_option():
             assert code == want
     bad = ~np.isin(codes, r717.ACCEPTED_CODES)
     assert bad.tolist() == [False, False, True, True]
+    # NaN is the default.
+    assert r717.state("px", a, b)[0].tobytes() == r717.state("px", a, b, errors="nan")[0].tobytes()
     nan_rec, nan_codes = r717.state("px", a, b, errors="nan")
     assert np.array_equal(nan_codes, codes)
     for name in r717.GEN_FIELDS:
