@@ -10,6 +10,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
+#include "solvers/saturation_pressure.hpp"
 
 namespace RefrigerantProperties {
 namespace search {
@@ -69,8 +70,12 @@ Candidates txSearches(const InMode<F>& r, double T, double x) {
 
 }  // namespace search
 
+// In the two-phase band, below the reach of the test at PSEUDO, the lower
+// search's root is the saturation pressure of T, read off the line.
 template <class F>
 double InMode<F>::p_Tx(double T, double x) const {
+    const double band = saturation::searchedBandPressure<F>(T, x, bilinear);
+    if (!std::isnan(band)) return band;
     // The PSEUDO test decides alone, so it runs before the searches.
     const double xref = this->x_pT(F::PSEUDO, T);
     if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
@@ -93,6 +98,8 @@ template <class F>
 pxProperties Tx(const InMode<F>& r, double T, double x, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
+    const double band = saturation::searchedBandPressure<F>(T, x, r.bilinear);
+    if (!std::isnan(band)) return {band, x};
     const double xref = r.x_pT(F::PSEUDO, T);
     if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
         err = multipleSolution_Sup;

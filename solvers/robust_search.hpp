@@ -22,6 +22,7 @@
 #include "solvers/libm.hpp"
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
+#include "solvers/saturation_pressure.hpp"
 
 namespace RefrigerantProperties::robust {
 
@@ -103,10 +104,13 @@ inline constexpr double kBandMiddle = 0.5;
 inline constexpr int kSaturationPasses = 60;
 inline constexpr double kSaturationTolerance = 1e-9;  // K
 
-// The pressure below PSEUDO whose saturation temperature is T, by Newton's
-// method in ln p kept inside a shrinking bracket; NaN where there is none.
+// The pressure below PSEUDO whose saturation temperature is T: read off the
+// saturation line, or else by Newton's method in ln p kept inside a
+// shrinking bracket; NaN where there is none.
 template <class F>
 double saturationPressure(double T, bool bilinear) {
+    const double line = saturation::bandPressure<F>(T, kBandMiddle, bilinear);
+    if (!std::isnan(line)) return line;
     double lo = std::log(F::PLGEN), hi = std::log(F::PSEUDO);
     const auto ts = [&](double u) { return sensitivityOf<F>(Quantity::Ts, libm::exp(u), kBandMiddle, bilinear); };
     const double tLo = ts(lo).value, tHi = ts(hi).value;

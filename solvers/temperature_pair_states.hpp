@@ -8,6 +8,7 @@
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 #include "solvers/pressure_from_temperature.hpp"
+#include "solvers/saturation_pressure.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -42,16 +43,16 @@ template <class F>
 void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
     using namespace ErrorFlagNum::NonConvergence;
     const double tol = std::fabs(T * search::kTTsRelTol);
-    const double Tmax = this->T_px(F::PSEUDO, 1.0);
+    const saturation::LineEnds& ends = saturation::lineEnds<F>(bilinear);
     err = 0;
-    if (Ts > Tmax) {
+    if (Ts > ends.dewTopT) {
         err = noSolution;
         *out = {F::PSEUDO, 1.0};
         return;
     }
     // Below the saturation range no pressure has this saturation
     // temperature; a temperature that is not a number lies on no side.
-    if (search::belowSaturationRange(*this, Ts) || std::isnan(T)) {
+    if (!(Ts >= ends.bubbleBottomT - search::kTxTemperatureAccept) || std::isnan(T)) {
         err = noSolution;
         *out = state_solvers::kFailedState;
         return;
