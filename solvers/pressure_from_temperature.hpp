@@ -9,6 +9,7 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
+#include "solvers/fixed_quality_roots.hpp"
 #include "solvers/iteration.hpp"
 #include "solvers/saturation_pressure.hpp"
 
@@ -58,6 +59,15 @@ bool belowSaturationRange(const InMode<F>& r, double Ts) {
     return !(Ts >= r.T_px(F::PLGEN, 0.0) - kTxTemperatureAccept);
 }
 
+// Off the band: the crossing of T along x that the lower search lands on
+// (the nearest below its start), else the upper one's above PSEUDO.
+template <class F>
+bool txCrossing(const InMode<F>& r, double T, double x, column::Choice& c) {
+    const bool singlePhase = x < 0.0 || x > 1.0;
+    return singlePhase && column::choose<F>(column::Along::T, x, T, r.bilinear, iterationTol::tolP,
+                                            column::Pick::belowThenAbove, c);
+}
+
 // Both searches, each limited to the grid's pressure range and accepted by
 // the temperature at the pressure it returns.
 template <class F>
@@ -79,6 +89,8 @@ double InMode<F>::p_Tx(double T, double x) const {
     // The PSEUDO test decides alone, so it runs before the searches.
     const double xref = this->x_pT(F::PSEUDO, T);
     if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    column::Choice c;
+    if (search::txCrossing(*this, T, x, c)) return c.p;
     return search::firstAccepted(search::txSearches(*this, T, x)).p;
 }
 
@@ -107,6 +119,11 @@ pxProperties Tx(const InMode<F>& r, double T, double x, int& err) {
     }
     const bool singlePhase = x < 0.0 || x > 1.0;
     const int several = !singlePhase ? 0 : x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;
+    column::Choice c;
+    if (search::txCrossing(r, T, x, c)) {
+        err = column::severalCode(c, several);
+        return {c.p, x};
+    }
     return {search::chooseWithCodes(search::txSearches(r, T, x), several, err).p, x};
 }
 

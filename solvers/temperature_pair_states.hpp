@@ -64,10 +64,11 @@ void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
         return;
     }
     // Superheated at the dew pressure of Ts, or subcooled at its bubble
-    // pressure; a quality on the other side of the line is no solution.
+    // pressure; a quality on the other side of the line is no solution. The
+    // quality is the (p, T) one (x_ph of h_pT gives it back to rounding).
     const bool superheated = T > Ts;
     const double p = this->p_Tx(Ts, superheated ? 1.0 : 0.0);
-    const double x = this->x_ph(p, this->h_pT(p, T));
+    const double x = this->x_pT(p, T);
     const bool onItsSide = superheated ? x >= 1.0 : x <= 0.0;
     if (!onItsSide) {
         err = noSolution;

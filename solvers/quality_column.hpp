@@ -1,0 +1,270 @@
+// Every pressure at which a property takes a given value along a line of
+// constant quality x. Between two rows of the general grid the bilinear
+// value at fixed x is linear in p, so the crossing in a cell is exact; at
+// the nodes the line's values are a blend (1 - fx, fx) of the two columns
+// around x. Each column pair's rows are split once, on first use, into
+// pieces along which both columns move the same way, so that any blend of
+// them is monotone there and one bisection finds its one crossing; the few
+// rows where the two columns move apart are looked through one by one. In
+// bicubic mode each bilinear crossing starts secant steps on the bicubic
+// value at x, which walk into the neighbouring cell where the root lies.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "grid/grid.hpp"
+#include "grid/range_checks.hpp"
+
+namespace RefrigerantProperties::column {
+
+// The quantities the fixed-quality pairs search for.
+enum class Along { T, v, h, s, dTsh };
+inline constexpr int kQuantities = 5;
+
+inline constexpr int kMaxPieces = 24;  // per column pair and quantity
+inline constexpr int kMaxRoots = 8;
+inline constexpr double kSameRoot = 1e-12;  // relative in p
+
+template <class F>
+inline double nodeValue(Along q, int row, int col) {
+    const float* n = F::GEN[row][col];
+    switch (q) {
+        case Along::T: return n[genIndex::T];
+        case Along::v: return n[genIndex::v];
+        case Along::h: return n[genIndex::h];
+        case Along::s: return n[genIndex::s];
+        case Along::dTsh: return double(n[genIndex::T]) - double(n[genIndex::Ts]);
+    }
+    return NAN;
+}
+
+// Rows first .. last of a column pair; rising: both columns never fall
+// from a row to the next (+1), never rise (-1), or move apart (0).
+struct Piece {
+    std::int16_t first, last;
+    std::int8_t direction;
+};
+
+struct ColumnPieces {
+    std::int8_t count;  // -1: more pieces than kept, no index
+    Piece piece[kMaxPieces];
+};
+
+inline int stepDirection(double a0, double a1) { return a1 > a0 ? 1 : (a1 < a0 ? -1 : 0); }
+
+template <class F>
+class ColumnIndex {
+public:
+    static constexpr int kCells = F::NXGEN - 1;
+    static constexpr int kLastRow = F::NPGEN - 1;
+
+    ColumnIndex() {
+        for (int q = 0; q < kQuantities; ++q)
+            for (int c = 0; c < kCells; ++c) build(Along(q), c, pieces_[q][c]);
+    }
+
+    const ColumnPieces& of(Along q, int c) const { return pieces_[int(q)][c]; }
+
+private:
+    // The joint direction of the rows' step i -> i + 1: flat steps join either.
+    static int jointStep(Along q, int c, int i) {
+        const int a = stepDirection(nodeValue<F>(q, i, c), nodeValue<F>(q, i + 1, c));
+        const int b = stepDirection(nodeValue<F>(q, i, c + 1), nodeValue<F>(q, i + 1, c + 1));
+        if (a == 0) return b == 0 ? 2 : b;  // 2: flat in both
+        if (b == 0 || a == b) return a;
+        return 0;
+    }
+
+    static void build(Along q, int c, ColumnPieces& out) {
+        out.count = 0;
+        int start = 0, dir = 2;
+        for (int i = 0; i < kLastRow; ++i) {
+            const int s = jointStep(q, c, i);
+            if (s == 2 || s == dir) continue;
+            if (dir == 2) {
+                dir = s;
+                continue;
+            }
+            if (!close(out, start, i, dir)) return;
+            start = i;
+            dir = s;
+        }
+        close(out, start, kLastRow, dir);
+    }
+
+    static bool close(ColumnPieces& out, int first, int last, int dir) {
+        if (out.count < 0) return false;
+        if (out.count == kMaxPieces) {
+            out.count = -1;
+            return false;
+        }
+        out.piece[out.count++] = {std::int16_t(first), std::int16_t(last),
+                                  std::int8_t(dir == 2 ? 1 : dir)};
+        return true;
+    }
+
+    ColumnPieces pieces_[kQuantities][kCells];
+};
+
+template <class F>
+const ColumnIndex<F>& columnIndex() {
+    static const ColumnIndex<F> index;
+    return index;
+}
+
+// The line of constant x through the column pair that holds it, with the
+// blend the bilinear value forms there.
+template <class F>
+struct Line {
+    Along q;
+    int c;
+    double fx;
+
+    Line(Along quantity, double x) : q(quantity) {
+        double xre;
+        c = grid::genColumn<F>(x, xre);
+        fx = (grid::kHundred * x - grid::kColumnHundredths<F>.v[c]) * xre * grid::kHundredth;
+    }
+
+    double at(int row) const {
+        return nodeValue<F>(q, row, c) * (1 - fx) + nodeValue<F>(q, row, c + 1) * fx;
+    }
+    static double pressure(int row) { return F::GEN[row][0][genIndex::p]; }
+};
+
+struct Root {
+    double p;
+    int row;
+    double slope;  // of the bilinear piece, per Pa
+};
+
+struct Roots {
+    int count = 0;
+    bool complete = true;  // every crossing was kept
+    Root root[kMaxRoots] = {};
+
+    void add(const Root& r) {
+        // A node shared by two cells.
+        if (count > 0 && std::fabs(root[count - 1].p - r.p) <= kSameRoot * r.p) return;
+        if (count == kMaxRoots) {
+            complete = false;
+            return;
+        }
+        root[count++] = r;
+    }
+};
+
+// The crossing of y in the cell of rows i, i + 1 (values vi, vj there), if any.
+template <class F>
+inline void crossingInCell(const Line<F>& line, double y, int i, double vi, double vj, Roots& out) {
+    if (!((vi <= y && y <= vj) || (vj <= y && y <= vi)) || vi == vj) return;
+    const double fp = (y - vi) / (vj - vi);
+    const double p0 = Line<F>::pressure(i), p1 = Line<F>::pressure(i + 1);
+    out.add({p0 + fp * (p1 - p0), i, (vj - vi) / (p1 - p0)});
+}
+
+// The one crossing of a monotone piece: bisection over its rows.
+template <class F>
+inline void crossingInPiece(const Line<F>& line, const Piece& piece, double y, Roots& out) {
+    int lo = piece.first, hi = piece.last;
+    double vlo = line.at(lo), vhi = line.at(hi);
+    const bool rising = piece.direction > 0;
+    if (rising ? !(vlo <= y && y <= vhi) : !(vhi <= y && y <= vlo)) return;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const double vm = line.at(mid);
+        if (rising ? vm <= y : vm >= y) {
+            lo = mid;
+            vlo = vm;
+        } else {
+            hi = mid;
+            vhi = vm;
+        }
+    }
+    crossingInCell(line, y, lo, vlo, vhi, out);
+}
+
+// Every crossing of y along the bilinear line of constant x, in rising p;
+// complete false where the index could not hold the column.
+template <class F>
+Roots bilinearRoots(Along q, double x, double y) {
+    Roots out;
+    const Line<F> line(q, x);
+    const ColumnPieces& pieces = columnIndex<F>().of(q, line.c);
+    if (pieces.count < 0 || !std::isfinite(y) || !std::isfinite(line.fx)) {
+        out.complete = false;
+        return out;
+    }
+    for (int k = 0; k < pieces.count; ++k) {
+        const Piece& piece = pieces.piece[k];
+        if (piece.direction != 0) {
+            crossingInPiece(line, piece, y, out);
+            continue;
+        }
+        double vi = line.at(piece.first);
+        for (int i = piece.first; i < piece.last; ++i) {
+            const double vj = line.at(i + 1);
+            crossingInCell(line, y, i, vi, vj, out);
+            vi = vj;
+        }
+    }
+    return out;
+}
+
+inline constexpr int kBicubicPasses = 8;
+inline constexpr double kBicubicStep = 1e-10;  // relative in p: the root has settled
+
+template <class F>
+double bicubicValue(Along q, double p, double x) {
+    switch (q) {
+        case Along::T: return grid::genValue<F>(genIndex::T, p, x, false);
+        case Along::v: return grid::genValue<F>(genIndex::v, p, x, false);
+        case Along::h: return grid::genValue<F>(genIndex::h, p, x, false);
+        case Along::s: return grid::genValue<F>(genIndex::s, p, x, false);
+        case Along::dTsh:
+            return grid::genValue<F>(genIndex::T, p, x, false) - grid::genValue<F>(genIndex::Ts, p, x, false);
+    }
+    return NAN;
+}
+
+// The bicubic root next to a bilinear one: secant steps from it with its
+// slope; NaN when they do not settle.
+template <class F>
+double bicubicRoot(Along q, double x, double y, const Root& start) {
+    double p = start.p, slope = start.slope;
+    double f = bicubicValue<F>(q, p, x) - y;
+    for (int pass = 0; pass < kBicubicPasses; ++pass) {
+        if (f == 0.0) return p;
+        const double pn = p - f / slope;
+        if (!(pn > 0.0)) return NAN;
+        if (std::fabs(pn - p) <= kBicubicStep * p) return pn;
+        const double fn = bicubicValue<F>(q, pn, x) - y;
+        const double secant = (fn - f) / (pn - p);
+        if (std::isfinite(secant) && secant != 0.0) slope = secant;
+        p = pn;
+        f = fn;
+    }
+    return NAN;
+}
+
+// The crossings on the surface of the mode, inside the table's pressure
+// range, in rising p; in bicubic mode the refined bilinear ones (those that
+// do not settle are left out, and the set is then not complete).
+template <class F>
+Roots roots(Along q, double x, double y, bool bilinear) {
+    Roots r = bilinearRoots<F>(q, x, y);
+    if (bilinear) return r;
+    Roots out;
+    out.complete = r.complete;
+    for (int i = 0; i < r.count; ++i) {
+        const double p = bicubicRoot<F>(q, x, y, r.root[i]);
+        if (std::isfinite(p) && p >= F::PLGEN && p <= F::PUGEN)
+            out.add({p, r.root[i].row, r.root[i].slope});
+        else
+            out.complete = false;
+    }
+    return out;
+}
+
+}  // namespace RefrigerantProperties::column
