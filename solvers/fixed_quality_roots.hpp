@@ -53,10 +53,9 @@ bool candidates(Along q, double x, double y, bool bilinear, double apart, Candid
 }
 
 // Which crossing a stage's searches land on: the lowest (a search from
-// PLGEN), the highest below PSEUDO or else the lowest above it (searches
-// from just below and just above PSEUDO), the nearest to the start just
-// below PSEUDO (a single search from there).
-enum class Pick { lowest, belowThenAbove, nearestStart };
+// PLGEN), or the highest below PSEUDO and else the lowest above it
+// (searches from just below and just above PSEUDO).
+enum class Pick { lowest, belowThenAbove };
 
 struct Choice {
     double p;
@@ -72,24 +71,13 @@ inline double nearestBelowThenAbove(const Candidates& c, double split) {
     return c.p[0];
 }
 
-// The candidate nearest to `start` in ln p.
-inline double nearestTo(const Candidates& c, double start) {
-    double best = c.p[0];
-    for (int i = 1; i < c.count; ++i)
-        if (std::fabs(std::log(c.p[i] / start)) < std::fabs(std::log(best / start))) best = c.p[i];
-    return best;
-}
-
 // The chosen crossing of y along x; false where the stage's searches decide.
 template <class F>
 bool choose(Along q, double x, double y, bool bilinear, double apart, Pick pick, Choice& out) {
     Candidates c;
     if (!candidates<F>(q, x, y, bilinear, apart, c)) return false;
-    constexpr double kStart = F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
     out.distinct = c.distinct;
-    out.p = pick == Pick::lowest           ? lowest(c)
-            : pick == Pick::belowThenAbove ? nearestBelowThenAbove(c, F::PSEUDO)
-                                           : nearestTo(c, kStart);
+    out.p = pick == Pick::lowest ? lowest(c) : nearestBelowThenAbove(c, F::PSEUDO);
     return true;
 }
 

@@ -209,11 +209,12 @@ bool vxCrossing(const InMode<F>& r, double v, double x, column::Choice& c) {
 }
 
 // Behind the sign test, one search from just below PSEUDO: the crossing
-// nearest to its start.
+// nearest below it, where the superheat is measured from the saturation
+// line, else the lowest above.
 template <class F>
 bool dTshxCrossing(const InMode<F>& r, double dTsh, double x, column::Choice& c) {
     return dTsh * x > 0.0 && column::choose<F>(column::Along::dTsh, x, dTsh, r.bilinear,
-                                               iterationTol::tolP, column::Pick::nearestStart, c);
+                                               iterationTol::tolP, column::Pick::belowThenAbove, c);
 }
 
 // The first search starts at PLGEN: the lowest crossing; crossings apart by

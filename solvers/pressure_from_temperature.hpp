@@ -52,6 +52,21 @@ constexpr PressureSearch txUpperSearch() {
             .restartStep = -F::DELTAP};
 }
 
+// The test at PSEUDO compares x with x_pT(PSEUDO, T), which is costly where
+// T lies far from the PSEUDO isobar. It can only pass where x_pT(PSEUDO, T)
+// lies within [lo, hi] (a little wider than the test's own reach); T never
+// falls as x rises along that isobar, so then T lies between the isobar's
+// temperatures at lo and hi (with a margin for the bicubic surface).
+inline constexpr double kPseudoTestWidening = 1.1;
+inline constexpr double kPseudoIsobarMargin = 0.05;  // K
+
+template <class F>
+bool nearPseudoIsobar(const InMode<F>& r, double T, double x, double reach) {
+    const double d = kPseudoTestWidening * reach;
+    const double tlo = r.T_px(F::PSEUDO, x - d), thi = r.T_px(F::PSEUDO, x + d);
+    return T >= std::fmin(tlo, thi) - kPseudoIsobarMargin && T <= std::fmax(tlo, thi) + kPseudoIsobarMargin;
+}
+
 // A saturation temperature below the lowest one of the grid by more than the
 // searches' acceptance, or one that is not a number: no pressure has it.
 template <class F>
@@ -87,8 +102,10 @@ double InMode<F>::p_Tx(double T, double x) const {
     const double band = saturation::searchedBandPressure<F>(T, x, bilinear);
     if (!std::isnan(band)) return band;
     // The PSEUDO test decides alone, so it runs before the searches.
-    const double xref = this->x_pT(F::PSEUDO, T);
-    if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    if (search::nearPseudoIsobar(*this, T, x, search::kTxPseudoQuality)) {
+        const double xref = this->x_pT(F::PSEUDO, T);
+        if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    }
     column::Choice c;
     if (search::txCrossing(*this, T, x, c)) return c.p;
     return search::firstAccepted(search::txSearches(*this, T, x)).p;
@@ -112,10 +129,12 @@ pxProperties Tx(const InMode<F>& r, double T, double x, int& err) {
     err = 0;
     const double band = saturation::searchedBandPressure<F>(T, x, r.bilinear);
     if (!std::isnan(band)) return {band, x};
-    const double xref = r.x_pT(F::PSEUDO, T);
-    if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
-        err = multipleSolution_Sup;
-        return {F::PSEUDO, x};
+    if (search::nearPseudoIsobar(r, T, x, std::fabs(x) * search::kTxPseudoQuality)) {
+        const double xref = r.x_pT(F::PSEUDO, T);
+        if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
+            err = multipleSolution_Sup;
+            return {F::PSEUDO, x};
+        }
     }
     const bool singlePhase = x < 0.0 || x > 1.0;
     const int several = !singlePhase ? 0 : x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;

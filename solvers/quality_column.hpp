@@ -22,9 +22,12 @@ namespace RefrigerantProperties::column {
 enum class Along { T, v, h, s, dTsh };
 inline constexpr int kQuantities = 5;
 
-inline constexpr int kMaxPieces = 24;  // per column pair and quantity
 inline constexpr int kMaxRoots = 8;
 inline constexpr double kSameRoot = 1e-12;  // relative in p
+// Rows where the two columns move apart are kept in chunks of at most this
+// many cells, each with the range of its values, so that a target outside
+// that range skips the chunk.
+inline constexpr int kMixedChunk = 16;
 
 template <class F>
 inline double nodeValue(Along q, int row, int col) {
@@ -39,17 +42,29 @@ inline double nodeValue(Along q, int row, int col) {
     return NAN;
 }
 
-// Rows first .. last of a column pair; rising: both columns never fall
-// from a row to the next (+1), never rise (-1), or move apart (0).
+// Rows first .. last of a column pair along which both columns never fall
+// from a row to the next (direction +1), never rise (-1), or a chunk of
+// rows where they move apart (0); lo and hi bound both columns' values
+// there, and so every blend of them.
 struct Piece {
     std::int16_t first, last;
     std::int8_t direction;
+    float lo, hi;
 };
 
-struct ColumnPieces {
-    std::int8_t count;  // -1: more pieces than kept, no index
-    Piece piece[kMaxPieces];
-};
+// The floats just below and just above v (v itself where it is one).
+inline float floatAtOrBelow(double v) {
+    const float f = static_cast<float>(v);
+    return double(f) > v ? std::nextafter(f, -INFINITY) : f;
+}
+inline float floatAtOrAbove(double v) {
+    const float f = static_cast<float>(v);
+    return double(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+
+// Room for the pieces of every column pair and quantity (about 32,000 for
+// the ammonia tables); a column pair that finds no room is not indexed.
+inline constexpr int kPieceCapacity = 49152;
 
 inline int stepDirection(double a0, double a1) { return a1 > a0 ? 1 : (a1 < a0 ? -1 : 0); }
 
@@ -59,52 +74,78 @@ public:
     static constexpr int kCells = F::NXGEN - 1;
     static constexpr int kLastRow = F::NPGEN - 1;
 
+    struct Span {
+        const Piece* begin;
+        const Piece* end;
+    };
+
     ColumnIndex() {
         for (int q = 0; q < kQuantities; ++q)
-            for (int c = 0; c < kCells; ++c) build(Along(q), c, pieces_[q][c]);
+            for (int c = 0; c < kCells; ++c) {
+                const int first = count_;
+                build(Along(q), c);
+                indexed_[q][c] = count_ <= kPieceCapacity;
+                if (!indexed_[q][c]) count_ = first;
+                span_[q][c] = {first, count_};
+            }
     }
 
-    const ColumnPieces& of(Along q, int c) const { return pieces_[int(q)][c]; }
+    bool indexed(Along q, int c) const { return indexed_[int(q)][c]; }
+
+    Span of(Along q, int c) const {
+        const auto [first, last] = span_[int(q)][c];
+        return {pieces_ + first, pieces_ + last};
+    }
 
 private:
-    // The joint direction of the rows' step i -> i + 1: flat steps join either.
+    // The joint direction of the rows' step i -> i + 1: flat steps join
+    // either (2: flat in both), 0 where the columns move apart.
     static int jointStep(Along q, int c, int i) {
         const int a = stepDirection(nodeValue<F>(q, i, c), nodeValue<F>(q, i + 1, c));
         const int b = stepDirection(nodeValue<F>(q, i, c + 1), nodeValue<F>(q, i + 1, c + 1));
-        if (a == 0) return b == 0 ? 2 : b;  // 2: flat in both
+        if (a == 0) return b == 0 ? 2 : b;
         if (b == 0 || a == b) return a;
         return 0;
     }
 
-    static void build(Along q, int c, ColumnPieces& out) {
-        out.count = 0;
+    void build(Along q, int c) {
         int start = 0, dir = 2;
         for (int i = 0; i < kLastRow; ++i) {
             const int s = jointStep(q, c, i);
-            if (s == 2 || s == dir) continue;
+            const bool fullChunk = dir == 0 && i - start == kMixedChunk;
+            if ((s == 2 || s == dir) && !fullChunk) continue;
             if (dir == 2) {
                 dir = s;
                 continue;
             }
-            if (!close(out, start, i, dir)) return;
+            close(q, c, start, i, dir);
             start = i;
-            dir = s;
+            dir = s == 2 ? dir : s;
         }
-        close(out, start, kLastRow, dir);
+        close(q, c, start, kLastRow, dir);
     }
 
-    static bool close(ColumnPieces& out, int first, int last, int dir) {
-        if (out.count < 0) return false;
-        if (out.count == kMaxPieces) {
-            out.count = -1;
-            return false;
-        }
-        out.piece[out.count++] = {std::int16_t(first), std::int16_t(last),
-                                  std::int8_t(dir == 2 ? 1 : dir)};
-        return true;
+    void close(Along q, int c, int first, int last, int dir) {
+        double lo = INFINITY, hi = -INFINITY;
+        for (int i = first; i <= last; ++i)
+            for (int j = c; j <= c + 1; ++j) {
+                lo = std::fmin(lo, nodeValue<F>(q, i, j));
+                hi = std::fmax(hi, nodeValue<F>(q, i, j));
+            }
+        if (count_ < kPieceCapacity)
+            pieces_[count_] = {std::int16_t(first), std::int16_t(last), std::int8_t(dir == 2 ? 1 : dir),
+                               floatAtOrBelow(lo), floatAtOrAbove(hi)};
+        ++count_;
     }
 
-    ColumnPieces pieces_[kQuantities][kCells];
+    struct Range {
+        int first, last;
+    };
+
+    Piece pieces_[kPieceCapacity];  // every column pair's pieces, in row order
+    int count_ = 0;
+    Range span_[kQuantities][kCells];
+    bool indexed_[kQuantities][kCells];
 };
 
 template <class F>
@@ -186,24 +227,25 @@ inline void crossingInPiece(const Line<F>& line, const Piece& piece, double y, R
 }
 
 // Every crossing of y along the bilinear line of constant x, in rising p;
-// complete false where the index could not hold the column.
+// complete false where there are more than kMaxRoots.
 template <class F>
 Roots bilinearRoots(Along q, double x, double y) {
     Roots out;
     const Line<F> line(q, x);
-    const ColumnPieces& pieces = columnIndex<F>().of(q, line.c);
-    if (pieces.count < 0 || !std::isfinite(y) || !std::isfinite(line.fx)) {
+    const ColumnIndex<F>& index = columnIndex<F>();
+    if (!std::isfinite(y) || !std::isfinite(line.fx) || !index.indexed(q, line.c)) {
         out.complete = false;
         return out;
     }
-    for (int k = 0; k < pieces.count; ++k) {
-        const Piece& piece = pieces.piece[k];
-        if (piece.direction != 0) {
-            crossingInPiece(line, piece, y, out);
+    const typename ColumnIndex<F>::Span pieces = index.of(q, line.c);
+    for (const Piece* piece = pieces.begin; piece != pieces.end; ++piece) {
+        if (!(piece->lo <= y && y <= piece->hi)) continue;
+        if (piece->direction != 0) {
+            crossingInPiece(line, *piece, y, out);
             continue;
         }
-        double vi = line.at(piece.first);
-        for (int i = piece.first; i < piece.last; ++i) {
+        double vi = line.at(piece->first);
+        for (int i = piece->first; i < piece->last; ++i) {
             const double vj = line.at(i + 1);
             crossingInCell(line, y, i, vi, vj, out);
             vi = vj;
