@@ -197,10 +197,21 @@ struct Roots {
 };
 
 // The crossing of y in the cell of rows i, i + 1 (values vi, vj there), if any.
+// y between a and b, or beyond one of them by no more than a rounding (the
+// target read at a node lands there within one).
+inline constexpr double kNodeRounding = 1e-12;  // relative
+
+inline bool between(double y, double a, double b) {
+    const double lo = std::fmin(a, b), hi = std::fmax(a, b);
+    const double slack = kNodeRounding * std::fmax(std::fabs(lo), std::fabs(hi));
+    return lo - slack <= y && y <= hi + slack;
+}
+
 template <class F>
 inline void crossingInCell(const Line<F>& line, double y, int i, double vi, double vj, Roots& out) {
-    if (!((vi <= y && y <= vj) || (vj <= y && y <= vi)) || vi == vj) return;
-    const double fp = (y - vi) / (vj - vi);
+    if (!between(y, vi, vj) || vi == vj) return;
+    // Within the cell: the rounding of y must not carry it past the rows.
+    const double fp = limit((y - vi) / (vj - vi), 0.0, 1.0);
     const double p0 = Line<F>::pressure(i), p1 = Line<F>::pressure(i + 1);
     out.add({p0 + fp * (p1 - p0), i, (vj - vi) / (p1 - p0)});
 }
@@ -211,7 +222,7 @@ inline void crossingInPiece(const Line<F>& line, const Piece& piece, double y, R
     int lo = piece.first, hi = piece.last;
     double vlo = line.at(lo), vhi = line.at(hi);
     const bool rising = piece.direction > 0;
-    if (rising ? !(vlo <= y && y <= vhi) : !(vhi <= y && y <= vlo)) return;
+    if (!between(y, vlo, vhi)) return;
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         const double vm = line.at(mid);
@@ -256,6 +267,7 @@ Roots bilinearRoots(Along q, double x, double y) {
 
 inline constexpr int kBicubicPasses = 8;
 inline constexpr double kBicubicStep = 1e-10;  // relative in p: the root has settled
+inline constexpr double kEdgeRounding = 1e-9;   // relative in p
 
 template <class F>
 double bicubicValue(Along q, double p, double x) {
@@ -293,14 +305,47 @@ double bicubicRoot(Along q, double x, double y, const Root& start) {
 // The crossings on the surface of the mode, inside the table's pressure
 // range, in rising p; in bicubic mode the refined bilinear ones (those that
 // do not settle are left out, and the set is then not complete).
+// Where the bicubic value at the first or the last row lies just beyond the
+// bilinear one, a target between them has its bicubic root at that row
+// and no bilinear one: the row itself is a start.
+inline constexpr double kEndRowReach = 1e-6;  // relative
+
+template <class F>
+void addEndRowStarts(Along q, double x, double y, Roots& r) {
+    const Line<F> line(q, x);
+    constexpr int kLast = F::NPGEN - 1;
+    for (const int row : {0, kLast}) {
+        const int cell = row == 0 ? 0 : kLast - 1;
+        const double v = line.at(row);
+        const bool held = r.count > 0 && r.root[row == 0 ? 0 : r.count - 1].row == cell;
+        if (held || !(std::fabs(y - v) <= kEndRowReach * std::fabs(y))) continue;
+        const double slope = (line.at(cell + 1) - line.at(cell)) /
+                             (Line<F>::pressure(cell + 1) - Line<F>::pressure(cell));
+        const Root start{Line<F>::pressure(row), cell, slope};
+        if (row == 0) {
+            Roots shifted;
+            shifted.add(start);
+            for (int i = 0; i < r.count; ++i) shifted.add(r.root[i]);
+            shifted.complete = r.complete;
+            r = shifted;
+        } else {
+            r.add(start);
+        }
+    }
+}
+
 template <class F>
 Roots roots(Along q, double x, double y, bool bilinear) {
     Roots r = bilinearRoots<F>(q, x, y);
     if (bilinear) return r;
+    if (r.complete) addEndRowStarts<F>(q, x, y, r);
     Roots out;
     out.complete = r.complete;
     for (int i = 0; i < r.count; ++i) {
-        const double p = bicubicRoot<F>(q, x, y, r.root[i]);
+        double p = bicubicRoot<F>(q, x, y, r.root[i]);
+        // A root on the first or last row, carried past it by a rounding.
+        if (std::fabs(p - F::PLGEN) <= kEdgeRounding * F::PLGEN) p = F::PLGEN;
+        if (std::fabs(p - F::PUGEN) <= kEdgeRounding * F::PUGEN) p = F::PUGEN;
         if (std::isfinite(p) && p >= F::PLGEN && p <= F::PUGEN)
             out.add({p, r.root[i].row, r.root[i].slope});
         else

@@ -17,6 +17,7 @@
 
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
+#include <r717/special_values.hpp>
 
 #include "grid/range_checks.hpp"
 #include "solvers/libm.hpp"
@@ -599,6 +600,15 @@ constexpr bool answersZeroSuperheat(PairQuantities q, double a, double b, int st
     const bool zeroA = q.a == Quantity::dTsh && std::fabs(a) <= kZeroSuperheat;
     const bool zeroB = q.b == Quantity::dTsh && std::fabs(b) <= kZeroSuperheat;
     return (zeroA || zeroB) && isSeveralSolutionsCode(stageErr);
+}
+
+// A superheat and a quality of opposite sign (a positive superheat with a
+// subcooled quality, zero superheat off the band, ...) belong to no state:
+// the stage's no-solution answer stands, and no search should replace it
+// with a state that merely meets the superheat within its tolerance.
+constexpr bool answersBySign(const pxProperties& state, int stageErr) {
+    return state.p == special_values::kSignMismatch &&
+           stageErr == ErrorFlagNum::NonConvergence::noSolution;
 }
 
 // The superheat is 0 all across the two-phase band: a two-phase state found

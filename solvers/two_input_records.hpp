@@ -345,7 +345,7 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
         else
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
     };
-    if (robust::answersZeroSuperheat(Q, a, b, stageErr)) return;
+    if (robust::answersZeroSuperheat(Q, a, b, stageErr) || robust::answersBySign(state, stageErr)) return;
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
     err = stageErr;
     robust::mend<F>(Q, a, b, state, err, r.bilinear);
