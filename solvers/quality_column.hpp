@@ -268,6 +268,7 @@ Roots bilinearRoots(Along q, double x, double y) {
 inline constexpr int kBicubicPasses = 8;
 inline constexpr double kBicubicStep = 1e-10;  // relative in p: the root has settled
 inline constexpr double kEdgeRounding = 1e-9;   // relative in p
+inline constexpr double kWindowSlack = 1e-6;    // relative in p, beyond the window's rows
 
 template <class F>
 double bicubicValue(Along q, double p, double x) {
@@ -286,12 +287,18 @@ double bicubicValue(Along q, double p, double x) {
 // slope; NaN when they do not settle.
 template <class F>
 double bicubicRoot(Along q, double x, double y, const Root& start) {
+    // The bicubic root lies next to the bilinear one: within the cells
+    // beside its own, so that two neighbouring roots stay two.
+    constexpr int kLastRow = F::NPGEN - 1;
+    const double lo = (1 - kWindowSlack) * Line<F>::pressure(start.row > 0 ? start.row - 1 : 0);
+    const double hi =
+        (1 + kWindowSlack) * Line<F>::pressure(start.row + 2 < kLastRow ? start.row + 2 : kLastRow);
     double p = start.p, slope = start.slope;
     double f = bicubicValue<F>(q, p, x) - y;
     for (int pass = 0; pass < kBicubicPasses; ++pass) {
         if (f == 0.0) return p;
         const double pn = p - f / slope;
-        if (!(pn > 0.0)) return NAN;
+        if (!(pn > lo && pn < hi)) return NAN;
         if (std::fabs(pn - p) <= kBicubicStep * p) return pn;
         const double fn = bicubicValue<F>(q, pn, x) - y;
         const double secant = (fn - f) / (pn - p);
