@@ -24,6 +24,7 @@ inline constexpr int kQuantities = 5;
 
 inline constexpr int kMaxRoots = 8;
 inline constexpr double kSameRoot = 1e-12;  // relative in p
+inline constexpr double kSameBicubicRoot = 1e-9;  // relative in p, the refinement's reach
 // Rows where the two columns move apart are kept in chunks of at most this
 // many cells, each with the range of its values, so that a target outside
 // that range skips the chunk.
@@ -188,11 +189,30 @@ struct Roots {
     void add(const Root& r) {
         // A node shared by two cells.
         if (count > 0 && std::fabs(root[count - 1].p - r.p) <= kSameRoot * r.p) return;
+        push(r);
+    }
+
+    void push(const Root& r) {
         if (count == kMaxRoots) {
             complete = false;
             return;
         }
         root[count++] = r;
+    }
+
+    // In order of p, once: a bicubic root that two starts reach is one.
+    void insert(const Root& r) {
+        int at = count;
+        while (at > 0 && root[at - 1].p > r.p) --at;
+        const auto same = [&](int i) { return std::fabs(root[i].p - r.p) <= kSameBicubicRoot * r.p; };
+        if ((at > 0 && same(at - 1)) || (at < count && same(at))) return;
+        if (count == kMaxRoots) {
+            complete = false;
+            return;
+        }
+        for (int i = count; i > at; --i) root[i] = root[i - 1];
+        root[at] = r;
+        ++count;
     }
 };
 
@@ -208,7 +228,7 @@ inline bool between(double y, double a, double b) {
 }
 
 template <class F>
-inline void crossingInCell(const Line<F>& line, double y, int i, double vi, double vj, Roots& out) {
+inline void crossingInCell(double y, int i, double vi, double vj, Roots& out) {
     if (!between(y, vi, vj) || vi == vj) return;
     // Within the cell: the rounding of y must not carry it past the rows.
     const double fp = limit((y - vi) / (vj - vi), 0.0, 1.0);
@@ -234,7 +254,7 @@ inline void crossingInPiece(const Line<F>& line, const Piece& piece, double y, R
             vhi = vm;
         }
     }
-    crossingInCell(line, y, lo, vlo, vhi, out);
+    crossingInCell<F>(y, lo, vlo, vhi, out);
 }
 
 // Every crossing of y along the bilinear line of constant x, in rising p;
@@ -258,7 +278,7 @@ Roots bilinearRoots(Along q, double x, double y) {
         double vi = line.at(piece->first);
         for (int i = piece->first; i < piece->last; ++i) {
             const double vj = line.at(i + 1);
-            crossingInCell(line, y, i, vi, vj, out);
+            crossingInCell<F>(y, i, vi, vj, out);
             vi = vj;
         }
     }
@@ -283,35 +303,81 @@ double bicubicValue(Along q, double p, double x) {
     return NAN;
 }
 
-// The bicubic root next to a bilinear one: secant steps from it with its
-// slope; NaN when they do not settle.
+// The bicubic root in the cell of rows r, r + 1 where the value there
+// crosses y in the direction `rising`: regula falsi with the Illinois
+// halving; NaN where the cell does not hold such a crossing or the passes
+// run out.
+inline constexpr int kBracketPasses = 60;
+
+template <class F>
+double bicubicRootInCell(Along q, double x, double y, int r, bool rising, double fa, double fb) {
+    double a = Line<F>::pressure(r), b = Line<F>::pressure(r + 1);
+    if (!(fa * fb <= 0.0) || (fb > fa) != rising) return NAN;
+    if (fa == 0.0) return a;
+    if (fb == 0.0) return b;
+    for (int pass = 0; pass < kBracketPasses; ++pass) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        const double fc = bicubicValue<F>(q, c, x) - y;
+        if (fc == 0.0 || std::fabs(c - b) <= kBicubicStep * c) return c;
+        if (fc * fb < 0.0) {
+            a = b;
+            fa = fb;
+        } else {
+            fa *= 0.5;
+        }
+        b = c;
+        fb = fc;
+    }
+    return NAN;
+}
+
+// The bicubic surface between columns departs from the bilinear one by a
+// few hundredths of a kelvin (or the like), which along a line where the
+// value hardly changes moves the root by several rows.
+inline constexpr int kSecantRows = 4;  // the secant's reach, rows either side
+inline constexpr int kWalkRows = 12;   // the bracket search's reach
+// The slope a start at a turning row carries (see addTurningStarts): only
+// its sign counts, and no crossing of the tables has this slope per Pa.
+inline constexpr double kTurningStart = 1e300;
+
+// The bicubic root next to a bilinear one, crossing y the same way: secant
+// steps from it with its slope within kSecantRows of its cell, else the
+// nearest cell within kWalkRows whose bicubic values cross y that way.
 template <class F>
 double bicubicRoot(Along q, double x, double y, const Root& start) {
-    // The bicubic root lies next to the bilinear one: within the cells
-    // beside its own, so that two neighbouring roots stay two.
     constexpr int kLastRow = F::NPGEN - 1;
-    const double lo = (1 - kWindowSlack) * Line<F>::pressure(start.row > 0 ? start.row - 1 : 0);
-    const double hi =
-        (1 + kWindowSlack) * Line<F>::pressure(start.row + 2 < kLastRow ? start.row + 2 : kLastRow);
+    const auto rowPressure = [](int r) { return Line<F>::pressure(r < 0 ? 0 : (r > kLastRow ? kLastRow : r)); };
+    const bool rising = start.slope > 0.0;
+    const double lo = (1 - kWindowSlack) * rowPressure(start.row - kSecantRows);
+    const double hi = (1 + kWindowSlack) * rowPressure(start.row + 1 + kSecantRows);
     double p = start.p, slope = start.slope;
     double f = bicubicValue<F>(q, p, x) - y;
-    for (int pass = 0; pass < kBicubicPasses; ++pass) {
+    // A turning start has no slope to follow: it brackets at once.
+    const int secantPasses = std::fabs(slope) == kTurningStart ? 0 : kBicubicPasses;
+    for (int pass = 0; pass < secantPasses; ++pass) {
         if (f == 0.0) return p;
         const double pn = p - f / slope;
-        if (!(pn > lo && pn < hi)) return NAN;
-        if (std::fabs(pn - p) <= kBicubicStep * p) return pn;
+        if (!(pn > lo && pn < hi)) break;
+        if (std::fabs(pn - p) <= kBicubicStep * p) {
+            if ((slope > 0.0) == rising) return pn;
+            break;
+        }
         const double fn = bicubicValue<F>(q, pn, x) - y;
         const double secant = (fn - f) / (pn - p);
         if (std::isfinite(secant) && secant != 0.0) slope = secant;
         p = pn;
         f = fn;
     }
+    const auto at = [&](int r) { return bicubicValue<F>(q, Line<F>::pressure(r), x) - y; };
+    for (int d = 0; d <= kWalkRows; ++d)
+        for (const int r : {start.row + d, start.row - d}) {
+            if (r < 0 || r + 1 > kLastRow || (d == 0 && r != start.row)) continue;
+            const double root = bicubicRootInCell<F>(q, x, y, r, rising, at(r), at(r + 1));
+            if (!std::isnan(root)) return root;
+        }
     return NAN;
 }
 
-// The crossings on the surface of the mode, inside the table's pressure
-// range, in rising p; in bicubic mode the refined bilinear ones (those that
-// do not settle are left out, and the set is then not complete).
 // Where the bicubic value at the first or the last row lies just beyond the
 // bilinear one, a target between them has its bicubic root at that row
 // and no bilinear one: the row itself is a start.
@@ -341,20 +407,48 @@ void addEndRowStarts(Along q, double x, double y, Roots& r) {
     }
 }
 
+// Where the bilinear line turns (a rising piece meets a falling one) just
+// short of y, the bicubic one may reach y there and cross it twice: the
+// turning row starts a rising and a falling search, unless a bilinear
+// crossing lies that close already.
+inline constexpr double kTurnReach = 1e-4;  // relative
+
+template <class F>
+void addTurningStarts(Along q, double x, double y, Roots& r) {
+    const Line<F> line(q, x);
+    const typename ColumnIndex<F>::Span pieces = columnIndex<F>().of(q, line.c);
+    for (const Piece* piece = pieces.begin; piece + 1 < pieces.end; ++piece) {
+        if (piece->direction != 0 && piece->direction == piece[1].direction) continue;
+        const int row = piece->last;
+        if (row < 1 || row + 1 > F::NPGEN - 1) continue;
+        const double v = line.at(row);
+        if (!(std::fabs(v - y) <= kTurnReach * std::fabs(y))) continue;
+        bool near = false;
+        for (int i = 0; i < r.count; ++i) near = near || std::abs(r.root[i].row - row) <= kWalkRows;
+        if (near) continue;
+        const double p = Line<F>::pressure(row);
+        r.push({p, row - 1, kTurningStart});
+        r.push({p, row, -kTurningStart});
+    }
+}
+
 template <class F>
 Roots roots(Along q, double x, double y, bool bilinear) {
     Roots r = bilinearRoots<F>(q, x, y);
     if (bilinear) return r;
     if (r.complete) addEndRowStarts<F>(q, x, y, r);
+    if (r.complete) addTurningStarts<F>(q, x, y, r);
     Roots out;
     out.complete = r.complete;
     for (int i = 0; i < r.count; ++i) {
+        const bool turning = std::fabs(r.root[i].slope) == kTurningStart;
         double p = bicubicRoot<F>(q, x, y, r.root[i]);
+        if (turning && std::isnan(p)) continue;  // the bicubic line turns short of y too
         // A root on the first or last row, carried past it by a rounding.
         if (std::fabs(p - F::PLGEN) <= kEdgeRounding * F::PLGEN) p = F::PLGEN;
         if (std::fabs(p - F::PUGEN) <= kEdgeRounding * F::PUGEN) p = F::PUGEN;
         if (std::isfinite(p) && p >= F::PLGEN && p <= F::PUGEN)
-            out.add({p, r.root[i].row, r.root[i].slope});
+            out.insert({p, r.root[i].row, r.root[i].slope});
         else
             out.complete = false;
     }

@@ -33,6 +33,8 @@ inline constexpr double kPseudoTestQuality = -0.002;
 // Bicubic refinement: secant steps on the band temperature.
 inline constexpr int kBicubicPasses = 8;
 inline constexpr double kBicubicTolerance = 1e-9;  // K
+inline constexpr double kEndRounding = 1e-12;       // relative
+inline constexpr double kTopRounding = 1e-9;        // K, far above a record's rounding
 
 // The saturation line's ends and the fast path's upper limit in one mode.
 struct LineEnds {
@@ -41,6 +43,7 @@ struct LineEnds {
     double bubbleTopTs;    // Ts_px(PSEUDO, 0)
     double bubbleBottomT;  // T_px(PLGEN, 0): the lowest saturation temperature
     double fastLimit;      // band temperatures below this are answered directly
+    double topT, topTs;    // dewTopT, dewTopTs, or the top row's node if higher
 };
 
 template <class F>
@@ -76,6 +79,12 @@ public:
             e.dewTopTs = grid::genValue<F>(genIndex::Ts, F::PSEUDO, kDewQuality, bilinear);
             e.bubbleTopTs = grid::genValue<F>(genIndex::Ts, F::PSEUDO, kBubbleQuality, bilinear);
             e.bubbleBottomT = grid::genValue<F>(genIndex::T, F::PLGEN, kBubbleQuality, bilinear);
+            // The top also holds the saturation temperature that the
+            // records report at and above PSEUDO: the top row's node, which
+            // the bicubic surface at PSEUDO may fall short of and a bicubic
+            // record above it exceed, each by a rounding.
+            e.topT = std::fmax(e.dewTopT, T_[kTopRow] + kTopRounding);
+            e.topTs = std::fmax(e.dewTopTs, T_[kTopRow] + kTopRounding);
             e.fastLimit = usable_ ? grid::genValue<F>(genIndex::T, F::PSEUDO, kPseudoTestQuality, bilinear)
                                   : -std::numeric_limits<double>::infinity();
         }
@@ -87,8 +96,13 @@ public:
     // The row r (0 .. kTopRow - 1) with T_[r] <= T <= T_[r + 1], or -1 for a
     // temperature outside the line (or not a number).
     int rowOf(double T) const {
-        const double b = (T - tLow_) * binsPerKelvin_;
-        if (!(b >= 0.0 && b <= kBins) || !(T <= T_[kTopRow])) return -1;
+        // An end of the line read on the bicubic surface may lie beyond the
+        // node by a rounding.
+        const double slack = kEndRounding * kBins;
+        double b = (T - tLow_) * binsPerKelvin_;
+        if (!(b >= -slack && b <= kBins + slack)) return -1;
+        b = limit(b, 0.0, kBins);
+        if (T > T_[kTopRow]) T = T_[kTopRow];
         int r = binRow_[static_cast<int>(b)];
         while (r < kTopRow - 1 && T_[r + 1] <= T) ++r;
         return r;
@@ -144,6 +158,18 @@ double bicubicPressure(double T, double x, double p0, double slope) {
     return std::fabs(f) <= kBicubicTolerance ? p : kNaN;
 }
 
+// A quality found at the saturation pressure that the rounding between the
+// saturation grid's and the general grid's values carries just past the
+// first or the last column of the table is that column.
+inline constexpr double kColumnRounding = 1e-6;
+
+template <class F>
+double onTableColumns(double x) {
+    if (x > F::XUGEN_EXTEND && x - F::XUGEN_EXTEND <= kColumnRounding) return F::XUGEN_EXTEND;
+    if (x < F::XLGEN_EXTEND && F::XLGEN_EXTEND - x <= kColumnRounding) return F::XLGEN_EXTEND;
+    return x;
+}
+
 // The pressure below PSEUDO at which the band temperature at x (0 <= x <= 1)
 // is T, on the surface of the mode; NaN where T is not on the line.
 template <class F>
@@ -153,7 +179,9 @@ double bandPressure(double T, double x, bool bilinear) {
     if (r < 0) return kNaN;
     const double p = line.pressureInRow(T, r);
     if (bilinear) return p;
-    return bicubicPressure<F>(T, limit(x, kBubbleQuality, kDewQuality), p, line.slopeInRow(r));
+    const double pc = bicubicPressure<F>(T, limit(x, kBubbleQuality, kDewQuality), p, line.slopeInRow(r));
+    // An end of the line, carried past its row by a rounding.
+    return std::fabs(pc - F::PLGEN) <= kEndRounding * F::PLGEN ? F::PLGEN : pc;
 }
 
 // The same where the (T, x) searches would find it, so that their answer

@@ -27,10 +27,7 @@ template <class Fluid, class Quality, class VapourValue>
 void saturationTemperatureState(const InMode<Fluid>& self, double Ts, double y, Quality X,
                                 VapourValue Yv, pxProperties* out, int& err) {
     const saturation::LineEnds& ends = saturation::lineEnds<Fluid>(self.bilinear);
-    // The top of the line is also the saturation temperature that the
-    // records report at and above PSEUDO, which the bicubic surface at PSEUDO
-    // itself may fall short of by a rounding.
-    const double Tv = std::fmax(ends.dewTopTs, saturation::saturationLine<Fluid>().topTs());
+    const double Tv = ends.topTs;
     const double Tl = ends.bubbleTopTs;
     if (Ts > Tv) {
         int scratch = 0;
@@ -55,7 +52,7 @@ void saturationTemperatureState(const InMode<Fluid>& self, double Ts, double y, 
     // saturation pressure of Ts and the quality there.
     const double ps = saturation::searchedBandPressure<Fluid>(Ts, saturation::kDewQuality, self.bilinear);
     if (!std::isnan(ps)) {
-        *out = {ps, X(ps, err)};
+        *out = {ps, saturation::onTableColumns<Fluid>(X(ps, err))};
         settleFailureCode(*out, err);
         return;
     }

@@ -45,7 +45,7 @@ void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
     const double tol = std::fabs(T * search::kTTsRelTol);
     const saturation::LineEnds& ends = saturation::lineEnds<F>(bilinear);
     err = 0;
-    if (Ts > ends.dewTopT) {
+    if (Ts > ends.topT) {
         err = noSolution;
         *out = {F::PSEUDO, 1.0};
         return;
@@ -68,7 +68,7 @@ void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
     // quality is the (p, T) one (x_ph of h_pT gives it back to rounding).
     const bool superheated = T > Ts;
     const double p = this->p_Tx(Ts, superheated ? 1.0 : 0.0);
-    const double x = this->x_pT(p, T);
+    const double x = saturation::onTableColumns<F>(this->x_pT(p, T));
     const bool onItsSide = superheated ? x >= 1.0 : x <= 0.0;
     if (!onItsSide) {
         err = noSolution;

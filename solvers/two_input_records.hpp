@@ -355,13 +355,15 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
 // ---- (Ts, dTsh) ----
 
 // The (T, Ts) record at T = Ts + dTsh. A saturation temperature above the
-// top of the saturation line is replaced by that top and reported with 304
-// whatever the (T, Ts) record says.
+// top of the saturation line (which holds the one the records report at and
+// above PSEUDO) is replaced by that top and reported with 304 whatever the
+// (T, Ts) record says.
 template <class F, class Record>
 void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err) {
-    const double Tv = saturation::lineEnds<F>(r.bilinear).dewTopTs;
+    const saturation::LineEnds& ends = saturation::lineEnds<F>(r.bilinear);
+    const double Tv = ends.dewTopTs;
     err = 0;
-    if (Ts > Tv) {
+    if (Ts > ends.topTs) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
         record<Stage_TTs<F>, robust::pairs::TTs>(r, Tv + dTsh, Tv, out, scratch);
