@@ -244,9 +244,7 @@ void printPerCallTable() {
 
 int main(int argc, char** argv) {
     g_ref = createRefrigerant();
-    (void)marchingStates();
-    (void)randomStates();
-    (void)baselineTable();
+    prepareStates();
     buildWorkloads();
     registerBaseline();
     for (const Workload& w : workloads()) registerLoops(w);

@@ -15,6 +15,7 @@
 
 #include "grid/grid.hpp"
 #include "grid/range_checks.hpp"
+#include "solvers/iteration.hpp"
 
 namespace RefrigerantProperties::column {
 
@@ -315,20 +316,9 @@ double bicubicRootInCell(Along q, double x, double y, int r, bool rising, double
     if (!(fa * fb <= 0.0) || (fb > fa) != rising) return NAN;
     if (fa == 0.0) return a;
     if (fb == 0.0) return b;
-    for (int pass = 0; pass < kBracketPasses; ++pass) {
-        const double c = b - fb * (b - a) / (fb - fa);
-        const double fc = bicubicValue<F>(q, c, x) - y;
-        if (fc == 0.0 || std::fabs(c - b) <= kBicubicStep * c) return c;
-        if (fc * fb < 0.0) {
-            a = b;
-            fa = fb;
-        } else {
-            fa *= 0.5;
-        }
-        b = c;
-        fb = fc;
-    }
-    return NAN;
+    return search::illinois(
+        a, fa, b, fb, kBracketPasses, [&](double c) { return bicubicValue<F>(q, c, x) - y; },
+        [](double c, double fc, double last) { return fc == 0.0 || std::fabs(c - last) <= kBicubicStep * c; });
 }
 
 // The bicubic surface between columns departs from the bilinear one by a
