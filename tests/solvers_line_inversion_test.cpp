@@ -224,15 +224,14 @@ struct Share {
 };
 
 // Where the fast path leaves a state to the searches: (T, x) within 0.05 K
-// of the top of the line (where the test at PSEUDO may apply) and where the
-// bicubic surface has a crossing the bilinear one has not (beside a
-// temperature maximum, or a bicubic refinement leaves the cells beside its
-// bilinear crossing); the target within 0.1 % of the (h, x) and 1e-6 of
-// the (v, x) value at PSEUDO, which those tests answer.
+// of the top of the line (where the test at PSEUDO may apply) and, in
+// bicubic mode, beside a temperature maximum where the bicubic line meets T
+// and the bilinear one turns short of it; the target within 0.1 % of the
+// (h, x) and 1e-6 of the (v, x) value at PSEUDO, which those tests answer.
 constexpr Share kShares[] = {
-    {"Tx", 0.97, 0.95},  {"Tsx", 0.99, 0.99},    {"TTs", 0.99, 0.99}, {"TdTsh", 0.99, 0.99},
+    {"Tx", 0.97, 0.97},  {"Tsx", 0.99, 0.99},    {"TTs", 0.99, 0.99}, {"TdTsh", 0.99, 0.99},
     {"TsdTsh", 0.99, 0.99}, {"Tsh", 0.99, 0.99}, {"Tsv", 0.99, 0.99}, {"Tss", 0.99, 0.99},
-    {"hx", 0.97, 0.97},  {"vx", 0.99, 0.99},     {"sx", 0.99, 0.97},  {"dTshx", 0.99, 0.97},
+    {"hx", 0.97, 0.97},  {"vx", 0.99, 0.99},     {"sx", 0.99, 0.99},  {"dTshx", 0.99, 0.99},
 };
 
 TEST(LineInversion, FastPathAnswersNearlyEveryState) {
