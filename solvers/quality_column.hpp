@@ -4,10 +4,14 @@
 // the nodes the line's values are a blend (1 - fx, fx) of the two columns
 // around x. Each column pair's rows are split once, on first use, into
 // pieces along which both columns move the same way, so that any blend of
-// them is monotone there and one bisection finds its one crossing; the few
-// rows where the two columns move apart are looked through one by one. In
-// bicubic mode each bilinear crossing starts secant steps on the bicubic
-// value at x, which walk into the neighbouring cell where the root lies.
+// them is monotone there and one bisection finds its one crossing, and
+// chunks of rows where the two columns move apart, looked through one by
+// one; each piece keeps the range of its values, so a target outside it
+// skips the piece. In bicubic mode each bilinear crossing starts secant
+// steps on the bicubic value at x, or else a bracket in a nearby cell
+// where the bicubic values cross the same way; the rows where the bilinear
+// line turns just short of the target, and its end rows, start such
+// searches as well.
 #pragma once
 
 #include <cmath>
