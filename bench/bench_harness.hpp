@@ -161,6 +161,13 @@ inline const char* patternName(Pattern pattern) {
     return pattern == Pattern::march ? "march" : "random";
 }
 
+// Builds the state sets and the baseline's table before anything is timed.
+inline void prepareStates() {
+    (void)marchingStates();
+    (void)randomStates();
+    (void)baselineTable();
+}
+
 // ------------------------------------------------------------ timing loops
 
 // One call per iteration, cycling through the pattern's states, so the

@@ -265,6 +265,31 @@ BandNewtonResult newtonAcrossBand(const BandNewton& r, double x0, double target,
 }
 
 // ---------------------------------------------------------------------------
+// Regula falsi with the Illinois halving
+
+// Closes in on the root of f in the bracket of a and b (fa = f(a) and
+// fb = f(b) of opposite signs): each pass takes the chord's root c, and
+// done(c, f(c), b) ends the search there; where c stays on b's side the
+// other end's value is halved. NaN when the passes run out.
+template <class Function, class Done>
+double illinois(double a, double fa, double b, double fb, int passes, Function&& f, Done&& done) {
+    for (int pass = 0; pass < passes; ++pass) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        const double fc = f(c);
+        if (done(c, fc, b)) return c;
+        if (fc * fb < 0.0) {
+            a = b;
+            fa = fb;
+        } else {
+            fa *= 0.5;
+        }
+        b = c;
+        fb = fc;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// ---------------------------------------------------------------------------
 // Acceptance tests
 
 // A search that runs below zero pressure can still meet its target on the

@@ -10,6 +10,7 @@
 
 #include "properties/px_common.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/fixed_quality_roots.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 
@@ -93,6 +94,9 @@ struct SuperheatStage {
 };
 
 template <class F>
+inline constexpr double kDTshxStart = F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
+
+template <class F>
 double superheatAt(const InMode<F>& r, double p, double x) {
     return r.T_px(p, x) - r.Ts_px(p, x);
 }
@@ -107,8 +111,7 @@ SuperheatStage dTshxSearch(const InMode<F>& r, double dTsh, double x) {
             return {kSeveralSolutions, multipleSolution_MulPhase, false};
         return {kSignMismatch, noSolution, false};
     }
-    constexpr double start = F::PUGEN > F::PSEUDO ? F::PSEUDO - F::DELTAP : F::PUGEN - F::DELTAP;
-    const double p = newtonPressure(atQuality(start, F::DELTAP, kDTshxPasses), dTsh,
+    const double p = newtonPressure(atQuality(kDTshxStart<F>, F::DELTAP, kDTshxPasses), dTsh,
                                     [&](double q) { return superheatAt(r, q, x); });
     return {p, 0, true};
 }
@@ -186,11 +189,48 @@ EntropyPick sxSearch(const InMode<F>& r, double s, double x, const EntropySearch
     return {hit[0], true, agree};
 }
 
+// ---- The crossings the searches land on ----
+// Where the line of constant x crosses the target inside the table, the
+// crossing that the searches would reach (solvers/fixed_quality_roots.hpp);
+// false where they decide.
+
+// The lower search starts at PLGEN and lands on the lowest crossing.
+template <class F>
+bool hxCrossing(const InMode<F>& r, double h, double x, column::Choice& c) {
+    return column::choose<F>(column::Along::h, x, h, r.bilinear, iterationTol::tolP,
+                             column::Pick::lowest, c);
+}
+
+// The lower search starts just below PSEUDO, the upper one just above.
+template <class F>
+bool vxCrossing(const InMode<F>& r, double v, double x, column::Choice& c) {
+    return column::choose<F>(column::Along::v, x, v, r.bilinear, iterationTol::tolP,
+                             column::Pick::belowThenAbove, c);
+}
+
+// Behind the sign test, one search from just below PSEUDO: the crossing
+// nearest below it, where the superheat is measured from the saturation
+// line, else the lowest above.
+template <class F>
+bool dTshxCrossing(const InMode<F>& r, double dTsh, double x, column::Choice& c) {
+    return dTsh * x > 0.0 && column::choose<F>(column::Along::dTsh, x, dTsh, r.bilinear,
+                                               iterationTol::tolP, column::Pick::belowThenAbove, c);
+}
+
+// The first search starts at PLGEN: the lowest crossing; crossings apart by
+// more than the searches' agreement are several.
+template <class F>
+bool sxCrossing(const InMode<F>& r, double s, double x, column::Choice& c) {
+    return column::choose<F>(column::Along::s, x, s, r.bilinear, kSxAgreeRel, column::Pick::lowest, c);
+}
+
 }  // namespace search
 
 template <class F>
 double InMode<F>::p_hx(double h, double x) const {
     if (search::hxAtPseudo(*this, h, x)) return F::PSEUDO;
+    column::Choice c;
+    if (search::hxCrossing(*this, h, x, c)) return c.p;
     return search::chosenPressure(search::hxSearches(*this, h, x));
 }
 
@@ -198,16 +238,22 @@ template <class F>
 double InMode<F>::p_vx(double v, double x) const {
     // The PSEUDO test overrides the searches, so they need not run.
     if (search::vxAtPseudo(*this, v, x)) return F::PSEUDO;
+    column::Choice c;
+    if (search::vxCrossing(*this, v, x, c)) return c.p;
     return search::chosenPressure(search::vxSearches(*this, v, x, search::kVxPassesValue));
 }
 
 template <class F>
 double InMode<F>::p_dTshx(double dTsh, double x) const {
+    column::Choice c;
+    if (search::dTshxCrossing(*this, dTsh, x, c)) return c.p;
     return search::dTshxSearch(*this, dTsh, x).p;
 }
 
 template <class F>
 double InMode<F>::p_sx(double s, double x) const {
+    column::Choice c;
+    if (search::sxCrossing(*this, s, x, c)) return c.distinct > 1 ? search::kSeveralSolutions : c.p;
     const search::EntropyPick e =
         search::sxSearch(*this, s, x, search::sxSearchesFor<F>(search::kSxLowStepValue, false));
     if (!e.found) return search::kNoSolution;
@@ -228,6 +274,11 @@ pxProperties hx(const InMode<F>& r, double h, double x, int& err) {
         return {F::PSEUDO, x};
     }
     const int several = !(x > 0.0) ? 0 : x < 1.0 ? multipleSolution_2ph : multipleSolution_Vapor;
+    column::Choice c;
+    if (search::hxCrossing(r, h, x, c)) {
+        err = column::severalCode(c, several);
+        return {c.p, x};
+    }
     return {search::chooseWithCodes(search::hxSearches(r, h, x), several, err).p, x};
 }
 
@@ -240,8 +291,13 @@ template <class F>
 pxProperties vx(const InMode<F>& r, double v, double x, int passLimit, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
-    const search::Pick pick = search::chooseWithCodes(search::vxSearches(r, v, x, passLimit),
-                                                      x <= 0.0 ? multipleSolution_Liquid : 0, err);
+    column::Choice c;
+    const bool crossed = search::vxCrossing(r, v, x, c);
+    const search::Pick pick =
+        crossed ? search::Pick{c.p, true}
+                : search::chooseWithCodes(search::vxSearches(r, v, x, passLimit),
+                                          x <= 0.0 ? multipleSolution_Liquid : 0, err);
+    if (crossed && x <= 0.0) err = column::severalCode(c, multipleSolution_Liquid);
     double p = pick.p;
     if (pick.found && x > 0.0 && x <= search::kVxTwoPhaseWarn) err = multipleSolution_2ph;
     if (search::vxAtPseudo(r, v, x)) {
@@ -267,6 +323,8 @@ pxProperties vxSat(const InMode<F>& r, double v, double x, int& err) {
 // search ends away from dTsh or at no positive pressure.
 template <class F>
 pxProperties dTshx(const InMode<F>& r, double dTsh, double x, int& err) {
+    column::Choice c;
+    if (search::dTshxCrossing(r, dTsh, x, c)) return {c.p, x};
     const search::SuperheatStage st = search::dTshxSearch(r, dTsh, x);
     if (st.code != 0) err = st.code;
     if (st.searched &&
@@ -283,6 +341,11 @@ template <class F>
 pxProperties sx(const InMode<F>& r, double s, double x, const search::EntropySearches& rules,
                 int& err) {
     using namespace ErrorFlagNum::NonConvergence;
+    column::Choice c;
+    if (search::sxCrossing(r, s, x, c)) {
+        if (c.distinct > 1) err = multipleSolution_MulPhase;
+        return {c.p, x};
+    }
     const search::EntropyPick e = search::sxSearch(r, s, x, rules);
     if (!e.found) {
         err = maximumIterations;

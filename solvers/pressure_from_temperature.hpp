@@ -9,7 +9,9 @@
 
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
+#include "solvers/fixed_quality_roots.hpp"
 #include "solvers/iteration.hpp"
+#include "solvers/saturation_pressure.hpp"
 
 namespace RefrigerantProperties {
 namespace search {
@@ -50,11 +52,35 @@ constexpr PressureSearch txUpperSearch() {
             .restartStep = -F::DELTAP};
 }
 
+// The test at PSEUDO compares x with x_pT(PSEUDO, T), which is costly where
+// T lies far from the PSEUDO isobar. It can only pass where x_pT(PSEUDO, T)
+// lies within [lo, hi] (a little wider than the test's own reach); T never
+// falls as x rises along that isobar, so then T lies between the isobar's
+// temperatures at lo and hi (with a margin for the bicubic surface).
+inline constexpr double kPseudoTestWidening = 1.1;
+inline constexpr double kPseudoIsobarMargin = 0.05;  // K
+
+template <class F>
+bool nearPseudoIsobar(const InMode<F>& r, double T, double x, double reach) {
+    const double d = kPseudoTestWidening * reach;
+    const double tlo = r.T_px(F::PSEUDO, x - d), thi = r.T_px(F::PSEUDO, x + d);
+    return T >= std::fmin(tlo, thi) - kPseudoIsobarMargin && T <= std::fmax(tlo, thi) + kPseudoIsobarMargin;
+}
+
 // A saturation temperature below the lowest one of the grid by more than the
 // searches' acceptance, or one that is not a number: no pressure has it.
 template <class F>
 bool belowSaturationRange(const InMode<F>& r, double Ts) {
     return !(Ts >= r.T_px(F::PLGEN, 0.0) - kTxTemperatureAccept);
+}
+
+// Off the band: the crossing of T along x that the lower search lands on
+// (the nearest below its start), else the upper one's above PSEUDO.
+template <class F>
+bool txCrossing(const InMode<F>& r, double T, double x, column::Choice& c) {
+    const bool singlePhase = x < 0.0 || x > 1.0;
+    return singlePhase && column::choose<F>(column::Along::T, x, T, r.bilinear, iterationTol::tolP,
+                                            column::Pick::belowThenAbove, c);
 }
 
 // Both searches, each limited to the grid's pressure range and accepted by
@@ -69,11 +95,19 @@ Candidates txSearches(const InMode<F>& r, double T, double x) {
 
 }  // namespace search
 
+// In the two-phase band, below the reach of the test at PSEUDO, the lower
+// search's root is the saturation pressure of T, read off the line.
 template <class F>
 double InMode<F>::p_Tx(double T, double x) const {
+    const double band = saturation::searchedBandPressure<F>(T, x, bilinear);
+    if (!std::isnan(band)) return band;
     // The PSEUDO test decides alone, so it runs before the searches.
-    const double xref = this->x_pT(F::PSEUDO, T);
-    if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    if (search::nearPseudoIsobar(*this, T, x, search::kTxPseudoQuality)) {
+        const double xref = this->x_pT(F::PSEUDO, T);
+        if (std::fabs(x - xref) < search::kTxPseudoQuality) return F::PSEUDO;
+    }
+    column::Choice c;
+    if (search::txCrossing(*this, T, x, c)) return c.p;
     return search::firstAccepted(search::txSearches(*this, T, x)).p;
 }
 
@@ -93,13 +127,22 @@ template <class F>
 pxProperties Tx(const InMode<F>& r, double T, double x, int& err) {
     using namespace ErrorFlagNum::NonConvergence;
     err = 0;
-    const double xref = r.x_pT(F::PSEUDO, T);
-    if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
-        err = multipleSolution_Sup;
-        return {F::PSEUDO, x};
+    const double band = saturation::searchedBandPressure<F>(T, x, r.bilinear);
+    if (!std::isnan(band)) return {band, x};
+    if (search::nearPseudoIsobar(r, T, x, std::fabs(x) * search::kTxPseudoQuality)) {
+        const double xref = r.x_pT(F::PSEUDO, T);
+        if (std::fabs(x - xref) < std::fabs(xref * search::kTxPseudoQuality)) {
+            err = multipleSolution_Sup;
+            return {F::PSEUDO, x};
+        }
     }
     const bool singlePhase = x < 0.0 || x > 1.0;
     const int several = !singlePhase ? 0 : x < 0.0 ? multipleSolution_Liquid : multipleSolution_Vapor;
+    column::Choice c;
+    if (search::txCrossing(r, T, x, c)) {
+        err = column::severalCode(c, several);
+        return {c.p, x};
+    }
     return {search::chooseWithCodes(search::txSearches(r, T, x), several, err).p, x};
 }
 

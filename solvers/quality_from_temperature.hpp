@@ -285,20 +285,11 @@ double bicubicRootBesideLine(grid::IsobarWeights<F>& isobar, double T, double Tl
     double b = BilinearIsobar<F>::nodeX(liquid ? line - 1 : line + 1);
     double fb = isobar.value(genIndex::T, b) - T;
     if (!(fa * fb < 0.0)) return std::numeric_limits<double>::quiet_NaN();
-    for (int pass = 0; pass < kPasses; ++pass) {
-        const double c = b - fb * (b - a) / (fb - fa);
-        const double fc = isobar.value(genIndex::T, c) - T;
-        if (std::fabs(fc) < iterationTol::tolT && std::fabs(c - b) <= iterationTol::tolX) return c;
-        if (fc * fb < 0.0) {
-            a = b;
-            fa = fb;
-        } else {
-            fa *= 0.5;
-        }
-        b = c;
-        fb = fc;
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    return illinois(
+        a, fa, b, fb, kPasses, [&](double c) { return isobar.value(genIndex::T, c) - T; },
+        [](double c, double fc, double b) {
+            return std::fabs(fc) < iterationTol::tolT && std::fabs(c - b) <= iterationTol::tolX;
+        });
 }
 
 // x_pT in bicubic mode on the isobar of p (see InMode::x_pT).

@@ -17,11 +17,13 @@
 
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
+#include <r717/special_values.hpp>
 
 #include "grid/range_checks.hpp"
 #include "solvers/libm.hpp"
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
+#include "solvers/saturation_pressure.hpp"
 
 namespace RefrigerantProperties::robust {
 
@@ -103,10 +105,13 @@ inline constexpr double kBandMiddle = 0.5;
 inline constexpr int kSaturationPasses = 60;
 inline constexpr double kSaturationTolerance = 1e-9;  // K
 
-// The pressure below PSEUDO whose saturation temperature is T, by Newton's
-// method in ln p kept inside a shrinking bracket; NaN where there is none.
+// The pressure below PSEUDO whose saturation temperature is T: read off the
+// saturation line, or else by Newton's method in ln p kept inside a
+// shrinking bracket; NaN where there is none.
 template <class F>
 double saturationPressure(double T, bool bilinear) {
+    const double line = saturation::bandPressure<F>(T, kBandMiddle, bilinear);
+    if (!std::isnan(line)) return line;
     double lo = std::log(F::PLGEN), hi = std::log(F::PSEUDO);
     const auto ts = [&](double u) { return sensitivityOf<F>(Quantity::Ts, libm::exp(u), kBandMiddle, bilinear); };
     const double tLo = ts(lo).value, tHi = ts(hi).value;
@@ -595,6 +600,15 @@ constexpr bool answersZeroSuperheat(PairQuantities q, double a, double b, int st
     const bool zeroA = q.a == Quantity::dTsh && std::fabs(a) <= kZeroSuperheat;
     const bool zeroB = q.b == Quantity::dTsh && std::fabs(b) <= kZeroSuperheat;
     return (zeroA || zeroB) && isSeveralSolutionsCode(stageErr);
+}
+
+// A superheat and a quality of opposite sign (a positive superheat with a
+// subcooled quality, zero superheat off the band, ...) belong to no state:
+// the stage's no-solution answer stands, and no search should replace it
+// with a state that merely meets the superheat within its tolerance.
+constexpr bool answersBySign(const pxProperties& state, int stageErr) {
+    return state.p == special_values::kSignMismatch &&
+           stageErr == ErrorFlagNum::NonConvergence::noSolution;
 }
 
 // The superheat is 0 all across the two-phase band: a two-phase state found

@@ -11,6 +11,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/pressure_from_temperature.hpp"
+#include "solvers/saturation_pressure.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -25,8 +26,9 @@ inline constexpr double kFixedPointStartTrial = 1.0;  // fails the first test
 template <class Fluid, class Quality, class VapourValue>
 void saturationTemperatureState(const InMode<Fluid>& self, double Ts, double y, Quality X,
                                 VapourValue Yv, pxProperties* out, int& err) {
-    const double Tv = self.Ts_px(Fluid::PSEUDO, 1.0);
-    const double Tl = self.Ts_px(Fluid::PSEUDO, 0.0);
+    const saturation::LineEnds& ends = saturation::lineEnds<Fluid>(self.bilinear);
+    const double Tv = ends.topTs;
+    const double Tl = ends.bubbleTopTs;
     if (Ts > Tv) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
@@ -41,9 +43,17 @@ void saturationTemperatureState(const InMode<Fluid>& self, double Ts, double y, 
     // Below the saturation range (or not a number) no pressure has this
     // saturation temperature: the iteration would settle at PLGEN and pass
     // that state off as a solution.
-    if (search::belowSaturationRange(self, Ts)) {
+    if (!(Ts >= ends.bubbleBottomT - search::kTxTemperatureAccept)) {
         err = kNoSolutionCode;
         *out = kFailedState;
+        return;
+    }
+    // On the line the fixed point settles in its first pass, at the
+    // saturation pressure of Ts and the quality there.
+    const double ps = saturation::searchedBandPressure<Fluid>(Ts, saturation::kDewQuality, self.bilinear);
+    if (!std::isnan(ps)) {
+        *out = {ps, saturation::onTableColumns<Fluid>(X(ps, err))};
+        settleFailureCode(*out, err);
         return;
     }
     const double pv = self.p_Tx(Ts, 1.0);

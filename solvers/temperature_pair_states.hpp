@@ -8,6 +8,7 @@
 #include "solvers/in_mode.hpp"
 #include "solvers/iteration.hpp"
 #include "solvers/pressure_from_temperature.hpp"
+#include "solvers/saturation_pressure.hpp"
 #include "solvers/state_solver_support.hpp"
 
 namespace RefrigerantProperties {
@@ -42,16 +43,16 @@ template <class F>
 void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
     using namespace ErrorFlagNum::NonConvergence;
     const double tol = std::fabs(T * search::kTTsRelTol);
-    const double Tmax = this->T_px(F::PSEUDO, 1.0);
+    const saturation::LineEnds& ends = saturation::lineEnds<F>(bilinear);
     err = 0;
-    if (Ts > Tmax) {
+    if (Ts > ends.topT) {
         err = noSolution;
         *out = {F::PSEUDO, 1.0};
         return;
     }
     // Below the saturation range no pressure has this saturation
     // temperature; a temperature that is not a number lies on no side.
-    if (search::belowSaturationRange(*this, Ts) || std::isnan(T)) {
+    if (!(Ts >= ends.bubbleBottomT - search::kTxTemperatureAccept) || std::isnan(T)) {
         err = noSolution;
         *out = state_solvers::kFailedState;
         return;
@@ -63,10 +64,11 @@ void InMode<F>::px_TTs(double T, double Ts, pxProperties* out, int& err) const {
         return;
     }
     // Superheated at the dew pressure of Ts, or subcooled at its bubble
-    // pressure; a quality on the other side of the line is no solution.
+    // pressure; a quality on the other side of the line is no solution. The
+    // quality is the (p, T) one (x_ph of h_pT gives it back to rounding).
     const bool superheated = T > Ts;
     const double p = this->p_Tx(Ts, superheated ? 1.0 : 0.0);
-    const double x = this->x_ph(p, this->h_pT(p, T));
+    const double x = saturation::onTableColumns<F>(this->x_pT(p, T));
     const bool onItsSide = superheated ? x >= 1.0 : x <= 0.0;
     if (!onItsSide) {
         err = noSolution;

@@ -23,6 +23,7 @@
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/robust_search.hpp"
+#include "solvers/saturation_pressure.hpp"
 #include "solvers/solver_cores.hpp"
 #include "solvers/state_solver_support.hpp"
 
@@ -129,6 +130,14 @@ template <class F>
 struct Stage_Tsx {
     static pxProperties gen(const M<F>& r, double Ts, double x, int& err) {
         const double xc = x < 0 ? 0.0 : (x > 1 ? 1.0 : x);
+        // On the saturation line the (T, x) record's pressure is read off it
+        // and its code is its evaluation's at (p, xc).
+        const double p = saturation::searchedBandPressure<F>(Ts, xc, r.bilinear);
+        const int code = std::isnan(p) ? -1 : robust::rangeCode<F>(p, xc, r.bilinear);
+        if (robust::claimsState(code)) {
+            err = code;
+            return {p, x};
+        }
         GenRefPropertiesAll tmp{};
         record<Stage_Tx<F>, robust::pairs::Tx>(r, Ts, xc, &tmp, err);
         return {tmp.p, x};
@@ -336,7 +345,7 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
         else
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
     };
-    if (robust::answersZeroSuperheat(Q, a, b, stageErr)) return;
+    if (robust::answersZeroSuperheat(Q, a, b, stageErr) || robust::answersBySign(state, stageErr)) return;
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
     err = stageErr;
     robust::mend<F>(Q, a, b, state, err, r.bilinear);
@@ -346,13 +355,15 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
 // ---- (Ts, dTsh) ----
 
 // The (T, Ts) record at T = Ts + dTsh. A saturation temperature above the
-// top of the saturation line is replaced by that top and reported with 304
-// whatever the (T, Ts) record says.
+// top of the saturation line (which holds the one the records report at and
+// above PSEUDO) is replaced by that top and reported with 304 whatever the
+// (T, Ts) record says.
 template <class F, class Record>
 void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err) {
-    const double Tv = r.Ts_px(F::PSEUDO, 1.0);
+    const saturation::LineEnds& ends = saturation::lineEnds<F>(r.bilinear);
+    const double Tv = ends.dewTopTs;
     err = 0;
-    if (Ts > Tv) {
+    if (Ts > ends.topTs) {
         int scratch = 0;
         err = ErrorFlagNum::outRange::outUpper::Tsout;
         record<Stage_TTs<F>, robust::pairs::TTs>(r, Tv + dTsh, Tv, out, scratch);

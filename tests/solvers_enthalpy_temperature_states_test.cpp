@@ -199,8 +199,9 @@ TEST_F(States, PressureFromTemperatureWithTwoCrossings) {
     int err = 0;
     const pxProperties s = cores::Tx(inSwitchedMode(r), 408.0, 1.28, err);
     EXPECT_EQ(err, 403);
-    EXPECT_EQ(s.p, c.p1);
-    EXPECT_EQ(r.p_Tx(408.0, 1.28), c.p1);
+    // The crossing itself, which the lower search meets within its tolerance.
+    EXPECT_NEAR(s.p, c.p1, 1e-6 * c.p1);
+    EXPECT_EQ(r.p_Tx(408.0, 1.28), s.p);
     // The subcooled side reports 401 for the same situation.
     struct Case {
         double x;
@@ -549,10 +550,10 @@ TEST_F(States, PressureFromEntropyAtQuality) {
         EXPECT_NEAR(r.p_sx(s, c.x), c.p, 1e-3 * c.p);
         int err = -1;
         EXPECT_NEAR(cores::sxGen(inSwitchedMode(r), s, c.x, err).p, c.p, 1e-3 * c.p);
-        // The liquid entropy hardly depends on p: the search above PSEUDO
-        // meets it again far beyond the grid, which counts as a second,
-        // disagreeing pressure; the first in search order is kept.
-        EXPECT_EQ(err, c.x < 0.0 ? 405 : 0);
+        // The liquid entropy hardly depends on p: a search above PSEUDO
+        // meets it again only far beyond the grid, which is no state, so
+        // the line's one crossing comes without a code.
+        EXPECT_EQ(err, 0);
         err = 55;  // the saturation stage keeps the caller's code
         EXPECT_NEAR(cores::sxSat(inSwitchedMode(r), s, c.x, err).p, c.p, 1e-3 * c.p);
         EXPECT_EQ(err, 55);
