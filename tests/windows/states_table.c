@@ -481,8 +481,11 @@ static void sizes(void) {
            (unsigned)sizeof(r717_sat_record));
 }
 
-int main(void) {
+/* With the argument "batches", only the batches: the rows other bindings
+ * compare their own batch calls with. */
+int main(int argc, char** argv) {
     static const bool modes[] = {true, false};
+    const int only_batches = argc > 1 && strcmp(argv[1], "batches") == 0;
     static double inputs[STATES][2];
     static struct state states[STATES];
     const double p = 1.4e6, x = 0.5;
@@ -496,6 +499,14 @@ int main(void) {
     unit_conversions("before-InitialDll2");
 
     for (i = 0; i < STATES; ++i) grid_state(i, &inputs[i][0], &inputs[i][1]);
+    if (only_batches) {
+        InitialDll();
+        Use_bilinear = modes[0];
+        for (i = 0; i < STATES; ++i) states[i] = state_at(inputs[i][0], inputs[i][1]);
+        batches(states);
+        ReleaseDll();
+        return 0;
+    }
     InitialDll();
     InitialDll2();
     for (m = 0; m < COUNT(modes); ++m) {

@@ -1,0 +1,21 @@
+function S = saturation(varargin)
+%R717.SATURATION  Saturated liquid and vapour of ammonia.
+%   S = r717.saturation('T', T) at temperatures T (K);
+%   S = r717.saturation('p', p) at pressures p (Pa). T or p is a real
+%   numeric array of any shape; S is a struct of double arrays of its shape:
+%
+%     p Pa, T K, vsl vsv m3/kg, hsl hsv J/kg, ssl ssv J/(kg K),
+%     Cpsl Cpsv J/(kg K), musl musv Pa s, lambdasl lambdasv W/(m K),
+%     sigma N/m, csl csv m/s (sl saturated liquid, sv saturated vapour),
+%     and the int32 array code (see help r717.state).
+%
+%   Options as for r717.state: 'Interpolation' 'bilinear' | 'bicubic',
+%   'Errors' 'nan' (default) | 'code' | 'error'.
+%
+%   Example:
+%     S = r717.saturation('T', 233.15:10:313.15);
+%     plot(S.T - 273.15, S.p / 1e5)     % bar against degC
+%
+%   See also r717.state, r717.props.
+S = r717mex('saturation', varargin{:});
+end
