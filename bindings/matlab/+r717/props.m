@@ -31,24 +31,23 @@ gen_fields = {'p', 'x', 'T', 'Ts', 'v', 'h', 's', 'Cp', 'mu', 'lambda', 'CpCv', 
 sat_fields = {'vsl', 'vsv', 'hsl', 'hsv', 'ssl', 'ssv', 'Cpsl', 'Cpsv', 'musl', ...
               'musv', 'lambdasl', 'lambdasv', 'sigma', 'csl', 'csv'};
 if any(strcmp(name, gen_fields)) || isfield(derived, name)
-  g = r717mex('state', 'px', p, x, varargin{:});
-  if isfield(derived, name)
-    values = derived.(name)(g);
-  else
-    values = g.(name);
-  end
-  code = g.code;
+  [values, code] = property_of('state', name, gen_fields, derived, p, x, varargin);
 elseif any(strcmp(name, sat_fields)) || isfield(sat_derived, name)
-  s = r717mex('sat', 'px', p, x, varargin{:});
-  if isfield(sat_derived, name)
-    values = sat_derived.(name)(s);
-  else
-    values = s.(name);
-  end
-  code = s.code;
+  [values, code] = property_of('sat', name, sat_fields, sat_derived, p, x, varargin);
 else
   error('r717:badInput', 'r717.props: unknown property ''%s''; names: %s', name, ...
         strjoin([gen_fields(3:end), fieldnames(derived)', sat_fields, ...
                  fieldnames(sat_derived)'], ' '));
 end
+end
+
+% A field of the record the gateway's command gives, or one formed from it.
+function [values, code] = property_of(command, name, fields, formed, p, x, options)
+record = r717mex(command, 'px', p, x, options{:});
+if any(strcmp(name, fields))
+  values = record.(name);
+else
+  values = formed.(name)(record);
+end
+code = record.code;
 end
