@@ -28,7 +28,8 @@ printf('refrigerating effect %.1f kJ/kg, work %.1f kJ/kg, COP %.2f\n', q_evap / 
        q_evap / w);
 
 if usejava('awt') || ~isempty(getenv('DISPLAY'))
-  dome = r717.saturation('T', linspace(200, 400, 200));
+  C = r717.constants();           % the dome up to the tables' top, below the critical point
+  dome = r717.saturation('T', linspace(C.T_sat_min, C.T_sat_max, 200));
   semilogy([dome.hsl fliplr(dome.hsv)] / 1e3, [dome.p fliplr(dome.p)] / 1e5, 'k-');
   hold on;
   h = [s1.h s2.h s3.h s4.h s1.h] / 1e3;  p = [s1.p s2.p s3.p s4.p s1.p] / 1e5;

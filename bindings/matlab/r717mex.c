@@ -4,6 +4,7 @@
  *   S = r717mex('sat', pair, a, b, options...)         saturation records
  *   S = r717mex('saturation', 'T'|'p', value, options...)
  *   names = r717mex('pairs')                           the 27 pair names
+ *   C = r717mex('constants')                           critical point, table range
  *   text = r717mex('message', code)                    a code's meaning
  *
  * a and b are real numeric arrays that broadcast as implicit expansion does;
@@ -351,9 +352,56 @@ static mxArray* records_command(int general, int nrhs, const mxArray* prhs[]) {
     return out;
 }
 
+/* ---- the saturation line the tables hold --------------------------------- */
+
+/* From the lowest pressure of the tables up to PSEUDO, the pressure the
+ * saturation records stop at (above it they repeat its record), and the
+ * saturation temperatures there; below those, down to the triple point. */
+struct saturation_range {
+    double p_low, p_high, T_low, T_high, T_triple;
+};
+
+static struct saturation_range saturation_range_of(int interpolation) {
+    struct saturation_range r;
+    r717_gen_record ends[2];
+    double p[2], x[2] = {0.0, 0.0};
+    int codes[2];
+    InitialDll(); /* the constants come from the published instance */
+    r.p_low = p[0] = pbegin();
+    r.p_high = p[1] = pcPseudo();
+    r.T_triple = Tlow();
+    if (r717_gen_values(R717_PAIR_PX, 2, p, x, ends, codes, interpolation) != 0)
+        mexErrMsgIdAndTxt("r717:internal", "r717: the batch call refused its arguments");
+    r.T_low = ends[0].Ts;
+    r.T_high = ends[1].Ts;
+    return r;
+}
+
+enum {
+    kTsAbove = 304,      /* saturation temperature above range */
+    kPAbove = 302,       /* pressure out of range */
+    kPBelow = -302,      /* pressure below range */
+    kBelowTriple = -305, /* temperature below the triple point */
+};
+
+/* The code of a saturation state outside the tables' saturation line, or 0
+ * (NaN too: the library's own code says it). */
+static int saturation_range_code(int by_T, double value, const struct saturation_range* r) {
+    if (by_T) {
+        if (value > r->T_high) return kTsAbove;
+        if (value < r->T_triple) return kBelowTriple;
+        if (value < r->T_low) return kPBelow;
+    } else {
+        if (value > r->p_high) return kPAbove;
+        if (value < r->p_low) return kPBelow;
+    }
+    return 0;
+}
+
 /* r717mex('saturation', 'T' | 'p', value, options...): p and T of the
- * saturated state, then the saturation record; the code is the record's, or
- * the state's where the record has none. */
+ * saturated state, then the saturation record. The code is a range code
+ * where the state lies off the tables' saturation line, else the record's,
+ * or the state's where the record has none. */
 static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     static const char* const names[2 + SAT_FIELDS] = {
         "p", "T", "vsl", "vsv", "hsl", "hsv", "ssl", "ssv", "Cpsl", "Cpsv", "musl", "musv",
@@ -365,6 +413,7 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     struct states s;
     struct options o;
     struct columns gen, sat;
+    struct saturation_range range;
     double* columns[2 + SAT_FIELDS];
     double* scratch;
     int *codes, *gen_codes;
@@ -392,14 +441,32 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     sat.count = SAT_FIELDS;
     for (f = 0; f < SAT_FIELDS; ++f) sat.field[f] = columns[2 + f];
     evaluate(sat_batch, pair, &s, o.interpolation, &sat, codes);
+    range = saturation_range_of(o.interpolation);
     for (i = 0; i < s.n; ++i) {
+        const int off_line = saturation_range_code(by_T, s.a[i], &range);
         columns[0][i] = gen.field[0][i];
         columns[1][i] = by_T ? s.a[i] : gen.field[2][i];
         if (codes[i] == 0 && gen_codes[i] != kTwoPhase) codes[i] = gen_codes[i];
+        if (off_line != 0) codes[i] = off_line;
     }
     apply_errors(o.errors, s.n, codes, gen.field[0], gen.field[1], columns, COUNT(names));
     mxFree(scratch);
     mxFree(gen_codes);
+    return out;
+}
+
+/* r717mex('constants'): the critical and triple points, the molar mass and
+ * the range of the tables. */
+static mxArray* constants_command(void) {
+    static const char* const names[] = {"pc", "Tc", "Ttriple", "M", "p_min", "p_max",
+                                        "p_sat_max", "T_sat_min", "T_sat_max"};
+    const struct saturation_range r = saturation_range_of(R717_BILINEAR);
+    const double values[COUNT(names)] = {pc(),    Tc(),     r.T_triple, MolarMass(), r.p_low,
+                                         pend(),  r.p_high, r.T_low,    r.T_high};
+    mxArray* out = mxCreateStructMatrix(1, 1, (int)COUNT(names), (const char**)names);
+    size_t f;
+    for (f = 0; f < COUNT(names); ++f)
+        mxSetFieldByNumber(out, 0, (int)f, mxCreateDoubleScalar(values[f]));
     return out;
 }
 
@@ -431,6 +498,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
         plhs[0] = saturation_command(nrhs, prhs);
     else if (strcmp(command, "pairs") == 0)
         plhs[0] = pairs_command();
+    else if (strcmp(command, "constants") == 0)
+        plhs[0] = constants_command();
     else if (strcmp(command, "message") == 0)
         plhs[0] = message_command(nrhs, prhs);
     else

@@ -46,6 +46,20 @@ Satp = r717.saturation('p', [2e5 1.4e6], 'Interpolation', 'bicubic');
 vapour = r717.state('px', [2e5 1.4e6], 0, 'Interpolation', 'bicubic');
 assert(same(Satp.T, vapour.T) && same(Satp.p, [2e5 1.4e6]) && all(Satp.code == 0));
 
+% Off the tables' saturation line: range codes, NaN values, by T and by p.
+C = r717.constants();
+assert(C.Ttriple < C.T_sat_min && C.T_sat_min < C.T_sat_max && C.T_sat_max < C.Tc);
+assert(C.p_min < C.p_sat_max && C.p_sat_max < C.pc && C.p_sat_max < C.p_max);
+cases = [C.Ttriple - 1, -305; C.T_sat_min - 1, -302; C.T_sat_min, 0; ...
+         C.T_sat_max, 0; C.T_sat_max + 0.1, 304; C.Tc + 1, 304];
+Soff = r717.saturation('T', cases(:, 1));
+assert(isequal(Soff.code, int32(cases(:, 2))), 'saturation by T: codes');
+assert(all(isnan(Soff.hsv(cases(:, 2) ~= 0))) && ~any(isnan(Soff.hsv(cases(:, 2) == 0))));
+cases = [C.p_min / 2, -302; C.p_min, 0; C.p_sat_max, 0; C.p_sat_max * 1.01, 302; 2 * C.p_max, 302];
+Soff = r717.saturation('p', cases(:, 1));
+assert(isequal(Soff.code, int32(cases(:, 2))), 'saturation by p: codes');
+assert(all(isnan(Soff.T(cases(:, 2) ~= 0))) && ~any(isnan(Soff.T(cases(:, 2) == 0))));
+
 % props: record fields and the formed ones; PropsSI by its names.
 [rho, code] = r717.props('rho', 1.4e6, [-0.5 0.5 1.5]);
 g = r717.state('px', 1.4e6, [-0.5 0.5 1.5]);

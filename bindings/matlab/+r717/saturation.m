@@ -9,6 +9,12 @@ function S = saturation(varargin)
 %     sigma N/m, csl csv m/s (sl saturated liquid, sv saturated vapour),
 %     and the int32 array code (see help r717.state).
 %
+%   The tables hold the saturation line from p_min to p_sat_max (T_sat_min
+%   to T_sat_max; r717.constants gives them). Off it the state has a range
+%   code, and NaN values by default: by T, 304 above T_sat_max, -302 below
+%   T_sat_min, -305 below the triple point; by p, 302 above p_sat_max, -302
+%   below p_min.
+%
 %   Options as for r717.state: 'Interpolation' 'bilinear' | 'bicubic',
 %   'Errors' 'nan' (default) | 'code' | 'error'.
 %
@@ -16,6 +22,6 @@ function S = saturation(varargin)
 %     S = r717.saturation('T', 233.15:10:313.15);
 %     plot(S.T - 273.15, S.p / 1e5)     % bar against degC
 %
-%   See also r717.state, r717.props.
+%   See also r717.state, r717.props, r717.constants.
 S = r717mex('saturation', varargin{:});
 end
