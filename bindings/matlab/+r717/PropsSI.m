@@ -21,6 +21,10 @@ function [values, code] = PropsSI(output, name1, value1, name2, value2, varargin
 %   outside the tables), 'code' or 'error' as in r717.state.
 %
 %   See also r717.state, r717.props.
+% MATLAB's strings ("T") as the char arrays the gateway reads.
+if exist('convertStringsToChars') > 0
+  [output, name1, name2, varargin{:}] = convertStringsToChars(output, name1, name2, varargin{:});
+end
 options = varargin;
 if ~isempty(options) && ischar(options{1}) && mod(numel(options), 2) == 1
   fluid = upper(options{1});
