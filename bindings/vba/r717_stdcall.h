@@ -1,7 +1,9 @@
 /* r717: the __stdcall forms of the C functions, exported by the 32-bit
  * r717.dll beside the cdecl functions themselves (whose ABI they leave
  * alone) for 32-bit VBA, which calls __stdcall only. Each is named after
- * its function with "_stdcall" appended and exported undecorated (no @n).
+ * its function with "_stdcall" appended, and exported both undecorated
+ * (the name VBA's Declare ... Alias gives) and decorated with its @n (the
+ * name C programs that include this header link through the import library).
  * Generated from include/r717/r717.h by tools/bindgen/bindgen.py: do not edit.
  *
  * With R717_STDCALL_AS_PLAIN_NAMES defined the plain names stand for these
