@@ -328,30 +328,6 @@ static mxArray* result(const struct states* s, const char* const* names, size_t 
     return out;
 }
 
-/* r717mex('state' | 'sat', pair, a, b, options...) */
-static mxArray* records_command(int general, int nrhs, const mxArray* prhs[]) {
-    struct input a, b;
-    struct states s;
-    struct options o;
-    struct columns cols;
-    int pair;
-    int* codes;
-    mxArray* out;
-    if (nrhs < 4)
-        mexErrMsgIdAndTxt("r717:badInput", "r717: give an input pair and two input arrays");
-    pair = pair_of(prhs[1]);
-    a = input_of(prhs[2], "the first input");
-    b = input_of(prhs[3], "the second input");
-    o = options_of(nrhs - 4, prhs + 4);
-    s = broadcast(&a, &b);
-    cols.count = general ? GEN_FIELDS : SAT_FIELDS;
-    out = result(&s, general ? kGenFields : kSatFields, cols.count, cols.field, &codes);
-    evaluate(general ? gen_batch : sat_batch, pair, &s, o.interpolation, &cols, codes);
-    apply_errors(o.errors, s.n, codes, general ? cols.field[0] : NULL,
-                 general ? cols.field[1] : NULL, cols.field, cols.count);
-    return out;
-}
-
 /* ---- the saturation line the tables hold --------------------------------- */
 
 /* From the lowest pressure of the tables up to PSEUDO, the pressure the
@@ -398,10 +374,50 @@ static int saturation_range_code(int by_T, double value, const struct saturation
     return 0;
 }
 
+/* Off the tables' saturation line, the range code in place of the
+ * library's; not with 'Errors', 'code', which gives the library's codes. */
+static void mark_off_line(enum errors errors, int by_T, const struct states* s,
+                          int interpolation, int* codes) {
+    struct saturation_range range;
+    size_t i;
+    if (errors == ERRORS_CODE) return;
+    range = saturation_range_of(interpolation);
+    for (i = 0; i < s->n; ++i) {
+        const int code = saturation_range_code(by_T, s->a[i], &range);
+        if (code != 0) codes[i] = code;
+    }
+}
+
+/* r717mex('state' | 'sat', pair, a, b, options...); the saturation records
+ * at (p, x) with the range codes of the pressure. */
+static mxArray* records_command(int general, int nrhs, const mxArray* prhs[]) {
+    struct input a, b;
+    struct states s;
+    struct options o;
+    struct columns cols;
+    int pair;
+    int* codes;
+    mxArray* out;
+    if (nrhs < 4)
+        mexErrMsgIdAndTxt("r717:badInput", "r717: give an input pair and two input arrays");
+    pair = pair_of(prhs[1]);
+    a = input_of(prhs[2], "the first input");
+    b = input_of(prhs[3], "the second input");
+    o = options_of(nrhs - 4, prhs + 4);
+    s = broadcast(&a, &b);
+    cols.count = general ? GEN_FIELDS : SAT_FIELDS;
+    out = result(&s, general ? kGenFields : kSatFields, cols.count, cols.field, &codes);
+    evaluate(general ? gen_batch : sat_batch, pair, &s, o.interpolation, &cols, codes);
+    if (!general && pair == R717_PAIR_PX) mark_off_line(o.errors, 0, &s, o.interpolation, codes);
+    apply_errors(o.errors, s.n, codes, general ? cols.field[0] : NULL,
+                 general ? cols.field[1] : NULL, cols.field, cols.count);
+    return out;
+}
+
 /* r717mex('saturation', 'T' | 'p', value, options...): p and T of the
- * saturated state, then the saturation record. The code is a range code
- * where the state lies off the tables' saturation line, else the record's,
- * or the state's where the record has none. */
+ * saturated state, then the saturation record. The code is the record's, or
+ * the state's where the record has none; off the saturation line a range
+ * code. */
 static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     static const char* const names[2 + SAT_FIELDS] = {
         "p", "T", "vsl", "vsv", "hsl", "hsv", "ssl", "ssv", "Cpsl", "Cpsv", "musl", "musv",
@@ -413,7 +429,6 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     struct states s;
     struct options o;
     struct columns gen, sat;
-    struct saturation_range range;
     double* columns[2 + SAT_FIELDS];
     double* scratch;
     int *codes, *gen_codes;
@@ -441,14 +456,12 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     sat.count = SAT_FIELDS;
     for (f = 0; f < SAT_FIELDS; ++f) sat.field[f] = columns[2 + f];
     evaluate(sat_batch, pair, &s, o.interpolation, &sat, codes);
-    range = saturation_range_of(o.interpolation);
     for (i = 0; i < s.n; ++i) {
-        const int off_line = saturation_range_code(by_T, s.a[i], &range);
         columns[0][i] = gen.field[0][i];
         columns[1][i] = by_T ? s.a[i] : gen.field[2][i];
         if (codes[i] == 0 && gen_codes[i] != kTwoPhase) codes[i] = gen_codes[i];
-        if (off_line != 0) codes[i] = off_line;
     }
+    mark_off_line(o.errors, by_T, &s, o.interpolation, codes);
     apply_errors(o.errors, s.n, codes, gen.field[0], gen.field[1], columns, COUNT(names));
     mxFree(scratch);
     mxFree(gen_codes);

@@ -60,6 +60,10 @@ Soff = r717.saturation('p', cases(:, 1));
 assert(isequal(Soff.code, int32(cases(:, 2))), 'saturation by p: codes');
 assert(all(isnan(Soff.T(cases(:, 2) ~= 0))) && ~any(isnan(Soff.T(cases(:, 2) == 0))));
 
+[sigma, code] = r717.props('sigma', [C.p_sat_max C.p_sat_max * 1.02], 0);
+[~, raw_code] = r717.props('sigma', C.p_sat_max * 1.02, 0, 'Errors', 'code');
+assert(isequal(code, int32([0 302])) && ~isnan(sigma(1)) && isnan(sigma(2)) && raw_code == 0);
+
 % props: record fields and the formed ones; PropsSI by its names.
 [rho, code] = r717.props('rho', 1.4e6, [-0.5 0.5 1.5]);
 g = r717.state('px', 1.4e6, [-0.5 0.5 1.5]);

@@ -6,6 +6,7 @@ function equality_test(batches_file)
 % state has no answer, codes unchanged; and 'error' raising r717:noAnswer.
 rows = read_rows(fileread(batches_file));
 pairs = r717.pairs();
+C = r717.constants();
 modes = {'bilinear', 'bicubic'};
 per_run = numel(rows.gen_code) / (numel(pairs) * numel(modes));
 assert(per_run == fix(per_run) && per_run > 0, 'unexpected number of batch rows');
@@ -14,10 +15,20 @@ for k = 1:numel(pairs)
     at = ((k - 1) * numel(modes) + m - 1) * per_run + (1:per_run);
     assert(all(strcmp(rows.mode(at), modes{m})));
     a = rows.a(at); b = rows.b(at);
-    check_records(rows.gen(at, :), rows.gen_code(at), ...
+    gen_codes = rows.gen_code(at);
+    check_records(rows.gen(at, :), gen_codes, gen_codes, ...
                   r717.state(pairs{k}, a, b, 'Errors', 'code', 'Interpolation', modes{m}), ...
                   r717.state(pairs{k}, a, b, 'Interpolation', modes{m}), 1, pairs{k});
-    check_records(rows.sat(at, :), rows.sat_code(at), ...
+    % The saturation records at (p, x) have the range codes of p: above
+    % the tables' saturation line the C records repeat its top.
+    sat_codes = rows.sat_code(at);
+    shown_codes = sat_codes;
+    if strcmp(pairs{k}, 'px')
+      shown_codes(a > C.p_sat_max) = 302;
+      shown_codes(a < C.p_min) = -302;
+      assert(any(a > C.p_sat_max & sat_codes == 0), 'no state above the saturation line');
+    end
+    check_records(rows.sat(at, :), sat_codes, shown_codes, ...
                   r717mex('sat', pairs{k}, a, b, 'Errors', 'code', 'Interpolation', modes{m}), ...
                   r717mex('sat', pairs{k}, a, b, 'Interpolation', modes{m}), 0, pairs{k});
   end
@@ -43,12 +54,14 @@ good = find(rows.gen_code == 0, 1);
 r717.state(pairs{fix((good - 1) / (2 * per_run)) + 1}, rows.a(good), rows.b(good), 'Errors', 'error');
 end
 
-function check_records(expected, codes, raw, policy, general, pair)
+% The C records and codes against the gateway's with 'Errors', 'code' (raw)
+% and by default (policy), whose codes are shown_codes.
+function check_records(expected, codes, shown_codes, raw, policy, general, pair)
 names = fieldnames(raw);
 names = names(~strcmp(names, 'code'));
 assert(isequal(raw.code, int32(codes)), '%s: codes differ', pair);
-assert(isequal(policy.code, raw.code), '%s: the policy changed codes', pair);
-keeps = codes == 0 | codes == 501 | (codes >= 401 & codes <= 405);
+assert(isequal(policy.code, int32(shown_codes)), '%s: the policy''s codes', pair);
+keeps = shown_codes == 0 | shown_codes == 501 | (shown_codes >= 401 & shown_codes <= 405);
 if general
   keeps = keeps & ~ismember(expected(:, 1), [777777777 999999999 88888888]) & abs(expected(:, 2)) ~= 10;
 end

@@ -10,7 +10,8 @@ function [values, code] = props(name, p, x, varargin)
 %   nu m2/s (kinematic viscosity), Pr, u J/kg (h - p v), Cv J/(kg K); the
 %   saturation record's fields at p (vsl vsv hsl hsv ssl ssv Cpsl Cpsv musl
 %   musv lambdasl lambdasv sigma csl csv, see help r717.saturation) and
-%   rhosl rhosv kg/m3.
+%   rhosl rhosv kg/m3; these have the range codes of p that r717.saturation
+%   gives (302 above p_sat_max, -302 below p_min; see r717.constants).
 %
 %   Options as for r717.state ('Interpolation', 'Errors').
 %

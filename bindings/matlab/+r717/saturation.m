@@ -13,7 +13,8 @@ function S = saturation(varargin)
 %   to T_sat_max; r717.constants gives them). Off it the state has a range
 %   code, and NaN values by default: by T, 304 above T_sat_max, -302 below
 %   T_sat_min, -305 below the triple point; by p, 302 above p_sat_max, -302
-%   below p_min.
+%   below p_min. (With 'Errors', 'code': the library's codes and values,
+%   which above p_sat_max repeat the record at p_sat_max with code 0.)
 %
 %   Options as for r717.state: 'Interpolation' 'bilinear' | 'bicubic',
 %   'Errors' 'nan' (default) | 'code' | 'error'.

@@ -20,7 +20,7 @@ function S = state(varargin)
 %     'Interpolation'  'bilinear' (default) or 'bicubic', for this call only.
 %     'Errors'         'nan' (default): where a state has no answer or lies
 %                      outside the tables every value is NaN, with its code;
-%                      'code': the library's values as they are;
+%                      'code': the library's values and codes as they are;
 %                      'error': raise r717:noAnswer at the first such state.
 %
 %   Codes (r717.message(code) gives the text): 0 valid; 501 two-phase (values
