@@ -80,8 +80,19 @@ struct options {
     enum errors errors;
 };
 
+/* MATLAB's strings ("ph") as char arrays; anything else as it is. */
+static const mxArray* as_chars(const mxArray* a) {
+    mxArray* in[1];
+    mxArray* out[1];
+    if (!mxIsClass(a, "string")) return a;
+    in[0] = (mxArray*)a;
+    if (mexCallMATLAB(1, out, 1, in, "char") != 0) return a;
+    return out[0];
+}
+
 /* A char row vector as a C string, or an error naming what it is for. */
 static void text_of(const mxArray* a, char* out, size_t size, const char* what) {
+    a = as_chars(a);
     if (!mxIsChar(a) || mxGetNumberOfDimensions(a) != 2 || mxGetM(a) > 1 ||
         mxGetN(a) >= size || mxGetString(a, out, (mwSize)size) != 0)
         mexErrMsgIdAndTxt("r717:badInput", "r717: %s must be a short text", what);
@@ -132,6 +143,7 @@ static struct options options_of(int n, const mxArray* const* args) {
 static int pair_of(const mxArray* a) {
     char name[16];
     int i;
+    a = as_chars(a);
     if (mxIsChar(a) && mxGetM(a) <= 1 && mxGetN(a) < sizeof name &&
         mxGetString(a, name, sizeof name) == 0)
         for (i = 0; i < R717_PAIR_COUNT; ++i)

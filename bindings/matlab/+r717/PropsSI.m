@@ -21,11 +21,12 @@ function [values, code] = PropsSI(output, name1, value1, name2, value2, varargin
 %   outside the tables), 'code' or 'error' as in r717.state.
 %
 %   See also r717.state, r717.props.
-% MATLAB's strings ("T") as the char arrays the gateway reads.
-if exist('convertStringsToChars') > 0
-  [output, name1, name2, varargin{:}] = convertStringsToChars(output, name1, name2, varargin{:});
-end
 options = varargin;
+% MATLAB's strings ("T") as char arrays.
+[output, name1, name2] = deal(chars(output), chars(name1), chars(name2));
+if ~isempty(options)
+  options{1} = chars(options{1});
+end
 if ~isempty(options) && ischar(options{1}) && mod(numel(options), 2) == 1
   fluid = upper(options{1});
   fluid = fluid(find([':' fluid] == ':', 1, 'last'):end);
@@ -104,4 +105,10 @@ for i = 1:numel(names)
   end
 end
 error('r717:badPair', 'r717.PropsSI: no input pair of %s and %s', char(name1), char(name2));
+end
+
+function x = chars(x)
+if isa(x, 'string')
+  x = char(x);
+end
 end

@@ -19,9 +19,8 @@ function [values, code] = props(name, p, x, varargin)
 %     rho = r717.props('rho', 1.4e6, -1:0.5:2);
 %
 %   See also r717.state, r717.saturation, r717.PropsSI.
-% MATLAB's strings ("rho") as the char arrays the gateway reads.
-if exist('convertStringsToChars') > 0
-  [name, varargin{:}] = convertStringsToChars(name, varargin{:});
+if isa(name, 'string')   % MATLAB's "rho"
+  name = char(name);
 end
 if ~ischar(name)
   error('r717:badInput', 'r717.props: the property name must be a text');

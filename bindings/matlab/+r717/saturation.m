@@ -24,9 +24,5 @@ function S = saturation(varargin)
 %     plot(S.T - 273.15, S.p / 1e5)     % bar against degC
 %
 %   See also r717.state, r717.props, r717.constants.
-% MATLAB's strings ("ph") as the char arrays the gateway reads.
-if exist('convertStringsToChars') > 0 && ~isempty(varargin)
-  [varargin{:}] = convertStringsToChars(varargin{:});
-end
 S = r717mex('saturation', varargin{:});
 end

@@ -38,9 +38,5 @@ function S = state(varargin)
 %     S.T            % K
 %
 %   See also r717.saturation, r717.props, r717.PropsSI, r717.message.
-% MATLAB's strings ("ph") as the char arrays the gateway reads.
-if exist('convertStringsToChars') > 0 && ~isempty(varargin)
-  [varargin{:}] = convertStringsToChars(varargin{:});
-end
 S = r717mex('state', varargin{:});
 end
