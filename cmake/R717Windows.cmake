@@ -16,3 +16,13 @@ add_link_options(-static)
 # The static objects are for the white-box tests, which a Windows build has not.
 set_target_properties(r717_static PROPERTIES EXCLUDE_FROM_ALL ON)
 target_compile_definitions(r717_static INTERFACE R717_STATIC)
+
+# 32-bit Windows: VBA there calls __stdcall only. The DLL also exports a
+# __stdcall form of every C function, named <function>_stdcall, both
+# undecorated (for VBA's Declare ... Alias) and decorated with its @n (for C
+# programs that link the import library); the cdecl functions stay as they
+# are.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  target_sources(r717_objects PRIVATE ${PROJECT_SOURCE_DIR}/bindings/vba/r717_stdcall.c)
+  target_link_options(r717 PRIVATE -Wl,--add-stdcall-alias)
+endif()

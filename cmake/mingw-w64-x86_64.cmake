@@ -3,21 +3,9 @@
 #   cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake \
 #     -DR717_TABLE_DIR=$PWD/build/tables
 # See docs/windows.md.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(R717_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${R717_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${R717_MINGW_PREFIX}-g++-posix)
-set(CMAKE_ASM_COMPILER ${R717_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_RC_COMPILER ${R717_MINGW_PREFIX}-windres)
-
-# Libraries and headers from the MinGW tree only, programs from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${R717_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
 
 # Windows programs run here under wine, when it is installed.
 find_program(R717_WINE NAMES wine64 wine PATHS /usr/lib/wine)

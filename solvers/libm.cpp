@@ -259,7 +259,7 @@ template <class M>
 
 double expPlain(double x) { return expWith<Plain>(x); }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 [[gnu::target("fma")]] double expFused(double x) { return expWith<Fused>(x); }
 [[gnu::target("fma4")]] double expFused4(double x) { return expWith<Fused>(x); }
 
@@ -273,7 +273,7 @@ ExpForm cpuExpForm() {
 
 #if !defined(__GLIBC__)
 double exp(double x) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
     static const ExpForm form = cpuExpForm();
     if (form == ExpForm::fused) return expFused(x);
     if (form == ExpForm::fused4) return expFused4(x);

@@ -14,8 +14,9 @@ namespace RefrigerantProperties::libm {
 // a CPU without FMA) ...
 double expPlain(double x);
 
-#if defined(__x86_64__)
-// ... and with fused multiply-adds, as FMA3 and as FMA4 instructions: only
+#if defined(__x86_64__) || defined(__i386__)
+// ... and with fused multiply-adds, as FMA3 and as FMA4 instructions (on x86,
+// 64-bit and 32-bit alike): only
 // for a CPU that has them.
 double expFused(double x);
 double expFused4(double x);

@@ -3,8 +3,12 @@
 #    (tests/data/exported_symbols.txt), and its C++ exports are names of
 #    that list; of the list's C++ names only type information may be
 #    missing (MinGW keeps it in each module and compares it by name);
-#  - it imports nothing but Windows system DLLs.
-# cmake -DOBJDUMP=... -DDLL=r717.dll -DLIST=exported_symbols.txt -P check_dll.cmake
+#  - it imports nothing but Windows system DLLs;
+#  - with STDCALL (the 32-bit DLL), it also exports every __stdcall form that
+#    that header declares, undecorated and decorated (name@n), and nothing
+#    else besides.
+# cmake -DOBJDUMP=... -DDLL=r717.dll -DLIST=exported_symbols.txt
+#   [-DSTDCALL=r717_stdcall.h] -P check_dll.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
@@ -46,13 +50,35 @@ foreach(line ${lines})
   endif()
 endforeach()
 
+# The __stdcall forms: the names the header declares, C names too.
+set(stdcall_names)
+if(STDCALL)
+  file(READ ${STDCALL} header)
+  string(REGEX MATCHALL "R717_STDCALL ([A-Za-z0-9_]+_stdcall)\\(" declared "${header}")
+  foreach(entry ${declared})
+    string(REGEX REPLACE "^R717_STDCALL |\\($" "" name "${entry}")
+    list(APPEND stdcall_names ${name})
+  endforeach()
+  if(NOT stdcall_names)
+    message(FATAL_ERROR "${STDCALL} declares no __stdcall forms")
+  endif()
+  list(APPEND public_c ${stdcall_names})
+endif()
+
 set(problems)
-set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE|NS0_5AlongE)?)y")
+set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE|NS0_5AlongE)?)[yj]")
+set(decorated)
 foreach(name ${exported})
-  if(name MATCHES "^_Z")
+  if(name MATCHES "@[0-9]+$")
+    string(REGEX REPLACE "@[0-9]+$" "" undecorated "${name}")
+    list(APPEND decorated ${undecorated})
+    if(NOT undecorated IN_LIST stdcall_names)
+      list(APPEND problems "exported decorated, not a __stdcall form: ${name}")
+    endif()
+  elseif(name MATCHES "^_Z")
     # std::size_t is unsigned long on Linux (mangled m), unsigned long long
-    # on 64-bit Windows (y): the batch functions take one, after their Pair
-    # or Along, or first.
+    # on 64-bit Windows (y), unsigned int on 32-bit Windows (j): the batch
+    # functions take one, after their Pair or Along, or first.
     string(REGEX REPLACE "${size_after_batch_name}" "\\1m" linux_name "${name}")
     if(NOT linux_name IN_LIST public_cxx)
       list(APPEND problems "exported, not in the public list: ${name}")
@@ -66,6 +92,12 @@ foreach(name ${public_c} ${public_cxx})
   if(NOT name IN_LIST exported_linux AND NOT name IN_LIST public_optional
      AND NOT name MATCHES "^_ZT[IS]")
     list(APPEND problems "public, not exported: ${name}")
+  endif()
+endforeach()
+
+foreach(name ${stdcall_names})
+  if(NOT name IN_LIST decorated)
+    list(APPEND problems "__stdcall form not exported decorated: ${name}")
   endif()
 endforeach()
 
@@ -85,4 +117,6 @@ if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "${DLL}:\n  ${text}")
 endif()
-message(STATUS "${DLL}: ${count} exports (${c_count} C names), imports only system DLLs")
+list(LENGTH stdcall_names stdcall_count)
+message(STATUS "${DLL}: ${count} exports (${c_count} C names, ${stdcall_count} of them "
+  "__stdcall forms), imports only system DLLs")

@@ -1,6 +1,9 @@
 # Runs a program built natively and the same program built for Windows
 # (under wine): both must succeed and print the same, line ends aside.
-# cmake -DNATIVE=prog -DWINDOWS=prog.exe -DWINE=wine64 -DWORK=dir -P compare_runs.cmake
+# SIZES="from=to" replaces the text `from` by `to` in the native output
+# first (the sizes of the C types of a 32-bit build).
+# cmake -DNATIVE=prog -DWINDOWS=prog.exe -DWINE=wine64 -DWORK=dir [-DSIZES=from=to]
+#   -P compare_runs.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(name ${WINDOWS} NAME_WE)
 set(native_out ${WORK}/${name}.native.txt)
@@ -11,6 +14,18 @@ execute_process(COMMAND ${NATIVE} OUTPUT_FILE ${native_out} RESULT_VARIABLE nati
 execute_process(COMMAND ${WINE} ${WINDOWS} OUTPUT_FILE ${windows_out} RESULT_VARIABLE windows_status)
 if(NOT native_status EQUAL 0 OR NOT windows_status EQUAL 0)
   message(FATAL_ERROR "exit status: native ${native_status}, Windows ${windows_status}")
+endif()
+if(SIZES)
+  string(REPLACE "=" ";" sizes "${SIZES}")
+  list(GET sizes 0 from)
+  list(GET sizes 1 to)
+  file(READ ${native_out} text)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the native output has no \"${from}\"")
+  endif()
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE ${native_out} "${text}")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${native_out} ${windows_out}

@@ -15,6 +15,15 @@
 
 #include "capi/function_lists.hpp"
 
+/* Built with R717_STDCALL_AS_PLAIN_NAMES, the program calls the 32-bit
+ * DLL's __stdcall forms under the plain names instead. */
+#ifdef R717_STDCALL_AS_PLAIN_NAMES
+#include "bindings/vba/r717_stdcall.h"
+#endif
+#ifndef R717_STDCALL
+#define R717_STDCALL
+#endif
+
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
 
 /* ---- printing -------------------------------------------------------- */
@@ -118,8 +127,9 @@ static struct state state_at(double p, double x) {
 
 /* ---- values and changes --------------------------------------------- */
 
-typedef double (*value2_fn)(const double*, const double*);
-typedef double (*value4_fn)(const double*, const double*, const double*, const double*);
+typedef double(R717_STDCALL* value2_fn)(const double*, const double*);
+typedef double(R717_STDCALL* value4_fn)(const double*, const double*, const double*,
+                                       const double*);
 
 struct value2 {
     const char* name;
@@ -445,9 +455,10 @@ static void unit_conversions(const char* when) {
     size_t i;
     for (i = 0; i < COUNT(kUnitInputs); ++i) {
         const double in[2] = {kUnitInputs[i], 17.03026};
-#define UNIT_ROW_1(name) begin_row(#name, when, in, 1); put_double(name(&in[0])); end_row(0);
-#define UNIT_ROW_2(name) begin_row(#name, when, in, 2); put_double(name(&in[0], &in[1])); end_row(0);
-#define UNIT_ROW(name, ARITY) UNIT_ROW_##ARITY(name)
+/* The name is spelled out here, before a macro could stand for it. */
+#define UNIT_ROW_1(label, name) begin_row(label, when, in, 1); put_double(name(&in[0])); end_row(0);
+#define UNIT_ROW_2(label, name) begin_row(label, when, in, 2); put_double(name(&in[0], &in[1])); end_row(0);
+#define UNIT_ROW(name, ARITY) UNIT_ROW_##ARITY(#name, name)
         R717_C_UNIT_CONVERSIONS(UNIT_ROW)
     }
 }
@@ -481,8 +492,11 @@ static void sizes(void) {
            (unsigned)sizeof(r717_sat_record));
 }
 
-int main(void) {
+/* With the argument "batches", only the batches: the rows other bindings
+ * compare their own batch calls with. */
+int main(int argc, char** argv) {
     static const bool modes[] = {true, false};
+    const int only_batches = argc > 1 && strcmp(argv[1], "batches") == 0;
     static double inputs[STATES][2];
     static struct state states[STATES];
     const double p = 1.4e6, x = 0.5;
@@ -496,6 +510,14 @@ int main(void) {
     unit_conversions("before-InitialDll2");
 
     for (i = 0; i < STATES; ++i) grid_state(i, &inputs[i][0], &inputs[i][1]);
+    if (only_batches) {
+        InitialDll();
+        Use_bilinear = modes[0];
+        for (i = 0; i < STATES; ++i) states[i] = state_at(inputs[i][0], inputs[i][1]);
+        batches(states);
+        ReleaseDll();
+        return 0;
+    }
     InitialDll();
     InitialDll2();
     for (m = 0; m < COUNT(modes); ++m) {

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the VBA module (bindings/vba/r717.bas) and the Fortran module
-(bindings/fortran/r717.f90) from the declarations of include/r717/r717.h.
+"""Writes the VBA module (bindings/vba/r717.bas), the __stdcall forms of the
+C functions that 32-bit VBA calls (bindings/vba/r717_stdcall.h and .c, built
+into the 32-bit DLL) and the Fortran module (bindings/fortran/r717.f90) from
+the declarations of include/r717/r717.h.
 
-    bindgen.py --update                 rewrite the committed modules
-    bindgen.py HEADER OUTDIR            write r717.bas and r717.f90 into OUTDIR
+    bindgen.py --update                 rewrite the committed files
+    bindgen.py HEADER OUTDIR            write them into OUTDIR
     bindgen.py HEADER OUTDIR --check SYMBOLS BAS F90
-        also compare them with the committed BAS and F90, and check that
-        each declares exactly the C functions of the export list SYMBOLS.
+        also compare them with the committed BAS and F90 (and the stdcall
+        files beside BAS), and check that the modules declare exactly the C
+        functions of the export list SYMBOLS.
 """
 
 import difflib
@@ -19,7 +22,10 @@ from r717_header import OPAQUE_TYPES, parse_header
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-COMMITTED = {"r717.bas": ROOT / "bindings/vba/r717.bas", "r717.f90": ROOT / "bindings/fortran/r717.f90"}
+COMMITTED = {"r717.bas": ROOT / "bindings/vba/r717.bas", "r717.f90": ROOT / "bindings/fortran/r717.f90",
+             "r717_stdcall.h": ROOT / "bindings/vba/r717_stdcall.h",
+             "r717_stdcall.c": ROOT / "bindings/vba/r717_stdcall.c"}
+STDCALL_FILES = ("r717_stdcall.h", "r717_stdcall.c")
 NOTICE = "Generated from include/r717/r717.h by tools/bindgen/bindgen.py: do not edit."
 FORTRAN_LINE = 100  # wrap before this column (free form allows 132)
 
@@ -57,15 +63,17 @@ def vba_result(ctype):
     return "" if ctype.base == "void" else f" As {VBA_VALUE[ctype.base]}"
 
 
-def vba_declare(fn):
+def vba_declare(fn, alias=""):
     kind = "Sub" if fn.result.base == "void" and not fn.result.pointer else "Function"
     params = ", ".join(vba_param(p) for p in fn.params)
-    return f'Public Declare PtrSafe {kind} {fn.name} Lib "r717.dll" ({params}){vba_result(fn.result)}'
+    lib = f'Lib "r717.dll"' + (f' Alias "{alias}"' if alias else "")
+    return f'Public Declare PtrSafe {kind} {fn.name} {lib} ({params}){vba_result(fn.result)}'
 
 
 def vba_module(header):
     lines = ['Attribute VB_Name = "r717"',
-             "' r717.dll for 64-bit Office.", "' " + NOTICE,
+             "' r717.dll for 64-bit and 32-bit Office (VBA7: Office 2010 and later); the",
+             "' 32-bit DLL's __stdcall forms for 32-bit Office.", "' " + NOTICE,
              "' Every argument by reference as in C; strings are pre-sized buffers",
              "' (String$(n, vbNullChar)); arrays are passed as their first element.",
              "Option Explicit", ""]
@@ -76,11 +84,72 @@ def vba_module(header):
         lines.append(f"Public Type {struct.name}")
         lines += [f"    {vba_name(f)} As Double" for f in struct.fields]
         lines += ["End Type", ""]
-    lines.append("#If VBA7 Then")
+    lines.append("#If Win64 Then")
     lines += [vba_declare(fn) for fn in header.functions]
+    lines += ["#ElseIf VBA7 Then",
+              "' 32-bit Office calls __stdcall: the 32-bit r717.dll's forms of the same functions."]
+    lines += [vba_declare(fn, stdcall_name(fn.name)) for fn in header.functions]
     lines += ["#End If", ""]
     lines += (HERE / "r717_wrappers.bas").read_text().splitlines()
     return "\r\n".join(lines) + "\r\n"  # the VBA editor imports CRLF files
+
+
+# ---- The __stdcall forms ---------------------------------------------------
+
+STDCALL_SUFFIX = "_stdcall"
+
+
+def stdcall_name(name):
+    return name + STDCALL_SUFFIX
+
+
+def c_type(ctype):
+    return ("const " if ctype.const else "") + ctype.base + ("*" if ctype.pointer else "")
+
+
+def c_signature(fn, name, convention):
+    params = ", ".join(f"{c_type(p.ctype)} {p.name}" for p in fn.params) or "void"
+    return f"{c_type(fn.result)} {convention}{name}({params})"
+
+
+def stdcall_header(header):
+    lines = ["/* r717: the __stdcall forms of the C functions, exported by the 32-bit",
+             " * r717.dll beside the cdecl functions themselves (whose ABI they leave",
+             " * alone) for 32-bit VBA, which calls __stdcall only. Each is named after",
+             f" * its function with \"{STDCALL_SUFFIX}\" appended, and exported both undecorated",
+             " * (the name VBA's Declare ... Alias gives) and decorated with its @n (the",
+             " * name C programs that include this header link through the import library).",
+             " * " + NOTICE,
+             " *",
+             " * With R717_STDCALL_AS_PLAIN_NAMES defined the plain names stand for these",
+             " * forms: a C program written for the cdecl functions then calls them. */",
+             "#ifndef R717_STDCALL_H", "#define R717_STDCALL_H", "",
+             "#include <r717/r717.h>", "",
+             "#if defined(_WIN32) && !defined(_WIN64)",
+             "#define R717_STDCALL __stdcall",
+             "#else",
+             "#define R717_STDCALL",
+             "#endif", "",
+             "#ifdef __cplusplus", 'extern "C" {', "#endif", ""]
+    lines += [f"R717_API {c_signature(fn, stdcall_name(fn.name), 'R717_STDCALL ')};"
+              for fn in header.functions]
+    lines += ["", "#ifdef __cplusplus", "}", "#endif", "",
+              "#ifdef R717_STDCALL_AS_PLAIN_NAMES"]
+    lines += [f"#define {fn.name} {stdcall_name(fn.name)}" for fn in header.functions]
+    lines += ["#endif", "", "#endif /* R717_STDCALL_H */"]
+    return "\n".join(lines) + "\n"
+
+
+def stdcall_source(header):
+    lines = ["/* r717: the __stdcall forms of the C functions (r717_stdcall.h); each",
+             " * calls its function. " + NOTICE + " */",
+             "#include \"r717_stdcall.h\"", ""]
+    for fn in header.functions:
+        call = f"{fn.name}({', '.join(p.name for p in fn.params)})"
+        body = call if fn.result.base == "void" and not fn.result.pointer else "return " + call
+        lines += [c_signature(fn, stdcall_name(fn.name), "R717_STDCALL ") + " {",
+                  f"    {body};", "}", ""]
+    return "\n".join(lines[:-1]) + "\n"
 
 
 # ---- Fortran ----------------------------------------------------------------
@@ -226,6 +295,8 @@ def compare(label, generated, committed):
 def write(header, paths):
     paths["r717.bas"].write_bytes(vba_module(header).encode("ascii"))
     paths["r717.f90"].write_text(fortran_module(header))
+    paths["r717_stdcall.h"].write_text(stdcall_header(header))
+    paths["r717_stdcall.c"].write_text(stdcall_source(header))
 
 
 def main(argv):
@@ -253,6 +324,8 @@ def main(argv):
         r'bind\(C, name="(\w+)"\)', committed_f90)) - {n for n, _ in header.globals} - {"strlen"}, exported)
     ok &= compare("r717.bas", bas, committed_bas)
     ok &= compare("r717.f90", f90, committed_f90)
+    for name in STDCALL_FILES:
+        ok &= compare(name, (outdir / name).read_text(), (bas_path.parent / name).read_text())
     print(f"{len(exported)} C functions: " + ("bindings consistent" if ok else "FAILED"))
     return 0 if ok else 1
 
