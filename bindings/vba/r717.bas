@@ -35,6 +35,8 @@ Public Const R717_PAIR_HV As Long = 26
 Public Const R717_PAIR_COUNT As Long = 27
 Public Const R717_BILINEAR As Long = 0
 Public Const R717_BICUBIC As Long = 1
+Public Const R717_TR1993 As Long = 0
+Public Const R717_GAO2023 As Long = 1
 
 Public Type r717_gen_record
     p As Double
@@ -353,6 +355,16 @@ Public Declare PtrSafe Function mPers_to_ftPers Lib "r717.dll" (ByRef x As Doubl
 Public Declare PtrSafe Function r717_gen_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_sat_values Lib "r717.dll" (ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_error_message Lib "r717.dll" (ByVal code As Long) As LongPtr
+Public Declare PtrSafe Function r717_create Lib "r717.dll" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Sub r717_destroy Lib "r717.dll" (ByVal r As LongPtr)
+Public Declare PtrSafe Function r717_table_set_named Lib "r717.dll" (ByVal name_ As String) As Long
+Public Declare PtrSafe Function r717_table_set_name Lib "r717.dll" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Function r717_table_set_of Lib "r717.dll" (ByVal r As LongPtr) As Long
+Public Declare PtrSafe Function r717_gen_values_in Lib "r717.dll" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_in Lib "r717.dll" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_gen_values_of Lib "r717.dll" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_of Lib "r717.dll" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_last_error Lib "r717.dll" () As LongPtr
 #End If
 
 ' ---- Worksheet functions and helpers (written by hand, in the template
@@ -436,15 +448,25 @@ Public Function R717_Name() As String
     R717_Name = R717_CString(buffer)
 End Function
 
-' The meaning of an error code of a record (0, 302, 303, 405...).
-Public Function R717_ErrorMessage(ByVal code As Long) As String
-    Dim text As LongPtr, length As Long, chars() As Byte
-    text = r717_error_message(code)
+' The text of a static zero-terminated string the DLL returns.
+Private Function R717_StaticText(ByVal text As LongPtr) As String
+    Dim length As Long, chars() As Byte
     length = lstrlenA(text)
     If length = 0 Then Exit Function
     ReDim chars(0 To length - 1)
     CopyFromAddress chars(0), text, length
-    R717_ErrorMessage = StrConv(chars, vbUnicode)
+    R717_StaticText = StrConv(chars, vbUnicode)
+End Function
+
+' The meaning of an error code of a record (0, 302, 303, 405...).
+Public Function R717_ErrorMessage(ByVal code As Long) As String
+    R717_ErrorMessage = R717_StaticText(r717_error_message(code))
+End Function
+
+' Why the latest refused r717_ call was refused (an unknown table set,
+' pair or interpolation...).
+Public Function R717_LastError() As String
+    R717_LastError = R717_StaticText(r717_last_error())
 End Function
 
 ' Bilinear (True, the default) or bicubic interpolation for every later
