@@ -1,6 +1,7 @@
-// Internal consistency of the equation of state: analytic derivatives of
-// alpha against difference quotients, thermodynamic identities, the solvers
-// as inverses of the property formulas, and the piecewise conductivity.
+// Internal consistency of the equations of state (each test runs over both
+// models): analytic derivatives of alpha against difference quotients,
+// thermodynamic identities, the solvers as inverses of the property
+// formulas; and the piecewise conductivity of the 1984 model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,10 +22,12 @@ constexpr ReducedPoint kPoints[] = {
     {3.2, 2.0}, {0.002, 1.8}, {1.0, 1.0}, {1.2, 1.01}, {0.7, 0.58}, {2.5, 0.6}, {0.05, 0.9},
 };
 
-// Central difference of f at x with a relative step.
+// Fourth-order central difference of f at x with a relative step: the
+// narrow Gaussian terms of the 2023 model (beta near 1000) curve too fast for
+// a second-order quotient near the critical point.
 double derivative(const std::function<double(double)>& f, double x, double step = 1e-5) {
     const double h = step * x;
-    return (f(x + h) - f(x - h)) / (2.0 * h);
+    return (8.0 * (f(x + h) - f(x - h)) - (f(x + 2.0 * h) - f(x - 2.0 * h))) / (12.0 * h);
 }
 
 void expect_derivatives(const std::function<HelmholtzDerivatives(double, double)>& part,
@@ -53,13 +56,25 @@ void expect_derivatives(const std::function<HelmholtzDerivatives(double, double)
     }
 }
 
-TEST(EosConsistency, ResidualDerivativesMatchDifferenceQuotients) {
-    expect_derivatives([](double d, double t) { return eos::ammonia().residual(d, t); },
+struct TillnerRoth1993 {
+    static const eos::TillnerRoth& model() { return eos::ammonia(); }
+};
+struct Gao2023 {
+    static const eos::Gao2023& model() { return eos::gao2023(); }
+};
+
+template <class Set>
+class EosConsistency : public ::testing::Test {};
+using Models = ::testing::Types<TillnerRoth1993, Gao2023>;
+TYPED_TEST_SUITE(EosConsistency, Models);
+
+TYPED_TEST(EosConsistency, ResidualDerivativesMatchDifferenceQuotients) {
+    expect_derivatives([](double d, double t) { return TypeParam::model().residual(d, t); },
                        "residual");
 }
 
-TEST(EosConsistency, IdealDerivativesMatchDifferenceQuotients) {
-    expect_derivatives([](double d, double t) { return eos::ammonia().ideal(d, t); }, "ideal");
+TYPED_TEST(EosConsistency, IdealDerivativesMatchDifferenceQuotients) {
+    expect_derivatives([](double d, double t) { return TypeParam::model().ideal(d, t); }, "ideal");
 }
 
 struct StatePoint {
@@ -73,8 +88,8 @@ constexpr StatePoint kStates[] = {
 
 // cp = (dh/dT)_p and s, h, p from one Helmholtz energy: check them against
 // difference quotients along an isobar.
-TEST(EosConsistency, HeatCapacityIsTheIsobaricSlopeOfEnthalpy) {
-    const eos::TillnerRoth& m = eos::ammonia();
+TYPED_TEST(EosConsistency, HeatCapacityIsTheIsobaricSlopeOfEnthalpy) {
+    const auto& m = TypeParam::model();
     for (const StatePoint& sp : kStates) {
         const eos::ThermoState st = eos::thermo_state(m, sp.T, sp.rho);
         const auto h_on_isobar = [&](double T) {
@@ -91,8 +106,8 @@ TEST(EosConsistency, HeatCapacityIsTheIsobaricSlopeOfEnthalpy) {
     }
 }
 
-TEST(EosConsistency, DensityAndPhSolversInvertThePropertyFormulas) {
-    const eos::TillnerRoth& m = eos::ammonia();
+TYPED_TEST(EosConsistency, DensityAndPhSolversInvertThePropertyFormulas) {
+    const auto& m = TypeParam::model();
     for (const StatePoint& sp : kStates) {
         const eos::ThermoState st = eos::thermo_state(m, sp.T, sp.rho);
         const std::optional<double> rho = eos::density_at_Tp(m, sp.T, st.p, sp.rho * 1.01);
@@ -107,8 +122,8 @@ TEST(EosConsistency, DensityAndPhSolversInvertThePropertyFormulas) {
     }
 }
 
-TEST(EosConsistency, SaturationAtPressureInvertsSaturationAtTemperature) {
-    const eos::TillnerRoth& m = eos::ammonia();
+TYPED_TEST(EosConsistency, SaturationAtPressureInvertsSaturationAtTemperature) {
+    const auto& m = TypeParam::model();
     for (double T : {195.5, 225.0, 300.0, 380.0, 400.0, 403.5, 405.0}) {
         const std::optional<eos::Saturation> at_T = eos::saturation_at_T(m, T);
         ASSERT_TRUE(at_T) << "T=" << T;
@@ -125,13 +140,13 @@ TEST(EosConsistency, SaturationAtPressureInvertsSaturationAtTemperature) {
     }
 }
 
-TEST(EosConsistency, SaturationSolversRejectSupercriticalInput) {
-    EXPECT_FALSE(eos::saturation_at_T(eos::ammonia(), 420.0));
-    EXPECT_FALSE(eos::saturation_at_p(eos::ammonia(), 12e6));
+TYPED_TEST(EosConsistency, SaturationSolversRejectSupercriticalInput) {
+    EXPECT_FALSE(eos::saturation_at_T(TypeParam::model(), 420.0));
+    EXPECT_FALSE(eos::saturation_at_p(TypeParam::model(), 12e6));
 }
 
 // The critical term switches formula at 0.6 rho_c; both branches meet there.
-TEST(EosConsistency, ConductivityEnhancementIsContinuousAndPositive) {
+TEST(TufeuConductivity, EnhancementIsContinuousAndPositive) {
     constexpr double kSwitchDensity = 0.6 * 235.0;
     for (double T : {300.0, 390.0, 404.0, 407.0, 450.0}) {
         const double below = eos::conductivity_critical_enhancement(T, kSwitchDensity * (1 - 1e-12));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "eos/properties.hpp"
@@ -166,6 +167,21 @@ std::optional<ThermoState> state_at_ph(const Model& m, double p, double h, doubl
         T = T_next;
     }
     return std::nullopt;
+}
+
+// The model with the zero of h and s moved so that saturated liquid at T0
+// has enthalpy h0 and entropy s0. The reference point lies well inside the
+// two-phase range; a failure to find it would be a defect of the solver,
+// reported as NaN everywhere.
+template <class Model>
+Model with_saturated_liquid_reference(const Model& published, double T0, double h0, double s0) {
+    const std::optional<Saturation> sat = saturation_at_T(published, T0);
+    if (!sat) {
+        Model broken = published;
+        broken.shift_ideal(std::numeric_limits<double>::quiet_NaN(), 0.0);
+        return broken;
+    }
+    return with_reference_state(published, T0, sat->rho_liquid, h0, s0);
 }
 
 }  // namespace eos

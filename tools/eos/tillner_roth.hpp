@@ -5,20 +5,14 @@
 
 #include <array>
 
+#include "eos/ancillary.hpp"
 #include "eos/helmholtz.hpp"
+#include "eos/residual_terms.hpp"
 
 namespace eos {
 
 inline constexpr double kMolarGasConstant = 8.314471;  // J/(mol K)
 inline constexpr double kAmmoniaMolarMass = 0.01703026;  // kg/mol
-
-// One residual term n delta^d tau^t exp(-delta^l); l = 0 means no exponential.
-struct ResidualTerm {
-    double n;
-    double t;
-    int d;
-    int l;
-};
 
 inline constexpr std::array<ResidualTerm, 21> kTillnerRothResidual{{
     {0.04554431, -0.5, 2, 0},   {0.7238548, 0.5, 1, 0},      {0.0122947, 1.0, 4, 0},
@@ -47,33 +41,21 @@ struct IdealGasPart {
 inline constexpr IdealGasPart kTillnerRothIdeal{
     -15.81502, 4.255726, -1.0, {{{11.47434, 1.0 / 3.0}, {-1.296211, -1.5}, {0.5706757, -1.75}}}};
 
-// A fitted starting value for saturation:
-//   scale * exp((Tc / T) sum a theta^b)  (exponential form) or
-//   scale * (1 + sum a theta^b)          (linear form), theta = 1 - T / Tc.
-struct Ancillary {
-    double scale;
-    bool exponential;
-    std::array<double, 6> a;
-    std::array<double, 6> b;
-};
-
 inline constexpr Ancillary kAmmoniaPsat{
-    11.333e6, true,
+    11.333e6, AncillaryForm::exponential_over_T,
     {0.0016131703802769548, 0.01339903644956835, -6.4517151211338994, -4.349105787320862,
      1.8295554336003688, 7.011533373126273},
     {0.108, 0.435, 0.971, 4.023, 4.944, 17.494}};
 inline constexpr Ancillary kAmmoniaRhoLiquid{
-    225.0, false,
+    225.0, AncillaryForm::linear,
     {0.6217530323464998, 116.65648581323893, -116.06575843470785, 2.722640286484237,
      -2.6080795358675433, 18.393705416728867},
     {0.217, 0.713, 0.724, 1.557, 3.994, 9.339}};
 inline constexpr Ancillary kAmmoniaRhoVapour{
-    225.0, true,
+    225.0, AncillaryForm::exponential_over_T,
     {1.2911157089516188, -1.4201786958021996, -145.4871281248165, 140.71212306607288,
      -3.147462914747211, -0.9907144617787934},
     {0.037, 0.04, 0.584, 0.585, 2.858, 6.099}};
-
-double evaluate_ancillary(const Ancillary& anc, double Tc, double T);
 
 struct TillnerRoth {
     double M = kAmmoniaMolarMass;          // kg/mol
