@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "eos/gao2023.hpp"
+#include "eos/monogenidou2018.hpp"
+
 namespace eos {
 
 namespace {
@@ -33,12 +36,11 @@ struct Bound {
 
 using TillnerRoth1993 =
     Bound<eos::TillnerRoth, &eos::ammonia, &eos::viscosity, &eos::thermal_conductivity>;
-// Until the Gao 2023 models are in, the second set is tabulated from the
-// same models under its own name.
-using Gao2023 = TillnerRoth1993;
+using Gao2023 = Bound<eos::Gao2023, &eos::gao2023, &eos::monogenidou_viscosity,
+                      &eos::monogenidou_conductivity>;
 
 const ModelFunctions kTillnerRoth1993 = TillnerRoth1993::functions(&eos::surface_tension);
-const ModelFunctions kGao2023 = Gao2023::functions(&eos::surface_tension);
+const ModelFunctions kGao2023 = Gao2023::functions(&eos::surface_tension_gao2023);
 
 const ModelSet kSets[] = {
     {"tr1993", "Tr1993",

@@ -17,10 +17,10 @@ Descriptor describe(const ModelSet& set, double hl_pseudo, double hv_pseudo, dou
     d.M = m.M;
     d.TC = m.Tc;
     // The fourth pressure sub-range starts at the same multiple of the
-    // critical pressure in every set.
+    // critical pressure in every set, to the pascal.
     if (m.pc != Fluid::PC) {
         d.PC = m.pc;
-        d.PC_NEAR = m.pc * (Fluid::PC_NEAR / Fluid::PC);
+        d.PC_NEAR = std::round(m.pc * (Fluid::PC_NEAR / Fluid::PC));
         d.logPC_NEAR = std::log(d.PC_NEAR);
     }
     d.HLPSEUDO = hl_pseudo;
