@@ -213,7 +213,7 @@ bool writeDome(const std::string& path) {
     std::fprintf(f, "p\thl\thv\n");
     for (int i = 0; i <= kDomePoints; ++i) {
         const double p = R717::PLGEN * std::pow(kDomeTop / R717::PLGEN, double(i) / kDomePoints);
-        const std::optional<Saturation> s = saturationAt(p);
+        const std::optional<Saturation> s = saturationAt(setsUnderTest().front(), p);
         if (s)
             std::fprintf(f, "%.9g\t%.9g\t%.9g\n", p, s->liquid.thermo.h, s->vapour.thermo.h);
     }
@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Sample> samples = sampleStates(o->perRow, kSeed);
-    const std::vector<Evaluated> ok = evaluateAll(samples, o->threads);
+    const SetUnderTest set = setsUnderTest().front();
+    const std::vector<Sample> samples = sampleStates(set, o->perRow, kSeed);
+    const std::vector<Evaluated> ok = evaluateAll(set, samples, o->threads);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!writeReport(*o, ok, samples.size(), seconds) || !writeSamples(o->samples, ok) ||
