@@ -8,12 +8,7 @@ namespace eos {
 
 HelmholtzDerivatives Gao2023::ideal(double delta, double tau) const {
     const GaoIdealPart& c = ideal_part;
-    HelmholtzDerivatives a;
-    a.a = std::log(delta) + c.constant + c.linear * tau + c.log_tau * std::log(tau);
-    a.a_d = 1.0 / delta;
-    a.a_dd = -1.0 / (delta * delta);
-    a.a_t = c.linear + c.log_tau / tau;
-    a.a_tt = -c.log_tau / (tau * tau);
+    HelmholtzDerivatives a = ideal_gas_leading(delta, tau, c.constant, c.linear, c.log_tau);
     for (const PlanckEinsteinTerm& term : c.terms) {
         const double theta = term.u / Tc;
         const double e = std::exp(-theta * tau);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "eos/dilute_gas.hpp"
 #include "eos/gao2023.hpp"
 #include "eos/properties.hpp"
 #include "eos/transport.hpp"
@@ -12,8 +13,8 @@ namespace eos {
 
 namespace {
 
-constexpr double kMicro = 1e-6;  // the correlations' uPa s and mW/(m K)
-constexpr double kMilli = 1e-3;
+constexpr double kMicro = 1e-6;  // uPa s, the viscosity correlation's unit
+constexpr double kMilli = 1e-3;  // mW/(m K), the unit of the dilute-gas conductivity
 constexpr double kAvogadro = 6.02214076e23;  // 1/mol
 constexpr double kBoltzmann = 1.380649e-23;  // J/K
 constexpr double kCriticalDensity = kGaoCriticalMolarDensity * kGaoMolarMass;  // kg/m3
@@ -26,7 +27,8 @@ constexpr double kSigmaM = 0.2957e-9;     // m
 constexpr double kEpsilonOverK = 386.0;   // K
 constexpr double kChapmanEnskog = 0.021357;
 constexpr double kMolarMassGrams = kGaoMolarMass * 1e3;
-constexpr std::array<double, 5> kCollision{0.39175, -0.59918, -0.00022, 0.19871, -0.06942};
+constexpr ChapmanEnskog kDilute{kChapmanEnskog, kMolarMassGrams, kSigmaNm, kEpsilonOverK,
+                               {0.39175, -0.59918, -0.00022, 0.19871, -0.06942}};
 
 struct PowerTerm {
     double b, t;
@@ -49,12 +51,7 @@ constexpr std::array<ResidualTerm, 5> kResidual{{
     {-4.2399794, 1.5, 8.0 / 3.0},
 }};
 
-double dilute_gas(double T) {
-    const double ln_t = std::log(T / kEpsilonOverK);
-    double ln_s = 0.0;
-    for (std::size_t i = kCollision.size(); i-- > 0;) ln_s = ln_s * ln_t + kCollision[i];
-    return kChapmanEnskog * std::sqrt(kMolarMassGrams * T) / (kSigmaNm * kSigmaNm * std::exp(ln_s));
-}
+double dilute_gas(double T) { return dilute_gas_viscosity(kDilute, T); }
 
 // B_eta = N_A sigma^3 B*(T*), m3/mol.
 double second_virial(double T) {

@@ -6,12 +6,7 @@ namespace eos {
 
 HelmholtzDerivatives TillnerRoth::ideal(double delta, double tau) const {
     const IdealGasPart& c = ideal_part;
-    HelmholtzDerivatives a;
-    a.a = std::log(delta) + c.constant + c.linear * tau + c.log_tau * std::log(tau);
-    a.a_d = 1.0 / delta;
-    a.a_dd = -1.0 / (delta * delta);
-    a.a_t = c.linear + c.log_tau / tau;
-    a.a_tt = -c.log_tau / (tau * tau);
+    HelmholtzDerivatives a = ideal_gas_leading(delta, tau, c.constant, c.linear, c.log_tau);
     for (const PowerTerm& term : c.powers) {
         const double f = term.c * std::pow(tau, term.t);
         a.a += f;

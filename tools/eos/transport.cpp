@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "eos/dilute_gas.hpp"
 #include "eos/properties.hpp"
 #include "eos/tillner_roth.hpp"
 
@@ -23,8 +24,8 @@ constexpr double kDiluteFactor = 2.1357e-6;        // Pa s
 constexpr double kAvogadro = 6.02214076e23;        // 1/mol
 constexpr double kReducingTemperature = 405.4;     // K
 constexpr double kReducingDensity = 225.0;         // kg/m3
-constexpr std::array<double, 5> kCollision{4.99318220, -0.61122364, 0.0, 0.18535124,
-                                           -0.11160946};
+constexpr ChapmanEnskog kDilute{kDiluteFactor, kMolarMassGrams, kSigmaNm, kEpsilonOverK,
+                               {4.99318220, -0.61122364, 0.0, 0.18535124, -0.11160946}};
 constexpr std::array<double, 13> kSecondVirial{
     -1.7999496, 46.692621, -534.60794, 3360.4074, -13019.164, 33414.23, -58711.743,
     71426.686,  -59834.012, 33652.741, -12027.35,  2434.8205,  -208.07957};
@@ -44,12 +45,7 @@ constexpr std::array<DenseTerm, 7> kDense{{
     {1.9284977991745303e-06, 4, 4},
 }};
 
-double dilute_gas(double T) {
-    const double ln_t = std::log(T / kEpsilonOverK);
-    double ln_s = 0.0;
-    for (std::size_t i = kCollision.size(); i-- > 0;) ln_s = ln_s * ln_t + kCollision[i];
-    return kDiluteFactor * std::sqrt(kMolarMassGrams * T) / (kSigmaNm * kSigmaNm * std::exp(ln_s));
-}
+double dilute_gas(double T) { return dilute_gas_viscosity(kDilute, T); }
 
 // B*(T*) = sum b_i T*^(-i/2), evaluated as a polynomial in T*^(-1/2).
 double reduced_second_virial(double T) {
@@ -116,10 +112,10 @@ double isochoric_enhancement(double T, double t) {
     return lambda_i * std::exp(-kDamping * t * t);
 }
 
-double critical_enhancement(double T, double rho) {
+// The published term. It diverges on the critical isotherm (where the
+// formulas would give inf / inf).
+double published_enhancement(double T, double rho) {
     const double t = std::fabs(T - kCriticalTemperature) / kCriticalTemperature;
-    // The term diverges on the critical isotherm (where the formulas would
-    // give inf / inf).
     if (t == 0.0) return std::numeric_limits<double>::infinity();
     const double x_t = kWidth0 * kCriticalDensity + kWidthLog * std::log(t);
     const double x2 = x_t * x_t;
@@ -128,6 +124,28 @@ double critical_enhancement(double T, double rho) {
     const double base = isochoric_enhancement(T, t);
     if (rho >= low) return base * x2 / (x2 + (rho - centre) * (rho - centre));
     return base * x2 / (x2 + (low - centre) * (low - centre)) * (rho * rho) / (low * low);
+}
+
+// The term across the critical isotherm. Its width X_T = 0.61 rho_c +
+// 16.5 ln t falls to zero at t = 1.69e-4, 0.069 K from Tc, and grows again
+// as t -> 0, where the isochoric factor diverges: at every density the term
+// turns from its smooth course about a kelvin from Tc, dips to zero at
+// 0.069 K and diverges on the isotherm itself (at 6.736 MPa in the vapour
+// 0.0547 W/(m K) at 404.4 K, 0.0513 at 405.2 K, 0.112 at 405.41 K). Only at
+// the centre density is the divergence the real one of the critical point,
+// which lies above the tables' pressures. Across the critical isotherm the
+// term at a given density is therefore the straight line in T between its
+// values at the ends of the bridge, where the formula is still smooth; the
+// value is continuous there and every state outside keeps the published
+// value.
+constexpr double kBridgeLow = kConductivityBridgeLow;
+constexpr double kBridgeHigh = kConductivityBridgeHigh;
+
+double critical_enhancement(double T, double rho) {
+    if (!(T > kBridgeLow && T < kBridgeHigh)) return published_enhancement(T, rho);
+    const double w = (T - kBridgeLow) / (kBridgeHigh - kBridgeLow);
+    return (1.0 - w) * published_enhancement(kBridgeLow, rho) +
+           w * published_enhancement(kBridgeHigh, rho);
 }
 }  // namespace tufeu
 
@@ -210,6 +228,10 @@ double conductivity_background(double T, double rho) {
 
 double conductivity_critical_enhancement(double T, double rho) {
     return tufeu::critical_enhancement(T, rho);
+}
+
+double conductivity_critical_enhancement_published(double T, double rho) {
+    return tufeu::published_enhancement(T, rho);
 }
 
 double thermal_conductivity(double T, double rho) {
