@@ -4,7 +4,8 @@
 // next to their object counterparts. Each family runs in the marching and the
 // random pattern; the summary gives every time as a multiple of the baseline
 // kernel timed in the same run. --table-set=NAME (tr1993, the default, or
-// gao2023) times the objects of that table set.
+// gao2023) times the objects of that table set, at states drawn from its own
+// tables.
 #include <r717/r717.hpp>
 
 #include <cstdio>
@@ -301,6 +302,8 @@ bool chooseSet(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!chooseSet(argc, argv)) return 2;
+    g_stateTable = g_set.gen;
+    g_stateRanges = g_set.err;
     g_ref = RefrigerantProperties::createRefrigerant(g_set.set);
 #ifdef R717_BENCH_C_API
     // The C entry points use the set's object as the global instance.

@@ -34,12 +34,13 @@ struct SetUnderTest {
     const eos::ModelFunctions* model;
     double hlPseudo, hvPseudo;  // the set's fixed enthalpies at and above PSEUDO
     const float (*err)[R717::NERR_PROPS];  // the set's range rows
+    const float (*gen)[R717::NXGEN][R717::NGEN_PROPS];  // and general table
 };
 
 template <class Fluid>
 SetUnderTest setUnderTest(RefrigerantProperties::TableSet set, const char* id) {
     return {set, id, eos::find_model_set(id)->functions, Fluid::HLPSEUDO, Fluid::HVPSEUDO,
-            Fluid::ERR};
+            Fluid::ERR, Fluid::GEN};
 }
 
 // Every set built into the library, the default first.
