@@ -187,6 +187,18 @@ TEST(TableSetSelection, PublishedObjectServesThePlainFunctions) {
     const double p = 2e6, x = 1.5;
     Refrigerant<R717Gao2023> direct;
     EXPECT_EQ(T_px(&p, &x), direct.T_px(p, x));
+    // A record through the C function: its fields in order, as the object's.
+    double f[12];
+    int err = 0;
+    computeGenValues_px(&p, &x, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                        &f[9], &f[10], &f[11], &err);
+    GenRefProperties g{};
+    int own = 0;
+    direct.computeGenValues_px(p, x, &g, own);
+    EXPECT_EQ(f[0], g.T);
+    EXPECT_EQ(f[2], g.h);
+    EXPECT_EQ(f[7], g.lambda);
+    EXPECT_EQ(err, own);
     EXPECT_EQ(r717_table_set_of(pgRefrigerant), R717_GAO2023);
     ReleaseDll();
     EXPECT_EQ(pgRefrigerant, nullptr);
