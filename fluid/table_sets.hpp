@@ -5,6 +5,10 @@
 //
 // R717_FOR_EACH_TABLE_SET(M, args...) expands M(Traits, args...) for every
 // set: the one list that the library's templates are instantiated from.
+// R717_FOR_EACH_INSTANTIATED_SET does the same for the sets of this
+// translation unit: the build compiles each unit that instantiates the
+// templates once per set, with R717_TABLE_SET_UNIT the set's index in the
+// list.
 #pragma once
 
 #include <r717/fluid_r717.hpp>
@@ -33,6 +37,18 @@ public:
     M(::RefrigerantProperties::R717Gao2023 __VA_OPT__(, ) __VA_ARGS__)
 #else
 #define R717_FOR_EACH_TABLE_SET(M, ...) M(::RefrigerantProperties::R717 __VA_OPT__(, ) __VA_ARGS__)
+#endif
+
+#if !defined(R717_TABLE_SET_UNIT)
+#define R717_FOR_EACH_INSTANTIATED_SET R717_FOR_EACH_TABLE_SET
+#elif R717_TABLE_SET_UNIT == 0
+#define R717_FOR_EACH_INSTANTIATED_SET(M, ...) \
+    M(::RefrigerantProperties::R717 __VA_OPT__(, ) __VA_ARGS__)
+#elif R717_TABLE_SET_UNIT == 1 && R717_WITH_GAO2023
+#define R717_FOR_EACH_INSTANTIATED_SET(M, ...) \
+    M(::RefrigerantProperties::R717Gao2023 __VA_OPT__(, ) __VA_ARGS__)
+#else
+#error "R717_TABLE_SET_UNIT names no table set of this build"
 #endif
 
 // The traits class of each TableSet.

@@ -35,7 +35,7 @@ namespace RefrigerantProperties {
     template void ::RefrigerantProperties::Refrigerant<Set>::name(          \
         double, double, double, double, ::RefrigerantProperties::R*, int&, bool) const;
 #define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) \
-    R717_FOR_EACH_TABLE_SET(R717_INSTANTIATE_IN_MODE_##FORM, name, R)
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_IN_MODE_##FORM, name, R)
 
 template <class Fluid>
 class Refrigerant;
@@ -534,17 +534,18 @@ private:
     static PxView<Fluid> view() { return {grid::bilinearSwitch()}; }
 };
 
-// Explicit instantiation of one interface operation for every table set, for
-// use in the .cpp that defines it:
+// Explicit instantiation of one interface operation for every table set of
+// the translation unit (fluid/table_sets.hpp), for use in the .cpp that
+// defines it:
 // R717_OPERATIONS_OF_THIS_FILE(R717_INSTANTIATE_OPERATION).
 #define R717_INSTANTIATE_OPERATION_OF(Set, name, FORM, R) \
     R717_SIGNATURE_##FORM(template, ::RefrigerantProperties::Refrigerant<Set>::name, R, )
 #define R717_INSTANTIATE_OPERATION(name, FORM, R) \
-    R717_FOR_EACH_TABLE_SET(R717_INSTANTIATE_OPERATION_OF, name, FORM, R)
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_OPERATION_OF, name, FORM, R)
 
 // Explicit instantiation of any other template for every table set: Decl is
 // a macro of the set's traits class that declares it, e.g.
 // #define R717_X(Set) template struct InMode<Set>;
-#define R717_INSTANTIATE_FOR_EACH_TABLE_SET(Decl) R717_FOR_EACH_TABLE_SET(Decl)
+#define R717_INSTANTIATE_FOR_EACH_TABLE_SET(Decl) R717_FOR_EACH_INSTANTIATED_SET(Decl)
 
 }  // namespace RefrigerantProperties

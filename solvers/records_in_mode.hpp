@@ -26,7 +26,7 @@ void satValuesInMode(const Refrigerant<F>& r, InputPair pair, double a, double b
                                          GenRefPropertiesAll*, int&, bool);                 \
     extern template void satValuesInMode(const Refrigerant<Set>&, InputPair, double, double, \
                                          SatRefProperties*, int&, bool);
-R717_INSTANTIATE_FOR_EACH_TABLE_SET(R717_DECLARE_VALUES_IN_MODE)
+R717_FOR_EACH_TABLE_SET(R717_DECLARE_VALUES_IN_MODE)
 #undef R717_DECLARE_VALUES_IN_MODE
 
 }  // namespace RefrigerantProperties::two_input

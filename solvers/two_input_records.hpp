@@ -388,7 +388,7 @@ void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
         const RefrigerantProperties::Refrigerant<Set>&, double, double,                  \
         RefrigerantProperties::SatRefProperties*, int&);
 #define R717_INSTANTIATE_RECORDS_OF_PAIR(pair, ...) \
-    R717_FOR_EACH_TABLE_SET(R717_INSTANTIATE_RECORDS_OF_PAIR_FOR, pair)
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_RECORDS_OF_PAIR_FOR, pair)
 
 namespace RefrigerantProperties::two_input {
 
