@@ -43,13 +43,22 @@ inline double rowPressure(double i) {
     return R717::PSEUDO * std::pow(R717::PINCGENSUB, i - R717::N_SUB_LOW);
 }
 
+using GenTable = const float (*)[R717::NXGEN][R717::NGEN_PROPS];
+using RangeTable = const float (*)[R717::NERR_PROPS];
+
+// The tables the states are drawn from: the default set's, unless a
+// benchmark of another table set points them at its own before the states
+// are built.
+inline GenTable g_stateTable = R717::GEN;
+inline RangeTable g_stateRanges = R717::ERR;
+
 // Valid quality range of a pressure row within the normal columns (the
 // baseline kernel knows no others); rows above the range table use the
 // normal columns whole.
 inline void validQualities(int row, double& xmin, double& xmax) {
     constexpr double kBelowLastColumn = R717::XUGEN - 1e-9;
-    xmin = row < R717::NPSAT ? R717::ERR[row][1] : R717::XLGEN;
-    xmax = row < R717::NPSAT ? R717::ERR[row][2] : R717::XUGEN;
+    xmin = row < R717::NPSAT ? g_stateRanges[row][1] : R717::XLGEN;
+    xmax = row < R717::NPSAT ? g_stateRanges[row][2] : R717::XUGEN;
     xmax = std::min(xmax, kBelowLastColumn);
 }
 
@@ -75,8 +84,6 @@ inline const BaselineTable& baselineTable() {
 
 constexpr int kLowestHundredths = -272;  // XLGEN in hundredths
 
-using GenTable = const float (*)[R717::NXGEN][R717::NGEN_PROPS];
-
 [[gnu::always_inline]] inline double baselineLookup(GenTable gen, int k, double p, double x) {
     const double lnp = std::log(p);
     const int ip = p < R717::PSEUDO
@@ -98,8 +105,8 @@ using GenTable = const float (*)[R717::NXGEN][R717::NGEN_PROPS];
 // The other inputs of a state, interpolated in the library's own table.
 inline State withDerivedInputs(double p, double x) {
     constexpr int kT = 2, kH = 5, kS = 6;
-    return {p, x, baselineLookup(R717::GEN, kH, p, x), baselineLookup(R717::GEN, kS, p, x),
-            baselineLookup(R717::GEN, kT, p, x)};
+    return {p, x, baselineLookup(g_stateTable, kH, p, x), baselineLookup(g_stateTable, kS, p, x),
+            baselineLookup(g_stateTable, kT, p, x)};
 }
 
 // Marching: consecutive states along a straight line through the grid (ln p

@@ -3,9 +3,13 @@
 // directly where a target names an engine function, and the C entry points
 // next to their object counterparts. Each family runs in the marching and the
 // random pattern; the summary gives every time as a multiple of the baseline
-// kernel timed in the same run.
+// kernel timed in the same run. --table-set=NAME (tr1993, the default, or
+// gao2023) times the objects of that table set, at states drawn from its own
+// tables.
 #include <r717/r717.hpp>
 
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "bench/bench_harness.hpp"
@@ -37,6 +41,7 @@ namespace grid = RefrigerantProperties::grid;
 using RefrigerantProperties::R717;
 
 RefrigerantInterface* g_ref = nullptr;
+accuracy::SetUnderTest g_set{};
 
 // A small step of the state for the first-order changes.
 constexpr double kStepP = 1000.0, kStepX = 0.001, kStepH = 1000.0, kStepS = 1.0, kStepT = 0.1;
@@ -187,8 +192,9 @@ void registerEnthalpyInputs() {
 void registerExactModel() {
     registerBoth("eos.ph_properties", [](const State& s) {
         constexpr double kNoGuess = std::numeric_limits<double>::quiet_NaN();
-        const std::optional<accuracy::Saturation> sat = accuracy::saturationAt(s.p);
-        if (sat) benchmark::DoNotOptimize(accuracy::exactAt(*sat, s.p, s.h, kNoGuess, kNoGuess));
+        const std::optional<accuracy::Saturation> sat = accuracy::saturationAt(g_set, s.p);
+        if (sat)
+            benchmark::DoNotOptimize(accuracy::exactAt(g_set, *sat, s.p, s.h, kNoGuess, kNoGuess));
     });
     const auto recordPh = [](const State& s) {
         RefrigerantProperties::GenRefPropertiesAll rec;
@@ -270,11 +276,38 @@ void registerCEntryPoints() {
 }
 #endif
 
+// The set named by --table-set=NAME, which is taken out of the arguments.
+bool chooseSet(int& argc, char** argv) {
+    constexpr const char* kOption = "--table-set=";
+    const std::vector<accuracy::SetUnderTest> sets = accuracy::setsUnderTest();
+    g_set = sets.front();
+    for (int a = 1; a < argc; ++a) {
+        if (std::strncmp(argv[a], kOption, std::strlen(kOption)) != 0) continue;
+        const char* name = argv[a] + std::strlen(kOption);
+        bool found = false;
+        for (const accuracy::SetUnderTest& set : sets)
+            if (std::strcmp(set.id, name) == 0) g_set = set, found = true;
+        if (!found) {
+            std::fprintf(stderr, "px_bench: no table set %s in this build\n", name);
+            return false;
+        }
+        for (int b = a; b + 1 < argc; ++b) argv[b] = argv[b + 1];
+        --argc;
+        --a;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_ref = createRefrigerant();
+    if (!chooseSet(argc, argv)) return 2;
+    g_stateTable = g_set.gen;
+    g_stateRanges = g_set.err;
+    g_ref = RefrigerantProperties::createRefrigerant(g_set.set);
 #ifdef R717_BENCH_C_API
+    // The C entry points use the set's object as the global instance.
+    pgRefrigerant = RefrigerantProperties::createRefrigerant(g_set.set);
     InitialDll();
 #endif
     // Build the state sets before any timing.

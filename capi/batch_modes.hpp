@@ -13,8 +13,6 @@
 
 namespace RefrigerantProperties::batch {
 
-using Fluid = Refrigerant<R717>;
-
 // Pair::ph and the pairs after it are the input pairs in the same order.
 constexpr two_input::InputPair inputPairOf(Pair pair) {
     return static_cast<two_input::InputPair>(static_cast<int>(pair) - 1);
@@ -43,24 +41,26 @@ void eachState(std::size_t n, const double* a, const double* b, Record* records,
     }
 }
 
-inline void genAtState(const Fluid& r, double p, double x, GenRefPropertiesAll* out, int& err,
-                       bool bilinear) {
+template <class F>
+void genAtState(const Refrigerant<F>& r, double p, double x, GenRefPropertiesAll* out, int& err,
+                bool bilinear) {
     GenRefProperties g{};
     r.computeGenValues_px(p, x, &g, err, bilinear);
     *out = {p, x, g.T, g.Ts, g.v, g.h, g.s, g.Cp, g.mu, g.lambda, g.CpCv, g.n_is, g.c, g.dTglide};
 }
 
-inline void satAtState(const Fluid& r, double p, double x, SatRefProperties* out, int& err,
-                       bool bilinear) {
+template <class F>
+void satAtState(const Refrigerant<F>& r, double p, double x, SatRefProperties* out, int& err,
+                bool bilinear) {
     r.computeSatValues_px(p, x, out, err, bilinear);
 }
 
 // The record of the two-input pair P, the pair a constant so that only its
 // own stage is inlined, exactly as its interface operation inlines it.
-template <two_input::InputPair P, class Record>
-R717_ALWAYS_INLINE void recordOfPair(const Fluid& r, double a, double b, Record* out, int& err,
-                                     bool bilinear) {
-    two_input::recordInMode(InMode<R717>{r, bilinear}, P, a, b, out, err);
+template <two_input::InputPair P, class F, class Record>
+R717_ALWAYS_INLINE void recordOfPair(const Refrigerant<F>& r, double a, double b, Record* out,
+                                     int& err, bool bilinear) {
+    two_input::recordInMode(InMode<F>{r, bilinear}, P, a, b, out, err);
 }
 
 }  // namespace RefrigerantProperties::batch

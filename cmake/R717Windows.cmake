@@ -2,7 +2,6 @@
 # library libr717.dll.a. The objects export what the headers mark R717_API
 # and nothing else; the GCC runtime is linked in, so that the DLL needs only
 # system DLLs.
-target_compile_definitions(r717_objects PRIVATE R717_BUILDING_DLL)
 set_target_properties(r717 PROPERTIES
   PREFIX ""
   IMPORT_PREFIX "lib"

@@ -3,8 +3,9 @@
 // The operations at (p, x) forward to PxView<Fluid> in the switch's mode;
 // the records and the solvers' operations are defined with their subsystem
 // (properties/, solvers/) in headers of template definitions, and each
-// subsystem's .cpp explicitly instantiates them for R717
-// (R717_INSTANTIATE_*). The grid engine (grid/) is free functions.
+// subsystem's .cpp explicitly instantiates them (R717_INSTANTIATE_*) for
+// every table set of fluid/table_sets.hpp. The grid engine (grid/) is free
+// functions.
 #pragma once
 
 #include <r717/error_codes.hpp>
@@ -12,6 +13,7 @@
 #include <r717/fluid_r717.hpp>
 #include <r717/refrigerant_interface.hpp>
 
+#include "fluid/table_sets.hpp"
 #include "grid/grid.hpp"
 #include "properties/interface_operations.hpp"
 #include "properties/px_view.hpp"
@@ -24,14 +26,16 @@ namespace RefrigerantProperties {
 #define R717_RECORDS_IN_MODE(X) \
     R717_PX_RECORDS(X) R717_PIPE_DERIVATIVE_RECORDS(X) R717_PIPE_STEP_RECORDS(X)
 
-// Explicit instantiation of a mode-explicit record for R717, at global scope.
-#define R717_INSTANTIATE_IN_MODE_RECORD(name, R)                                        \
-    template void ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name( \
+// Explicit instantiation of a mode-explicit record for every table set, at
+// global scope.
+#define R717_INSTANTIATE_IN_MODE_RECORD(Set, name, R)                       \
+    template void ::RefrigerantProperties::Refrigerant<Set>::name(          \
         double, double, ::RefrigerantProperties::R*, int&, bool) const;
-#define R717_INSTANTIATE_IN_MODE_STEP_RECORD(name, R)                                   \
-    template void ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name( \
+#define R717_INSTANTIATE_IN_MODE_STEP_RECORD(Set, name, R)                  \
+    template void ::RefrigerantProperties::Refrigerant<Set>::name(          \
         double, double, double, double, ::RefrigerantProperties::R*, int&, bool) const;
-#define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) R717_INSTANTIATE_IN_MODE_##FORM(name, R)
+#define R717_INSTANTIATE_RECORD_IN_MODE(name, FORM, R) \
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_IN_MODE_##FORM, name, R)
 
 template <class Fluid>
 class Refrigerant;
@@ -530,9 +534,18 @@ private:
     static PxView<Fluid> view() { return {grid::bilinearSwitch()}; }
 };
 
-// Explicit instantiation of one interface operation for R717, for use in the
-// .cpp that defines it: R717_OPERATIONS_OF_THIS_FILE(R717_INSTANTIATE_OPERATION).
+// Explicit instantiation of one interface operation for every table set of
+// the translation unit (fluid/table_sets.hpp), for use in the .cpp that
+// defines it:
+// R717_OPERATIONS_OF_THIS_FILE(R717_INSTANTIATE_OPERATION).
+#define R717_INSTANTIATE_OPERATION_OF(Set, name, FORM, R) \
+    R717_SIGNATURE_##FORM(template, ::RefrigerantProperties::Refrigerant<Set>::name, R, )
 #define R717_INSTANTIATE_OPERATION(name, FORM, R) \
-    R717_SIGNATURE_##FORM(template, ::RefrigerantProperties::Refrigerant<::RefrigerantProperties::R717>::name, R, )
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_OPERATION_OF, name, FORM, R)
+
+// Explicit instantiation of any other template for every table set: Decl is
+// a macro of the set's traits class that declares it, e.g.
+// #define R717_X(Set) template struct InMode<Set>;
+#define R717_INSTANTIATE_FOR_EACH_TABLE_SET(Decl) R717_FOR_EACH_INSTANTIATED_SET(Decl)
 
 }  // namespace RefrigerantProperties

@@ -1,4 +1,4 @@
-// States from (v, s), (h, v) and (v, dTsh), instantiated for R717.
+// States from (v, s), (h, v) and (v, dTsh), instantiated for every table set.
 #include "solvers/chord_intersection.hpp"
 
 #define R717_CHORD_OPERATIONS(X)    \
@@ -7,7 +7,9 @@
     X(px_hv, SOLVER_MUTABLE, _)
 
 R717_CHORD_OPERATIONS(R717_INSTANTIATE_OPERATION)
-template void RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>::px_4px(
-    RefrigerantProperties::pxProperties*, RefrigerantProperties::pxProperties,
-    RefrigerantProperties::pxProperties, RefrigerantProperties::pxProperties,
-    RefrigerantProperties::pxProperties) const;
+#define R717_INSTANTIATE_PX_4PX(Set)                                                   \
+    template void RefrigerantProperties::Refrigerant<Set>::px_4px(                      \
+        RefrigerantProperties::pxProperties*, RefrigerantProperties::pxProperties,      \
+        RefrigerantProperties::pxProperties, RefrigerantProperties::pxProperties,       \
+        RefrigerantProperties::pxProperties) const;
+R717_INSTANTIATE_FOR_EACH_TABLE_SET(R717_INSTANTIATE_PX_4PX)

@@ -1,5 +1,5 @@
-// Every operation of InMode<R717>, for the translation units that call one
-// whose definition they do not include.
+// Every operation of InMode<F> for every table set, for the translation
+// units that call one whose definition they do not include.
 #include "solvers/chord_intersection.hpp"
 #include "solvers/enthalpy_at_pressure.hpp"
 #include "solvers/in_mode.hpp"
@@ -14,4 +14,5 @@
 #include "solvers/temperature_pair_states.hpp"
 #include "solvers/temperature_volume.hpp"
 
-template struct RefrigerantProperties::InMode<RefrigerantProperties::R717>;
+#define R717_INSTANTIATE_IN_MODE(Set) template struct RefrigerantProperties::InMode<Set>;
+R717_INSTANTIATE_FOR_EACH_TABLE_SET(R717_INSTANTIATE_IN_MODE)

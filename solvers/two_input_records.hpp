@@ -387,16 +387,19 @@ void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
         R717_RECORD_OF_PAIR_##KIND(pair);  \
         return;
 
-// The interface's record operations of a pair instantiated for R717.
-#define R717_INSTANTIATE_RECORDS_OF_PAIR(pair, ...)                                            \
-    template void RefrigerantProperties::two_input::genRecord<                                 \
-        RefrigerantProperties::two_input::InputPair::pair, RefrigerantProperties::R717>(       \
-        const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&, double, double, \
-        RefrigerantProperties::GenRefPropertiesAll*, int&);                                    \
-    template void RefrigerantProperties::two_input::satRecord<                                 \
-        RefrigerantProperties::two_input::InputPair::pair, RefrigerantProperties::R717>(       \
-        const RefrigerantProperties::Refrigerant<RefrigerantProperties::R717>&, double, double, \
+// The interface's record operations of a pair instantiated for every table
+// set.
+#define R717_INSTANTIATE_RECORDS_OF_PAIR_FOR(Set, pair)                                  \
+    template void RefrigerantProperties::two_input::genRecord<                           \
+        RefrigerantProperties::two_input::InputPair::pair, Set>(                         \
+        const RefrigerantProperties::Refrigerant<Set>&, double, double,                  \
+        RefrigerantProperties::GenRefPropertiesAll*, int&);                              \
+    template void RefrigerantProperties::two_input::satRecord<                           \
+        RefrigerantProperties::two_input::InputPair::pair, Set>(                         \
+        const RefrigerantProperties::Refrigerant<Set>&, double, double,                  \
         RefrigerantProperties::SatRefProperties*, int&);
+#define R717_INSTANTIATE_RECORDS_OF_PAIR(pair, ...) \
+    R717_FOR_EACH_INSTANTIATED_SET(R717_INSTANTIATE_RECORDS_OF_PAIR_FOR, pair)
 
 namespace RefrigerantProperties::two_input {
 

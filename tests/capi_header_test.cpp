@@ -140,6 +140,7 @@ std::string typeCode(const Function& f) {
         {"r717_pipe_sat_record*", 'Q'}, {"r717_pipe_ph_record*", 'h'},
         {"r717_pipe_px_record*", 'k'},  {"r717_ph_slope_record*", 'l'},
         {"r717_saturation_record*", 't'},
+        {"const char*", 's'},
     };
     std::string code;
     for (const Param& p : f.params) {
@@ -249,6 +250,20 @@ const std::vector<Family>& families() {
         {"saturation batches", "r717_saturation_at_p", "int", "nCtEi",
          "n,p,records,codes,interpolation"},
         {"error messages", "r717_error_message", "const char*", "i", "code"},
+        {"table-set objects", "r717_create", "r717_refrigerant*", "i", "table_set"},
+        {"table-set objects", "r717_destroy", "void", "R", "r"},
+        {"table-set objects", "r717_table_set_of", "int", "R", "r"},
+        {"table-set names", "r717_table_set_named", "int", "s", "name"},
+        {"table-set names", "r717_table_set_name", "const char*", "i", "table_set"},
+        {"batches in a set", "r717_gen_values_in", "int", "iinCCgEi",
+         "table_set,pair,n,a,b,records,codes,interpolation"},
+        {"batches in a set", "r717_sat_values_in", "int", "iinCCrEi",
+         "table_set,pair,n,a,b,records,codes,interpolation"},
+        {"batches of an object", "r717_gen_values_of", "int", "RinCCgEi",
+         "r,pair,n,a,b,records,codes,interpolation"},
+        {"batches of an object", "r717_sat_values_of", "int", "RinCCrEi",
+         "r,pair,n,a,b,records,codes,interpolation"},
+        {"refusals", "r717_last_error", "const char*", "", ""},
         {"glide", "dTglide_p", "double", "CC", "p,x"},
         {"changes",
          "(dh|dhsl|dhsv|ds|dmu|dhp|dhx|dvp|dvx|drho|drhosl|drhosv|dv|dT|dTs)_px|"

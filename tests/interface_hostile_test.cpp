@@ -1,5 +1,6 @@
 // Any double for p and x (NaN, infinities, huge, zero of either sign,
-// denormals) through every operation at (p, x), in both interpolation modes:
+// denormals) through every operation at (p, x), in both interpolation modes
+// and on the tables of every table set:
 // no crash, no read outside the tables (guard blocks are poisoned in the
 // sanitizer build), no write outside the record, and a code from the known
 // set.
@@ -85,13 +86,19 @@ bool knownCode(int e) {
     return e == 0 || e == 1 || e == 302 || e == 303 || e == 501 || e == kUntouchedCode;
 }
 
-class Hostile : public ::testing::TestWithParam<bool> {
+// An interpolation mode and a table set.
+struct Setting {
+    bool bilinear;
+    TableSet set;
+};
+
+class Hostile : public ::testing::TestWithParam<Setting> {
 protected:
     static void SetUpTestSuite() { r717_test::poisonTableGuards(); }
     void SetUp() override {
         saved_ = Use_bilinear;
-        Use_bilinear = GetParam();
-        object_ = createRefrigerant();
+        Use_bilinear = GetParam().bilinear;
+        object_ = createRefrigerant(GetParam().set);
         ASSERT_NE(object_, nullptr);
     }
     void TearDown() override {
@@ -147,7 +154,21 @@ TEST_P(Hostile, NotANumberIsReportedOutOfRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Hostile, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "bilinear" : "bicubic"; });
+std::vector<Setting> settings() {
+    std::vector<Setting> v;
+    for (TableSet set : {TableSet::TillnerRoth1993, TableSet::Gao2023})
+        if (tableSetAvailable(set))
+            for (bool mode : {true, false}) v.push_back({mode, set});
+    return v;
+}
+
+// The default set's cases keep their names.
+std::string settingName(const ::testing::TestParamInfo<Setting>& info) {
+    const std::string mode = info.param.bilinear ? "bilinear" : "bicubic";
+    if (info.param.set == TableSet::TillnerRoth1993) return mode;
+    return std::string(tableSetName(info.param.set)) + "_" + mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, Hostile, ::testing::ValuesIn(settings()), settingName);
 
 }  // namespace

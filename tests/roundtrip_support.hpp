@@ -1,6 +1,7 @@
 // Round trips of the 26 record operations over states of the valid region:
 // the states, the two inputs of a pair read at each with the (p, x) values,
-// the record asked for the state back, and the result classified. Shared by
+// the record asked for the state back, and the result classified, on the
+// tables of a table set (the default set unless a Set is named). Shared by
 // the round-trip tests and the large search tool.
 #pragma once
 
@@ -22,17 +23,22 @@ namespace roundtrip {
 using namespace RefrigerantProperties;
 using Engine = Refrigerant<R717>;
 using robust::Quantity;
-using Record = void (Engine::*)(double, double, GenRefPropertiesAll*, int&);
 
-struct PairCase {
+template <class Set>
+struct PairCaseOf {
+    using Record = void (Refrigerant<Set>::*)(double, double, GenRefPropertiesAll*, int&);
     const char* name;
     robust::PairQuantities inputs;
     Record record;
 };
+using PairCase = PairCaseOf<R717>;
+using Record = PairCase::Record;
 
-inline const std::vector<PairCase>& pairCases() {
-    static const std::vector<PairCase> cases = {
-#define R717_PAIR_CASE(pair, qa, qb) {#pair, robust::pairs::pair, &Engine::computeGenValues_##pair},
+template <class Set = R717>
+const std::vector<PairCaseOf<Set>>& pairCases() {
+    static const std::vector<PairCaseOf<Set>> cases = {
+#define R717_PAIR_CASE(pair, qa, qb) \
+    {#pair, robust::pairs::pair, &Refrigerant<Set>::computeGenValues_##pair},
         R717_INPUT_PAIRS(R717_PAIR_CASE)
 #undef R717_PAIR_CASE
     };
@@ -74,8 +80,9 @@ private:
 };
 
 // The record's code of a state (0 single phase, 501 two-phase, else outside).
-inline int stateCode(double p, double x) {
-    Engine r;
+template <class Set = R717>
+int stateCode(double p, double x) {
+    Refrigerant<Set> r;
     GenRefProperties rec{};
     int err = 0;
     r.computeGenValues_px(p, x, &rec, err);
@@ -88,11 +95,12 @@ inline bool isValidCode(int code) { return code == 0 || code == 501; }
 struct QualityRange {
     double lo, hi;
 };
-inline QualityRange qualityRange(double p) {
+template <class Set = R717>
+QualityRange qualityRange(double p) {
     double lo = -1e9, hi = 1e9;
-    const grid::GenCell cell = grid::genCell<R717>(p, 0.0);
-    grid::genRangeUpdate<R717>(p, lo, cell.ip, cell.ix);
-    grid::genRangeUpdate<R717>(p, hi, cell.ip, cell.ix);
+    const grid::GenCell cell = grid::genCell<Set>(p, 0.0);
+    grid::genRangeUpdate<Set>(p, lo, cell.ip, cell.ix);
+    grid::genRangeUpdate<Set>(p, hi, cell.ip, cell.ix);
     return {lo, hi};
 }
 
@@ -104,7 +112,8 @@ enum class Columns { normal, extension };
 
 // States valid in the current mode: log-uniform p, uniform x within the row's
 // range of the normal columns or of the extension columns.
-inline std::vector<State> validStates(int n, Columns columns, unsigned seed) {
+template <class Set = R717>
+std::vector<State> validStates(int n, Columns columns, unsigned seed) {
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> lnp(std::log(R717::PLGEN), std::log(R717::PUGEN));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -112,12 +121,12 @@ inline std::vector<State> validStates(int n, Columns columns, unsigned seed) {
     out.reserve(std::size_t(n));
     while (out.size() < std::size_t(n)) {
         const double p = std::exp(lnp(rng));
-        const QualityRange q = qualityRange(p);
+        const QualityRange q = qualityRange<Set>(p);
         const double lo = columns == Columns::normal ? q.lo : R717::XUGEN;
         const double hi = columns == Columns::normal ? std::fmin(q.hi, R717::XUGEN) : q.hi;
         if (!(hi > lo)) continue;
         const double x = lo + (hi - lo) * unit(rng);
-        if (isValidCode(stateCode(p, x))) out.push_back({p, x});
+        if (isValidCode(stateCode<Set>(p, x))) out.push_back({p, x});
     }
     return out;
 }
@@ -127,7 +136,8 @@ inline std::vector<State> validStates(int n, Columns columns, unsigned seed) {
 // above PSEUDO (the saturation line ends there), the superheat is 0 in all
 // of the two-phase band, and on an isobar the temperature (and with it the
 // pair (T, Ts)) is constant across the band.
-inline bool determines(const PairCase& c, const State& s) {
+template <class Set>
+bool determines(const PairCaseOf<Set>& c, const State& s) {
     const auto uses = [&](Quantity q) { return c.inputs.a == q || c.inputs.b == q; };
     const bool twoPhase = s.x > 0.0 && s.x < 1.0;
     if ((uses(Quantity::dTsh) || uses(Quantity::Ts)) && s.p >= R717::PSEUDO) return false;
@@ -149,10 +159,11 @@ struct Result {
     int code;
 };
 
-inline Result solve(const PairCase& c, const State& s, bool bilinear) {
-    Engine r;
-    const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
-    const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
+template <class Set>
+Result solve(const PairCaseOf<Set>& c, const State& s, bool bilinear) {
+    Refrigerant<Set> r;
+    const double a = robust::valueOf<Set>(c.inputs.a, s.p, s.x, bilinear);
+    const double b = robust::valueOf<Set>(c.inputs.b, s.p, s.x, bilinear);
     GenRefPropertiesAll out{};
     int err = 0;
     (r.*c.record)(a, b, &out, err);
@@ -161,12 +172,13 @@ inline Result solve(const PairCase& c, const State& s, bool bilinear) {
 
 inline bool isSeveralSolutionsCode(int code) { return code >= 401 && code <= 405; }
 
-inline Outcome classify(const PairCase& c, const State& s, const Result& res, bool bilinear) {
-    const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
-    const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
+template <class Set>
+Outcome classify(const PairCaseOf<Set>& c, const State& s, const Result& res, bool bilinear) {
+    const double a = robust::valueOf<Set>(c.inputs.a, s.p, s.x, bilinear);
+    const double b = robust::valueOf<Set>(c.inputs.b, s.p, s.x, bilinear);
     const bool accepted = isValidCode(res.code) || isSeveralSolutionsCode(res.code);
     const bool finite = std::isfinite(res.p) && std::isfinite(res.x);
-    const bool reproduced = finite && robust::reproduces<R717>(c.inputs, a, b, res.p, res.x, bilinear);
+    const bool reproduced = finite && robust::reproduces<Set>(c.inputs, a, b, res.p, res.x, bilinear);
     if (!accepted) return Outcome::failure;
     if (!reproduced) return isSeveralSolutionsCode(res.code) ? Outcome::failure : Outcome::silentWrong;
     if (std::fabs(res.p - s.p) <= kSameRelativeP * s.p && std::fabs(res.x - s.x) <= kSameX)
@@ -181,8 +193,9 @@ struct Tally {
     int n = 0;
 };
 
-template <class OnResult>
-Tally run(const PairCase& c, const std::vector<State>& states, bool bilinear, OnResult onResult) {
+template <class Set, class OnResult>
+Tally run(const PairCaseOf<Set>& c, const std::vector<State>& states, bool bilinear,
+          OnResult onResult) {
     const ModeScope mode(bilinear);
     Tally t;
     for (const State& s : states) {

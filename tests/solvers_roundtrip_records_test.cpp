@@ -2,7 +2,8 @@
 // interpolation modes: every pair's two inputs, read at a state, bring back
 // that state or another one that reproduces them, or a code that says there
 // is none; never a state that misses them under 0 or 501. Where the pair
-// fixes a state, hardly ever a coded failure either.
+// fixes a state, hardly ever a coded failure either. The same holds on the
+// tables of every table set.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <r717/special_values.hpp>
 
 #include "tests/roundtrip_support.hpp"
+#include "tests/table_set_cases.hpp"
 
 namespace {
 
@@ -25,11 +27,13 @@ constexpr unsigned kSeed = 717;
 // Coded failures allowed among the states a pair determines.
 constexpr double kFailureShare = 0.001;
 
+template <class Set>
 const std::vector<State>& statesOf(bool bilinear) {
     const auto make = [](bool mode) {
         const ModeScope scope(mode);
-        std::vector<State> s = validStates(kNormalStates, Columns::normal, kSeed);
-        const std::vector<State> ext = validStates(kExtensionStates, Columns::extension, kSeed + 1);
+        std::vector<State> s = validStates<Set>(kNormalStates, Columns::normal, kSeed);
+        const std::vector<State> ext =
+            validStates<Set>(kExtensionStates, Columns::extension, kSeed + 1);
         s.insert(s.end(), ext.begin(), ext.end());
         return s;
     };
@@ -38,39 +42,59 @@ const std::vector<State>& statesOf(bool bilinear) {
     return bilinear ? bilinearStates : bicubicStates;
 }
 
+// A pair in a mode on the tables of one set: the test of each parameter.
 struct Case {
-    const PairCase* pair;
+    std::string name;
+    void (*check)(int pair, bool bilinear);
+    int pair;
     bool bilinear;
 };
 
-std::vector<Case> allCases() {
-    std::vector<Case> v;
-    for (bool mode : {true, false})
-        for (const PairCase& c : pairCases()) v.push_back({&c, mode});
-    return v;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.pair->name) + (info.param.bilinear ? "_bilinear" : "_bicubic");
-}
-
-class RecordRoundTrip : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RecordRoundTrip, FindsEveryDeterminedStateAndNeverMissesSilently) {
-    const Case& c = GetParam();
-    const std::vector<State>& states = statesOf(c.bilinear);
+template <class Set>
+void findsEveryDeterminedState(int pair, bool bilinear) {
+    const PairCaseOf<Set>& c = pairCases<Set>()[std::size_t(pair)];
+    const std::vector<State>& states = statesOf<Set>(bilinear);
     int shown = 0;
-    const Tally t = run(*c.pair, states, c.bilinear, [&](const State& s, const Result& res, Outcome o) {
-        const bool counted = o == Outcome::silentWrong || (o == Outcome::failure && determines(*c.pair, s));
+    const Tally t = run(c, states, bilinear, [&](const State& s, const Result& res, Outcome o) {
+        const bool counted = o == Outcome::silentWrong || (o == Outcome::failure && determines(c, s));
         if (counted && shown++ < 5)
             std::printf("  %s at p=%.17g x=%.17g: p=%.9g x=%.9g code %d\n", kOutcomeNames[int(o)], s.p,
                         s.x, res.p, res.x, res.code);
     });
     std::printf("%s %s: same %d other %d failure %d wrong %d; failures among %d determined: %d\n",
-                c.pair->name, c.bilinear ? "bilinear" : "bicubic", t.count[0], t.count[1], t.count[2],
+                c.name, bilinear ? "bilinear" : "bicubic", t.count[0], t.count[1], t.count[2],
                 t.count[3], t.determined, t.determinedFailures);
     EXPECT_EQ(t.count[int(Outcome::silentWrong)], 0);
     EXPECT_LE(t.determinedFailures, kFailureShare * t.determined);
+}
+
+template <class SetCase>
+void addCases(std::vector<Case>& v, bool named) {
+    using Set = typename SetCase::Set;
+    for (bool mode : {true, false})
+        for (std::size_t i = 0; i < pairCases<Set>().size(); ++i) {
+            std::string name = std::string(pairCases<Set>()[i].name) + (mode ? "_bilinear" : "_bicubic");
+            if (named) name = std::string(SetCase::kId) + "_" + name;
+            v.push_back({name, &findsEveryDeterminedState<Set>, int(i), mode});
+        }
+}
+
+// The default set's cases keep their names; the other sets' carry theirs.
+std::vector<Case> allCases() {
+    std::vector<Case> v;
+    addCases<table_set_cases::Tr1993>(v, false);
+#if R717_WITH_GAO2023
+    addCases<table_set_cases::Gao2023>(v, true);
+#endif
+    return v;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+class RecordRoundTrip : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RecordRoundTrip, FindsEveryDeterminedStateAndNeverMissesSilently) {
+    GetParam().check(GetParam().pair, GetParam().bilinear);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, RecordRoundTrip, ::testing::ValuesIn(allCases()), caseName);

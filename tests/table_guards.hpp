@@ -2,7 +2,8 @@
 //
 // The tables are assembled data, so AddressSanitizer puts no redzones around
 // them. The library places a 256-byte guard block before and after each
-// table (symbols r717_guard_<table>_lo / _hi). In a sanitizer build
+// table (symbols r717_guard_<table>_lo / _hi, r717_guard_<set>_<table>_lo /
+// _hi for the tables of another table set). In a sanitizer build
 // (-DR717_SANITIZE=ON) poisonTableGuards() marks those blocks poisoned, so a
 // read that runs off a table by up to 256 bytes aborts with an ASan report.
 // In other builds it does nothing and tableGuardsActive() is false.
@@ -19,6 +20,8 @@
 #include <initializer_list>
 
 #include <r717/fluid_r717.hpp>
+
+#include "fluid/table_sets.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define R717_TEST_ASAN 1
@@ -37,6 +40,12 @@ extern const unsigned char r717_guard_gen_lo[], r717_guard_gen_hi[];
 extern const unsigned char r717_guard_sat_lo[], r717_guard_sat_hi[];
 extern const unsigned char r717_guard_con_lo[], r717_guard_con_hi[];
 extern const unsigned char r717_guard_err_lo[], r717_guard_err_hi[];
+#if R717_WITH_GAO2023
+extern const unsigned char r717_guard_gao2023_gen_lo[], r717_guard_gao2023_gen_hi[];
+extern const unsigned char r717_guard_gao2023_sat_lo[], r717_guard_gao2023_sat_hi[];
+extern const unsigned char r717_guard_gao2023_con_lo[], r717_guard_gao2023_con_hi[];
+extern const unsigned char r717_guard_gao2023_err_lo[], r717_guard_gao2023_err_hi[];
+#endif
 }
 
 namespace r717_test {
@@ -54,6 +63,12 @@ inline const GuardedTable kGuardedTables[] = {
     {RefrigerantProperties::R717::SAT, r717_guard_sat_lo, r717_guard_sat_hi},
     {RefrigerantProperties::R717::CON, r717_guard_con_lo, r717_guard_con_hi},
     {RefrigerantProperties::R717::ERR, r717_guard_err_lo, r717_guard_err_hi},
+#if R717_WITH_GAO2023
+    {RefrigerantProperties::R717Gao2023::GEN, r717_guard_gao2023_gen_lo, r717_guard_gao2023_gen_hi},
+    {RefrigerantProperties::R717Gao2023::SAT, r717_guard_gao2023_sat_lo, r717_guard_gao2023_sat_hi},
+    {RefrigerantProperties::R717Gao2023::CON, r717_guard_gao2023_con_lo, r717_guard_gao2023_con_hi},
+    {RefrigerantProperties::R717Gao2023::ERR, r717_guard_gao2023_err_lo, r717_guard_gao2023_err_hi},
+#endif
 };
 
 inline constexpr bool tableGuardsActive() {

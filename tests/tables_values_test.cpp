@@ -10,6 +10,8 @@
 #include <r717/fluid_r717.hpp>
 
 #include "eos/ammonia.hpp"
+#include "eos/model_sets.hpp"
+#include "tests/table_set_cases.hpp"
 #include "tests/tables_test_support.hpp"
 
 namespace {
@@ -142,8 +144,9 @@ ModelNode blend(const ModelNode& l, const ModelNode& v, double q) {
             mix(l.lambda, v.lambda), mix(l.cpcv, v.cpcv), mix(l.nis, v.nis), mix(l.c, v.c)};
 }
 
+template <class Set>
 void expect_node(int i, int j, const ModelNode& m) {
-    const float* n = R717::GEN[i][j];
+    const float* n = Set::GEN[i][j];
     const struct {
         int k;
         double expected;
@@ -157,44 +160,55 @@ void expect_node(int i, int j, const ModelNode& m) {
     }
 }
 
-// Every valid node of a sample of rows: single-phase nodes are the model's
-// state at (p, h); two-phase nodes the blend of the saturated phases.
-TEST(TablesModel, ValidNodesAreModelStates) {
-    const eos::TillnerRoth& model = eos::ammonia();
+// Every valid node of a sample of rows, in every table set against its own
+// models: single-phase nodes are the model's state at (p, h); two-phase
+// nodes the blend of the saturated phases.
+template <class Case>
+class TablesModel : public ::testing::Test {};
+TYPED_TEST_SUITE(TablesModel, table_set_cases::All, table_set_cases::Names);
+
+TYPED_TEST(TablesModel, ValidNodesAreModelStates) {
+    using Set = typename TypeParam::Set;
+    const eos::ModelSet* set = eos::find_model_set(TypeParam::kId);
+    ASSERT_NE(set, nullptr);
+    const eos::ModelFunctions& model = *set->functions;
+    const auto full = [&](double T, double rho) {
+        return model_node(model.with_transport(model.thermo_state(T, rho)));
+    };
     std::vector<int> rows;
     for (int i = 0; i < kPseudoRow; i += 41) rows.push_back(i);
     for (int i = kPseudoRow; i <= kLastRow; ++i) rows.push_back(i);  // the near-critical rows
     for (int i : rows) {
         const double p = row_pressure(i);
-        const std::optional<eos::Saturation> sat = eos::saturation_at_p(model, p);
+        const std::optional<eos::Saturation> sat = model.saturation_at_p(p);
         ASSERT_TRUE(sat) << i;
-        const ModelNode L = model_node(eos::full_state(sat->T, sat->rho_liquid));
-        const ModelNode V = model_node(eos::full_state(sat->T, sat->rho_vapour));
-        const double hl_sat = eos::thermo_state(model, sat->T, sat->rho_liquid).h;
-        const double hv_sat = eos::thermo_state(model, sat->T, sat->rho_vapour).h;
+        const ModelNode L = full(sat->T, sat->rho_liquid);
+        const ModelNode V = full(sat->T, sat->rho_vapour);
+        const double hl_sat = model.thermo_state(sat->T, sat->rho_liquid).h;
+        const double hv_sat = model.thermo_state(sat->T, sat->rho_vapour).h;
         const bool fixed = i >= kPseudoRow;
-        const double hl = fixed ? R717::HLPSEUDO : hl_sat, hv = fixed ? R717::HVPSEUDO : hv_sat;
+        const double hl = fixed ? Set::HLPSEUDO : hl_sat, hv = fixed ? Set::HVPSEUDO : hv_sat;
         const int err_row = std::min(i, kPseudoRow);
-        for (int j = 0; j < R717::NXGEN; ++j) {
+        for (int j = 0; j < Set::NXGEN; ++j) {
             const double x = column_quality(j);
-            if (x < R717::ERR[err_row][1] || x > R717::ERR[err_row][2]) continue;
+            if (x < Set::ERR[err_row][1] || x > Set::ERR[err_row][2]) continue;
             const double h = hl + x * (hv - hl);
-            EXPECT_NEAR(R717::GEN[i][j][kH], h, 1e-7 * std::fabs(h) + 1e-3) << i << "," << j;
+            EXPECT_NEAR(Set::GEN[i][j][kH], h, 1e-7 * std::fabs(h) + 1e-3) << i << "," << j;
             // Up to PSEUDO the band 0 <= x <= 1 is saturated by definition (at
             // PSEUDO the fixed enthalpies are the model's to within 1 J/kg);
             // above it the model's saturated enthalpies decide.
             const bool above = i > kPseudoRow;
             const bool two_phase = above ? (h >= hl_sat && h <= hv_sat) : (x >= 0.0 && x <= 1.0);
             if (two_phase) {
-                expect_node(i, j, blend(L, V, above ? (h - hl_sat) / (hv_sat - hl_sat) : x));
+                expect_node<Set>(i, j, blend(L, V, above ? (h - hl_sat) / (hv_sat - hl_sat) : x));
                 continue;
             }
             const bool liquid = h < hl_sat;
-            const double T0 = R717::GEN[i][j][kT], rho0 = 1.0 / R717::GEN[i][j][kV];
-            const std::optional<eos::ThermoState> st = eos::state_at_ph(
-                model, p, h, T0, rho0, liquid ? 0.0 : sat->T, liquid ? sat->T : 1e4);
+            const double T0 = Set::GEN[i][j][kT], rho0 = 1.0 / Set::GEN[i][j][kV];
+            const std::optional<eos::ThermoState> st =
+                model.state_at_ph(p, h, T0, rho0, liquid ? 0.0 : sat->T, liquid ? sat->T : 1e4);
             ASSERT_TRUE(st) << "node (" << i << ", " << j << ")";
-            expect_node(i, j, model_node(eos::full_state(*st)));
+            expect_node<Set>(i, j, model_node(model.with_transport(*st)));
         }
     }
 }

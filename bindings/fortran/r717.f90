@@ -39,6 +39,8 @@ module r717
   integer(c_int), parameter :: R717_VALUES = 0
   integer(c_int), parameter :: R717_ALONG_P = 1
   integer(c_int), parameter :: R717_ALONG_X = 2
+  integer(c_int), parameter :: R717_TR1993 = 0
+  integer(c_int), parameter :: R717_GAO2023 = 1
 
   type, bind(C) :: r717_gen_record
     real(c_double) :: p
@@ -3028,6 +3030,86 @@ module r717
       integer(c_int), value :: interpolation
       integer(c_int) :: r717_ph_slopes
     end function r717_ph_slopes
+    function r717_create(table_set) bind(C, name="r717_create")
+      import :: c_int, c_ptr
+      integer(c_int), value :: table_set
+      type(c_ptr) :: r717_create
+    end function r717_create
+    subroutine r717_destroy(r) bind(C, name="r717_destroy")
+      import :: c_ptr
+      type(c_ptr), value :: r
+    end subroutine r717_destroy
+    function r717_table_set_named(name) bind(C, name="r717_table_set_named")
+      import :: c_char, c_int
+      character(kind=c_char), intent(in) :: name(*)
+      integer(c_int) :: r717_table_set_named
+    end function r717_table_set_named
+    function r717_table_set_name(table_set) bind(C, name="r717_table_set_name")
+      import :: c_int, c_ptr
+      integer(c_int), value :: table_set
+      type(c_ptr) :: r717_table_set_name
+    end function r717_table_set_name
+    function r717_table_set_of(r) bind(C, name="r717_table_set_of")
+      import :: c_int, c_ptr
+      type(c_ptr), value :: r
+      integer(c_int) :: r717_table_set_of
+    end function r717_table_set_of
+    function r717_gen_values_in(table_set, pair, n, a, b, records, codes, interpolation) &
+        bind(C, name="r717_gen_values_in")
+      import :: c_double, c_int, c_size_t, r717_gen_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: pair
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: a(*)
+      real(c_double), intent(in) :: b(*)
+      type(r717_gen_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_gen_values_in
+    end function r717_gen_values_in
+    function r717_sat_values_in(table_set, pair, n, a, b, records, codes, interpolation) &
+        bind(C, name="r717_sat_values_in")
+      import :: c_double, c_int, c_size_t, r717_sat_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: pair
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: a(*)
+      real(c_double), intent(in) :: b(*)
+      type(r717_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_sat_values_in
+    end function r717_sat_values_in
+    function r717_gen_values_of(r, pair, n, a, b, records, codes, interpolation) &
+        bind(C, name="r717_gen_values_of")
+      import :: c_double, c_int, c_ptr, c_size_t, r717_gen_record
+      type(c_ptr), value :: r
+      integer(c_int), value :: pair
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: a(*)
+      real(c_double), intent(in) :: b(*)
+      type(r717_gen_record), intent(inout) :: records(*)
+      integer(c_int), intent(inout) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_gen_values_of
+    end function r717_gen_values_of
+    function r717_sat_values_of(r, pair, n, a, b, records, codes, interpolation) &
+        bind(C, name="r717_sat_values_of")
+      import :: c_double, c_int, c_ptr, c_size_t, r717_sat_record
+      type(c_ptr), value :: r
+      integer(c_int), value :: pair
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: a(*)
+      real(c_double), intent(in) :: b(*)
+      type(r717_sat_record), intent(inout) :: records(*)
+      integer(c_int), intent(inout) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_sat_values_of
+    end function r717_sat_values_of
+    function r717_last_error() bind(C, name="r717_last_error")
+      import :: c_ptr
+      type(c_ptr) :: r717_last_error
+    end function r717_last_error
   end interface
 
   ! ---- Helpers, written by hand in tools/bindgen/r717_helpers.f90 ----
@@ -3052,9 +3134,9 @@ contains
     end do
   end function r717_string
 
-  ! The meaning of an error code, from r717_error_message.
-  function r717_error_text(code) result(text)
-    integer(c_int), intent(in) :: code
+  ! The text of a static zero-terminated string the library returns.
+  function r717_static_text(message) result(text)
+    type(c_ptr), intent(in) :: message
     character(len=:), allocatable :: text
     interface
       function c_strlen(s) bind(C, name="strlen")
@@ -3063,10 +3145,22 @@ contains
         integer(c_size_t) :: c_strlen
       end function c_strlen
     end interface
-    type(c_ptr) :: message
     character(kind=c_char), pointer :: chars(:)
-    message = r717_error_message(code)
     call c_f_pointer(message, chars, [c_strlen(message)])
     text = r717_string(chars)
+  end function r717_static_text
+
+  ! The meaning of an error code, from r717_error_message.
+  function r717_error_text(code) result(text)
+    integer(c_int), intent(in) :: code
+    character(len=:), allocatable :: text
+    text = r717_static_text(r717_error_message(code))
   end function r717_error_text
+
+  ! Why this thread's latest refused r717_ call was refused (an unknown
+  ! table set, pair or interpolation...), from r717_last_error.
+  function r717_last_error_text() result(text)
+    character(len=:), allocatable :: text
+    text = r717_static_text(r717_last_error())
+  end function r717_last_error_text
 end module r717

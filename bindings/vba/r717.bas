@@ -39,6 +39,8 @@ Public Const R717_BICUBIC As Long = 1
 Public Const R717_VALUES As Long = 0
 Public Const R717_ALONG_P As Long = 1
 Public Const R717_ALONG_X As Long = 2
+Public Const R717_TR1993 As Long = 0
+Public Const R717_GAO2023 As Long = 1
 
 Public Type r717_gen_record
     p As Double
@@ -459,6 +461,16 @@ Public Declare PtrSafe Function r717_pipe_changes Lib "r717.dll" (ByVal n As Lon
 Public Declare PtrSafe Function r717_pipe_sat_changes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_px_volumes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef v As Double, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_ph_slopes Lib "r717.dll" (ByVal n As LongPtr, ByRef p As Double, ByRef h As Double, ByRef slopes As r717_ph_slope_record, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_create Lib "r717.dll" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Sub r717_destroy Lib "r717.dll" (ByVal r As LongPtr)
+Public Declare PtrSafe Function r717_table_set_named Lib "r717.dll" (ByVal name_ As String) As Long
+Public Declare PtrSafe Function r717_table_set_name Lib "r717.dll" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Function r717_table_set_of Lib "r717.dll" (ByVal r As LongPtr) As Long
+Public Declare PtrSafe Function r717_gen_values_in Lib "r717.dll" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_in Lib "r717.dll" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_gen_values_of Lib "r717.dll" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_of Lib "r717.dll" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_last_error Lib "r717.dll" () As LongPtr
 #ElseIf VBA7 Then
 ' 32-bit Office calls __stdcall: the 32-bit r717.dll's forms of the same functions.
 Public Declare PtrSafe Sub InitialDll Lib "r717.dll" Alias "InitialDll_stdcall" ()
@@ -754,6 +766,16 @@ Public Declare PtrSafe Function r717_pipe_changes Lib "r717.dll" Alias "r717_pip
 Public Declare PtrSafe Function r717_pipe_sat_changes Lib "r717.dll" Alias "r717_pipe_sat_changes_stdcall" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef dp As Double, ByRef dx As Double, ByRef records As r717_pipe_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_px_volumes Lib "r717.dll" Alias "r717_px_volumes_stdcall" (ByVal n As LongPtr, ByRef p As Double, ByRef x As Double, ByRef v As Double, ByVal interpolation As Long) As Long
 Public Declare PtrSafe Function r717_ph_slopes Lib "r717.dll" Alias "r717_ph_slopes_stdcall" (ByVal n As LongPtr, ByRef p As Double, ByRef h As Double, ByRef slopes As r717_ph_slope_record, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_create Lib "r717.dll" Alias "r717_create_stdcall" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Sub r717_destroy Lib "r717.dll" Alias "r717_destroy_stdcall" (ByVal r As LongPtr)
+Public Declare PtrSafe Function r717_table_set_named Lib "r717.dll" Alias "r717_table_set_named_stdcall" (ByVal name_ As String) As Long
+Public Declare PtrSafe Function r717_table_set_name Lib "r717.dll" Alias "r717_table_set_name_stdcall" (ByVal table_set As Long) As LongPtr
+Public Declare PtrSafe Function r717_table_set_of Lib "r717.dll" Alias "r717_table_set_of_stdcall" (ByVal r As LongPtr) As Long
+Public Declare PtrSafe Function r717_gen_values_in Lib "r717.dll" Alias "r717_gen_values_in_stdcall" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_in Lib "r717.dll" Alias "r717_sat_values_in_stdcall" (ByVal table_set As Long, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_gen_values_of Lib "r717.dll" Alias "r717_gen_values_of_stdcall" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_gen_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_sat_values_of Lib "r717.dll" Alias "r717_sat_values_of_stdcall" (ByVal r As LongPtr, ByVal pair As Long, ByVal n As LongPtr, ByRef a As Double, ByRef b As Double, ByRef records As r717_sat_record, ByRef codes As Long, ByVal interpolation As Long) As Long
+Public Declare PtrSafe Function r717_last_error Lib "r717.dll" Alias "r717_last_error_stdcall" () As LongPtr
 #End If
 
 ' ---- Worksheet functions and helpers (written by hand, in the template
@@ -837,15 +859,25 @@ Public Function R717_Name() As String
     R717_Name = R717_CString(buffer)
 End Function
 
-' The meaning of an error code of a record (0, 302, 303, 405...).
-Public Function R717_ErrorMessage(ByVal code As Long) As String
-    Dim text As LongPtr, length As Long, chars() As Byte
-    text = r717_error_message(code)
+' The text of a static zero-terminated string the DLL returns.
+Private Function R717_StaticText(ByVal text As LongPtr) As String
+    Dim length As Long, chars() As Byte
     length = lstrlenA(text)
     If length = 0 Then Exit Function
     ReDim chars(0 To length - 1)
     CopyFromAddress chars(0), text, length
-    R717_ErrorMessage = StrConv(chars, vbUnicode)
+    R717_StaticText = StrConv(chars, vbUnicode)
+End Function
+
+' The meaning of an error code of a record (0, 302, 303, 405...).
+Public Function R717_ErrorMessage(ByVal code As Long) As String
+    R717_ErrorMessage = R717_StaticText(r717_error_message(code))
+End Function
+
+' Why the latest refused r717_ call was refused (an unknown table set,
+' pair or interpolation...).
+Public Function R717_LastError() As String
+    R717_LastError = R717_StaticText(r717_last_error())
 End Function
 
 ' Bilinear (True, the default) or bicubic interpolation for every later

@@ -1173,3 +1173,43 @@ int R717_STDCALL r717_px_volumes_stdcall(size_t n, const double* p, const double
 int R717_STDCALL r717_ph_slopes_stdcall(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes, int interpolation) {
     return r717_ph_slopes(n, p, h, slopes, interpolation);
 }
+
+r717_refrigerant* R717_STDCALL r717_create_stdcall(int table_set) {
+    return r717_create(table_set);
+}
+
+void R717_STDCALL r717_destroy_stdcall(r717_refrigerant* r) {
+    r717_destroy(r);
+}
+
+int R717_STDCALL r717_table_set_named_stdcall(const char* name) {
+    return r717_table_set_named(name);
+}
+
+const char* R717_STDCALL r717_table_set_name_stdcall(int table_set) {
+    return r717_table_set_name(table_set);
+}
+
+int R717_STDCALL r717_table_set_of_stdcall(r717_refrigerant* r) {
+    return r717_table_set_of(r);
+}
+
+int R717_STDCALL r717_gen_values_in_stdcall(int table_set, int pair, size_t n, const double* a, const double* b, r717_gen_record* records, int* codes, int interpolation) {
+    return r717_gen_values_in(table_set, pair, n, a, b, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_sat_values_in_stdcall(int table_set, int pair, size_t n, const double* a, const double* b, r717_sat_record* records, int* codes, int interpolation) {
+    return r717_sat_values_in(table_set, pair, n, a, b, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_gen_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_gen_record* records, int* codes, int interpolation) {
+    return r717_gen_values_of(r, pair, n, a, b, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_sat_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_sat_record* records, int* codes, int interpolation) {
+    return r717_sat_values_of(r, pair, n, a, b, records, codes, interpolation);
+}
+
+const char* R717_STDCALL r717_last_error_stdcall(void) {
+    return r717_last_error();
+}

@@ -316,6 +316,16 @@ R717_API int R717_STDCALL r717_pipe_changes_stdcall(size_t n, const double* p, c
 R717_API int R717_STDCALL r717_pipe_sat_changes_stdcall(size_t n, const double* p, const double* x, const double* dp, const double* dx, r717_pipe_sat_record* records, int* codes, int interpolation);
 R717_API int R717_STDCALL r717_px_volumes_stdcall(size_t n, const double* p, const double* x, double* v, int interpolation);
 R717_API int R717_STDCALL r717_ph_slopes_stdcall(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes, int interpolation);
+R717_API r717_refrigerant* R717_STDCALL r717_create_stdcall(int table_set);
+R717_API void R717_STDCALL r717_destroy_stdcall(r717_refrigerant* r);
+R717_API int R717_STDCALL r717_table_set_named_stdcall(const char* name);
+R717_API const char* R717_STDCALL r717_table_set_name_stdcall(int table_set);
+R717_API int R717_STDCALL r717_table_set_of_stdcall(r717_refrigerant* r);
+R717_API int R717_STDCALL r717_gen_values_in_stdcall(int table_set, int pair, size_t n, const double* a, const double* b, r717_gen_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_sat_values_in_stdcall(int table_set, int pair, size_t n, const double* a, const double* b, r717_sat_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_gen_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_gen_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_sat_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_sat_record* records, int* codes, int interpolation);
+R717_API const char* R717_STDCALL r717_last_error_stdcall(void);
 
 #ifdef __cplusplus
 }
@@ -615,6 +625,16 @@ R717_API int R717_STDCALL r717_ph_slopes_stdcall(size_t n, const double* p, cons
 #define r717_pipe_sat_changes r717_pipe_sat_changes_stdcall
 #define r717_px_volumes r717_px_volumes_stdcall
 #define r717_ph_slopes r717_ph_slopes_stdcall
+#define r717_create r717_create_stdcall
+#define r717_destroy r717_destroy_stdcall
+#define r717_table_set_named r717_table_set_named_stdcall
+#define r717_table_set_name r717_table_set_name_stdcall
+#define r717_table_set_of r717_table_set_of_stdcall
+#define r717_gen_values_in r717_gen_values_in_stdcall
+#define r717_sat_values_in r717_sat_values_in_stdcall
+#define r717_gen_values_of r717_gen_values_of_stdcall
+#define r717_sat_values_of r717_sat_values_of_stdcall
+#define r717_last_error r717_last_error_stdcall
 #endif
 
 #endif /* R717_STDCALL_H */

@@ -11,6 +11,7 @@
 
 #include <r717/export.h>
 #include <r717/records.hpp>
+#include <r717/table_set.hpp>
 
 namespace RefrigerantProperties::batch {
 
@@ -43,6 +44,13 @@ R717_API void genValues(Pair pair, std::size_t n, const double* a, const double*
 // computeSatValues_<pair>.
 R717_API void satValues(Pair pair, std::size_t n, const double* a, const double* b,
                SatRefProperties* records, int* codes, Interpolation mode);
+
+// The same on the tables of the given set (the two above use the default
+// set). Throws std::invalid_argument for a set the library does not hold.
+R717_API void genValuesIn(TableSet set, Pair pair, std::size_t n, const double* a, const double* b,
+                          GenRefPropertiesAll* records, int* codes, Interpolation mode);
+R717_API void satValuesIn(TableSet set, Pair pair, std::size_t n, const double* a, const double* b,
+                          SatRefProperties* records, int* codes, Interpolation mode);
 
 // The meaning of an error code ("unknown code" for a code the library never
 // reports).

@@ -1973,6 +1973,44 @@ R717_API int r717_px_volumes(size_t n, const double* p, const double* x, double*
 R717_API int r717_ph_slopes(size_t n, const double* p, const double* h, r717_ph_slope_record* slopes,
                     int interpolation);
 
+/* ---- Table sets -------------------------------------------------------- */
+/* The library holds the same tables generated from two sets of models:
+ * R717_TR1993 (Tillner-Roth 1993 EOS, Fenghour 1995 viscosity, Tufeu 1984
+ * conductivity), the default of every function above, and R717_GAO2023
+ * (Gao 2023 EOS, Monogenidou 2018 viscosity and conductivity), which a build
+ * may leave out. A function given a set it cannot use refuses the call
+ * (NULL or -1) and r717_last_error() says why; no set is ever chosen in its
+ * place. */
+
+enum r717_table_set { R717_TR1993 = 0, R717_GAO2023 = 1 };
+
+/* A new refrigerant object on the tables of the set, freed by r717_destroy
+ * (or by ReleaseDll once stored in pgRefrigerant, which makes the plain
+ * functions use it). NULL for a set the library does not hold. */
+R717_API r717_refrigerant* r717_create(int table_set);
+/* Frees an object of r717_create or createRefrigerant; NULL is harmless. */
+R717_API void r717_destroy(r717_refrigerant* r);
+/* The set of a short name ("tr1993", "gao2023"), or -1. */
+R717_API int r717_table_set_named(const char* name);
+/* The short name of a set, as a static string, or NULL. */
+R717_API const char* r717_table_set_name(int table_set);
+/* The set of an object of this library, or -1. */
+R717_API int r717_table_set_of(r717_refrigerant* r);
+/* r717_gen_values and r717_sat_values on the tables of the set; -1 as they
+ * do, and for a set the library does not hold. */
+R717_API int r717_gen_values_in(int table_set, int pair, size_t n, const double* a,
+                    const double* b, r717_gen_record* records, int* codes, int interpolation);
+R717_API int r717_sat_values_in(int table_set, int pair, size_t n, const double* a,
+                    const double* b, r717_sat_record* records, int* codes, int interpolation);
+/* The same on the set of an object of this library (-1 for anything else). */
+R717_API int r717_gen_values_of(r717_refrigerant* r, int pair, size_t n, const double* a,
+                    const double* b, r717_gen_record* records, int* codes, int interpolation);
+R717_API int r717_sat_values_of(r717_refrigerant* r, int pair, size_t n, const double* a,
+                    const double* b, r717_sat_record* records, int* codes, int interpolation);
+/* Why the calling thread's latest refused call of the r717_ functions was
+ * refused, as a static string ("" before any). */
+R717_API const char* r717_last_error(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -9,6 +9,7 @@
 #include <r717/records.hpp>
 #include <r717/refrigerant_interface.hpp>
 #include <r717/special_values.hpp>
+#include <r717/table_set.hpp>
 #include <r717/units.hpp>
 
 extern "C" {

@@ -107,21 +107,40 @@ static void state(double p, double x) {
     put("pipe_px", v, 6, err);
 }
 
+static void states_of(double* a, double* b) {
+    for (int i = 0; i < NP * NX; ++i) {
+        a[i] = kPressures[i / NX];
+        b[i] = kQualities[i % NX];
+    }
+}
+
 static void batch(int interpolation) {
     double a[NP * NX], b[NP * NX];
     r717_gen_record records[NP * NX];
     r717_sat_record saturation[NP * NX];
     int codes[NP * NX];
-    for (int i = 0; i < NP * NX; ++i) {
-        a[i] = kPressures[i / NX];
-        b[i] = kQualities[i % NX];
-    }
+    states_of(a, b);
     int result = r717_gen_values(R717_PAIR_PX, NP * NX, a, b, records, codes, interpolation);
     put_records("batch_gen", records, sizeof records[0], codes);
     printf("batch_result %d\n", result);
     result = r717_sat_values(R717_PAIR_PX, NP * NX, a, b, saturation, codes, interpolation);
     put_records("batch_sat", saturation, sizeof saturation[0], codes);
     printf("batch_result %d\n", result);
+}
+
+/* The second table set through an object of it, and a refused set. */
+static void other_set(void) {
+    double a[NP * NX], b[NP * NX];
+    r717_gen_record records[NP * NX];
+    int codes[NP * NX];
+    states_of(a, b);
+    r717_refrigerant* gao = r717_create(R717_GAO2023);
+    int result = r717_gen_values_of(gao, R717_PAIR_PX, NP * NX, a, b, records, codes, R717_BILINEAR);
+    if (result == 0) put_records("set_gen", records, sizeof records[0], codes);
+    printf("set_result %d %d\n", result, r717_table_set_of(gao));
+    r717_destroy(gao);
+    const int refused = r717_create(7) == NULL;
+    printf("refused %d %s\n", refused, r717_last_error());
 }
 
 int main(void) {
@@ -138,6 +157,7 @@ int main(void) {
         batch(bilinear ? R717_BILINEAR : R717_BICUBIC);
     }
     Use_bilinear = true;
+    other_set();
 
     constants[0] = pc();
     constants[1] = Tc();

@@ -30,6 +30,7 @@ program equality_f
     end if
   end do
   Use_bilinear = .true.
+  call other_set()
 
   celsius = 20.0_c_double
   constants = [pc(), Tc(), MolarMass(), C_to_F(celsius)]
@@ -139,27 +140,59 @@ contains
     call put('pipe_px', v(1:6), err)
   end subroutine state
 
-  subroutine batch(interpolation)
-    integer(c_int), intent(in) :: interpolation
-    real(c_double) :: a(np * nx), b(np * nx)
-    type(r717_gen_record) :: records(np * nx)
-    type(r717_sat_record) :: saturation(np * nx)
-    integer(c_int) :: states(np * nx), result
-    integer :: i, j, k
+  subroutine states_of(a, b)
+    real(c_double), intent(out) :: a(np * nx), b(np * nx)
+    integer :: i, j
     do i = 1, np
       do j = 1, nx
         a((i - 1) * nx + j) = pressures(i)
         b((i - 1) * nx + j) = qualities(j)
       end do
     end do
-    result = r717_gen_values(R717_PAIR_PX, int(np * nx, c_size_t), a, b, records, states, &
-                             interpolation)
+  end subroutine states_of
+
+  subroutine put_gen(label, records, states)
+    character(*), intent(in) :: label
+    type(r717_gen_record), intent(in) :: records(np * nx)
+    integer(c_int), intent(in) :: states(np * nx)
+    integer :: k
     do k = 1, np * nx
       associate (r => records(k))
-        call put('batch_gen', [r%p, r%x, r%T, r%Ts, r%v, r%h, r%s, r%Cp, r%mu, r%lambda, &
-                               r%CpCv, r%n_is, r%c, r%dTglide], states(k))
+        call put(label, [r%p, r%x, r%T, r%Ts, r%v, r%h, r%s, r%Cp, r%mu, r%lambda, &
+                         r%CpCv, r%n_is, r%c, r%dTglide], states(k))
       end associate
     end do
+  end subroutine put_gen
+
+  ! The second table set through an object of it, and a refused set.
+  subroutine other_set()
+    real(c_double) :: a(np * nx), b(np * nx)
+    type(r717_gen_record) :: records(np * nx)
+    integer(c_int) :: states(np * nx), result
+    type(c_ptr) :: gao
+    call states_of(a, b)
+    gao = r717_create(R717_GAO2023)
+    result = r717_gen_values_of(gao, R717_PAIR_PX, int(np * nx, c_size_t), a, b, records, &
+                                states, R717_BILINEAR)
+    if (result == 0) call put_gen('set_gen', records, states)
+    write(*, '(a, 1x, i0, 1x, i0)') 'set_result', result, r717_table_set_of(gao)
+    call r717_destroy(gao)
+    gao = r717_create(7_c_int)
+    write(*, '(a, 1x, i0, 1x, a)') 'refused', merge(1, 0, .not. c_associated(gao)), &
+      r717_last_error_text()
+  end subroutine other_set
+
+  subroutine batch(interpolation)
+    integer(c_int), intent(in) :: interpolation
+    real(c_double) :: a(np * nx), b(np * nx)
+    type(r717_gen_record) :: records(np * nx)
+    type(r717_sat_record) :: saturation(np * nx)
+    integer(c_int) :: states(np * nx), result
+    integer :: k
+    call states_of(a, b)
+    result = r717_gen_values(R717_PAIR_PX, int(np * nx, c_size_t), a, b, records, states, &
+                             interpolation)
+    call put_gen('batch_gen', records, states)
     write(*, '(a, 1x, i0)') 'batch_result', result
     result = r717_sat_values(R717_PAIR_PX, int(np * nx, c_size_t), a, b, saturation, states, &
                              interpolation)

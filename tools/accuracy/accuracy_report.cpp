@@ -1,11 +1,13 @@
-// Accuracy report of the tables: samples states over the valid region,
-// evaluates the library (bilinear and bicubic) and the equation of state at
-// each, and writes
-//   - a Markdown report with the error statistics per region,
-//   - the per-state errors of T and v over the p-h plane and the saturation
-//     dome as tab-separated data for the figures (plot_accuracy.py).
+// Accuracy report of the tables: for every table set, samples states over
+// the valid region, evaluates the library (bilinear and bicubic) and the
+// set's own equation of state at each, and writes
+//   - a Markdown report with the error statistics per region and set, and
+//     the difference between the two sets' models at the same states,
+//   - the per-state errors of T and v of the default set over the p-h plane,
+//     the saturation dome, and the model difference of T and c, as
+//     tab-separated data for the figures (plot_accuracy.py).
 //
-// usage: r717_accuracy REPORT.md SAMPLES.tsv DOME.tsv [--per-row N] [--threads N]
+// usage: r717_accuracy REPORT.md SAMPLES.tsv DOME.tsv MODELS.tsv [--per-row N] [--threads N]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,7 @@ constexpr double kDomeTop = 11.3e6;  // Pa, just below the critical pressure
 constexpr const char* kHandWritten = "This section is written by hand";
 
 struct Options {
-    std::string report, samples, dome;
+    std::string report, samples, dome, models;
     int perRow = kDefaultPerRow;
     unsigned threads = 4;
 };
@@ -46,10 +48,11 @@ std::optional<Options> parse(int argc, char** argv) {
         else
             positional.push_back(arg);
     }
-    if (positional.size() != 3 || o.perRow < 1 || o.threads < 1) return std::nullopt;
+    if (positional.size() != 4 || o.perRow < 1 || o.threads < 1) return std::nullopt;
     o.report = positional[0];
     o.samples = positional[1];
     o.dome = positional[2];
+    o.models = positional[3];
     return o;
 }
 
@@ -63,9 +66,9 @@ std::string format(int property, double v) {
     return text;
 }
 
-void writeRegionTable(std::FILE* f, const char* title, int group, const Table& bil,
-                      const Table& bic) {
-    std::fprintf(f, "### %s (%zu states)\n\n", title, bil.stats[group][kT].n);
+void writeRegionTable(std::FILE* f, const char* level, const char* title, int group,
+                      const Table& bil, const Table& bic) {
+    std::fprintf(f, "%s %s (%zu states)\n\n", level, title, bil.stats[group][kT].n);
     std::fprintf(f, "| property | bilinear max | bilinear p99 | bilinear mean "
                     "| bicubic max | bicubic p99 | bicubic mean |\n");
     std::fprintf(f, "|---|---:|---:|---:|---:|---:|---:|\n");
@@ -95,8 +98,141 @@ std::string handWrittenSections(const std::string& path) {
     return heading == std::string::npos ? std::string{} : text.substr(heading + 1);
 }
 
-bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t total,
-                 double seconds) {
+void writeHeadline(std::FILE* f, const Table& bil, const Table& bic) {
+    std::fprintf(f, "| region | T max | T p99 | v max | v p99 | T max, bicubic | v max, bicubic |\n");
+    std::fprintf(f, "|---|---:|---:|---:|---:|---:|---:|\n");
+    for (int g = 0; g <= kRegions; ++g) {
+        const auto& a = bil.stats[g];
+        const auto& b = bic.stats[g];
+        std::fprintf(f, "| %s | %s | %s | %s | %s | %s | %s |\n",
+                     g == kRegions ? "whole valid region" : kRegionNames[g],
+                     format(kT, a[kT].max).c_str(), format(kT, a[kT].p99).c_str(),
+                     format(kV, a[kV].max).c_str(), format(kV, a[kV].p99).c_str(),
+                     format(kT, b[kT].max).c_str(), format(kV, b[kV].max).c_str());
+    }
+}
+
+void writePhaseMaxima(std::FILE* f, const PhaseMaxima& m) {
+    std::fprintf(f, "| property |");
+    for (const char* name : kPhaseNames) std::fprintf(f, " %s |", name);
+    std::fprintf(f, "\n|---|");
+    for (int g = 0; g < kPhases; ++g) std::fprintf(f, "---:|");
+    std::fprintf(f, "\n");
+    for (int k = 0; k < kProperties; ++k) {
+        std::fprintf(f, "| %s |", kPropertyNames[k]);
+        for (int g = 0; g < kPhases; ++g)
+            std::fprintf(f, " %s / %s |", format(k, m.bilinear[g][k]).c_str(),
+                         format(k, m.bicubic[g][k]).c_str());
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n");
+}
+
+// One set's results.
+struct SetResults {
+    SetUnderTest set;
+    std::vector<Evaluated> ok;
+    std::size_t total;
+};
+
+// The second set's section: the same tables against its own models.
+void writeSetSection(std::FILE* f, const SetResults& r) {
+    const Table bil = tableOf(r.ok, true), bic = tableOf(r.ok, false);
+    std::fprintf(f, "## Table set %s against its own models\n\n", r.set.id);
+    std::fprintf(f,
+                 "The same grid (rows, columns, extension columns), table layout and sampling "
+                 "(%zu states, %zu evaluated), against the models the set was generated from: %s. "
+                 "Its fixed enthalpies at and above `PSEUDO` are its own model's saturated "
+                 "enthalpies there (`HLPSEUDO` = %.9g J/kg, `HVPSEUDO` = %.9g J/kg).\n\n",
+                 r.total, r.ok.size(), eos::find_model_set(r.set.id)->models, r.set.hlPseudo,
+                 r.set.hvPseudo);
+    std::fprintf(f, "### Headline, %s\n\n", r.set.id);
+    writeHeadline(f, bil, bic);
+    std::fprintf(f, "\n### Bicubic against bilinear, by phase, %s\n\n", r.set.id);
+    writePhaseMaxima(f, phaseMaxima(r.ok));
+    writeRegionTable(f, "###", (std::string("Whole valid region, ") + r.set.id).c_str(), kRegions,
+                     bil, bic);
+    for (int g = 0; g < kRegions; ++g)
+        writeRegionTable(f, "####", kRegionNames[g], g, bil, bic);
+}
+
+// ------------------------------------------------------------ model difference
+
+// The second set's model against the default set's at the default set's
+// sampled states (p, h): T in K, the others relative.
+struct ModelDifference {
+    double p, h;
+    Region region;
+    Values d;  // second minus first
+};
+
+std::vector<ModelDifference> modelDifferences(const SetUnderTest& second,
+                                              const std::vector<Evaluated>& first) {
+    std::vector<ModelDifference> out;
+    for (const Evaluated& e : first) {
+        const std::optional<Saturation> s = saturationAt(second, e.state.p);
+        if (!s) continue;
+        const std::optional<Values> v =
+            exactAt(second, *s, e.state.p, e.h, e.exact[kT], 1.0 / e.exact[kV]);
+        if (!v) continue;
+        ModelDifference d{e.state.p, e.h, e.state.region, {}};
+        for (int k = 0; k < kProperties; ++k)
+            d.d[k] = k == kT ? (*v)[k] - e.exact[k] : ((*v)[k] - e.exact[k]) / std::fabs(e.exact[k]);
+        out.push_back(d);
+    }
+    return out;
+}
+
+void writeComparison(std::FILE* f, const SetResults& first, const SetResults& second,
+                     const std::vector<ModelDifference>& diffs) {
+    std::fprintf(f, "## The two sets compared\n\n");
+    std::fprintf(f,
+                 "The difference between the models of `%s` and `%s` at the same states: the %zu "
+                 "sampled states (p, h) of `%s`, each evaluated with both equations of state "
+                 "(and their transport models) at the same pressure and enthalpy (both sets "
+                 "put h = 0 and s = 0 at saturated liquid at 233.15 K). T in K, the others "
+                 "relative; max and mean of the absolute difference per region. The "
+                 "interpolation errors of either set (above) are one to two orders of magnitude "
+                 "smaller than this.\n\n",
+                 second.set.id, first.set.id, diffs.size(), first.set.id);
+    constexpr int kShown[] = {kT, kV, kCp, kMu, kLambda, kC};
+    std::fprintf(f, "| region |");
+    for (int k : kShown) std::fprintf(f, " %s max | %s mean |", kPropertyNames[k], kPropertyNames[k]);
+    std::fprintf(f, "\n|---|");
+    for (int k : kShown) std::fprintf(f, "---:|---:|%s", k == kShown[5] ? "" : "");
+    std::fprintf(f, "\n");
+    for (int g = 0; g <= kRegions; ++g) {
+        std::fprintf(f, "| %s |", g == kRegions ? "whole valid region" : kRegionNames[g]);
+        for (int k : kShown) {
+            double mx = 0.0, sum = 0.0;
+            std::size_t n = 0;
+            for (const ModelDifference& d : diffs) {
+                if (g != kRegions && int(d.region) != g) continue;
+                mx = std::max(mx, std::fabs(d.d[k]));
+                sum += std::fabs(d.d[k]);
+                ++n;
+            }
+            std::fprintf(f, " %s | %s |", format(k, mx).c_str(),
+                         format(k, n ? sum / double(n) : 0.0).c_str());
+        }
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n![Model difference of T and c](models_T_c.png)\n\n");
+}
+
+bool writeModels(const std::string& path, const std::vector<ModelDifference>& diffs) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    std::fprintf(f, "p\th\tdT\tdc\n");
+    for (const ModelDifference& d : diffs)
+        std::fprintf(f, "%.9g\t%.9g\t%.4g\t%.4g\n", d.p, d.h, d.d[kT], d.d[kC]);
+    return std::fclose(f) == 0;
+}
+
+bool writeReport(const Options& o, const std::vector<SetResults>& sets,
+                 const std::vector<ModelDifference>& diffs, double seconds) {
+    const std::vector<Evaluated>& ok = sets.front().ok;
+    const std::size_t total = sets.front().total;
     const std::string kept = handWrittenSections(o.report);
     std::FILE* f = std::fopen(o.report.c_str(), "w");
     if (f == nullptr) return false;
@@ -105,7 +241,10 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f,
                  "How closely the interpolated properties follow the equation of state the "
                  "tables were generated from (Tillner-Roth et al. 1993 with the Fenghour et al. "
-                 "viscosity and the Tufeu et al. conductivity, the project's own `r717_eos`).\n\n");
+                 "viscosity and the Tufeu et al. conductivity, the project's own `r717_eos`): "
+                 "the default table set `tr1993`. The sections after it give the same for "
+                 "each other table set against its own models, and compare the models of the "
+                 "two sets.\n\n");
     std::fprintf(f,
                  "**States.** %zu states over the valid region: %d in every pressure cell of "
                  "the general grid, the pressure random within the cell (uniform in ln p), the "
@@ -132,17 +271,7 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
     std::fprintf(f, "Regenerate with `cmake --build build --target accuracy_report` "
                     "(%.0f s on 4 threads here).\n\n", seconds);
     std::fprintf(f, "## Headline\n\n");
-    std::fprintf(f, "| region | T max | T p99 | v max | v p99 | T max, bicubic | v max, bicubic |\n");
-    std::fprintf(f, "|---|---:|---:|---:|---:|---:|---:|\n");
-    for (int g = 0; g <= kRegions; ++g) {
-        const auto& a = bil.stats[g];
-        const auto& b = bic.stats[g];
-        std::fprintf(f, "| %s | %s | %s | %s | %s | %s | %s |\n",
-                     g == kRegions ? "whole valid region" : kRegionNames[g],
-                     format(kT, a[kT].max).c_str(), format(kT, a[kT].p99).c_str(),
-                     format(kV, a[kV].max).c_str(), format(kV, a[kV].p99).c_str(),
-                     format(kT, b[kT].max).c_str(), format(kV, b[kV].max).c_str());
-    }
+    writeHeadline(f, bil, bic);
     std::fprintf(f, "\nBilinear unless marked. The two coarse extension columns (x = 3.16 and "
                     "4.16, a whole unit of x apart) dominate the largest errors of the whole "
                     "region. Their valid range reaches about 1030 K, beyond the models' upper "
@@ -165,29 +294,18 @@ bool writeReport(const Options& o, const std::vector<Evaluated>& ok, std::size_t
                  "conductivity peaks at single nodes) take the bilinear surface of their own "
                  "nodes, which is why the two methods tie at and above `PSEUDO`.\n\n",
                  R717::XUGEN, kConductivityTop, R717::XUGEN);
-    const PhaseMaxima m = phaseMaxima(ok);
-    std::fprintf(f, "| property |");
-    for (const char* name : kPhaseNames) std::fprintf(f, " %s |", name);
-    std::fprintf(f, "\n|---|");
-    for (int g = 0; g < kPhases; ++g) std::fprintf(f, "---:|");
-    std::fprintf(f, "\n");
-    for (int k = 0; k < kProperties; ++k) {
-        std::fprintf(f, "| %s |", kPropertyNames[k]);
-        for (int g = 0; g < kPhases; ++g)
-            std::fprintf(f, " %s / %s |", format(k, m.bilinear[g][k]).c_str(),
-                         format(k, m.bicubic[g][k]).c_str());
-        std::fprintf(f, "\n");
-    }
-    std::fprintf(f, "\n");
+    writePhaseMaxima(f, phaseMaxima(ok));
     std::fprintf(f, "## Figures\n\n");
     std::fprintf(f, "Error of T and of v over the p-h plane (log p), with the saturation "
                     "dome; each pixel shows the largest error of the sampled states in it, "
                     "white pixels hold none.\n\n");
     std::fprintf(f, "![Error of T](accuracy_T.png)\n\n![Error of v](accuracy_v.png)\n\n");
     std::fprintf(f, "## All states\n\n");
-    writeRegionTable(f, "Whole valid region", kRegions, bil, bic);
+    writeRegionTable(f, "###", "Whole valid region", kRegions, bil, bic);
     std::fprintf(f, "## By region\n\n");
-    for (int g = 0; g < kRegions; ++g) writeRegionTable(f, kRegionNames[g], g, bil, bic);
+    for (int g = 0; g < kRegions; ++g) writeRegionTable(f, "###", kRegionNames[g], g, bil, bic);
+    for (std::size_t i = 1; i < sets.size(); ++i) writeSetSection(f, sets[i]);
+    if (sets.size() > 1) writeComparison(f, sets[0], sets[1], diffs);
     if (!kept.empty()) std::fprintf(f, "\n%s", kept.c_str());
     return std::fclose(f) == 0;
 }
@@ -213,7 +331,7 @@ bool writeDome(const std::string& path) {
     std::fprintf(f, "p\thl\thv\n");
     for (int i = 0; i <= kDomePoints; ++i) {
         const double p = R717::PLGEN * std::pow(kDomeTop / R717::PLGEN, double(i) / kDomePoints);
-        const std::optional<Saturation> s = saturationAt(p);
+        const std::optional<Saturation> s = saturationAt(setsUnderTest().front(), p);
         if (s)
             std::fprintf(f, "%.9g\t%.9g\t%.9g\n", p, s->liquid.thermo.h, s->vapour.thermo.h);
     }
@@ -226,21 +344,28 @@ int main(int argc, char** argv) {
     const std::optional<Options> o = parse(argc, argv);
     if (!o) {
         std::fprintf(stderr,
-                     "usage: r717_accuracy REPORT.md SAMPLES.tsv DOME.tsv [--per-row N] "
-                     "[--threads N]\n");
+                     "usage: r717_accuracy REPORT.md SAMPLES.tsv DOME.tsv MODELS.tsv "
+                     "[--per-row N] [--threads N]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Sample> samples = sampleStates(o->perRow, kSeed);
-    const std::vector<Evaluated> ok = evaluateAll(samples, o->threads);
+    std::vector<SetResults> sets;
+    for (const SetUnderTest& set : setsUnderTest()) {
+        const std::vector<Sample> samples = sampleStates(set, o->perRow, kSeed);
+        sets.push_back({set, evaluateAll(set, samples, o->threads), samples.size()});
+    }
+    const std::vector<ModelDifference> diffs =
+        sets.size() > 1 ? modelDifferences(sets[1].set, sets[0].ok) : std::vector<ModelDifference>{};
+    const std::vector<Evaluated>& ok = sets.front().ok;
+    const std::size_t total = sets.front().total;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!writeReport(*o, ok, samples.size(), seconds) || !writeSamples(o->samples, ok) ||
-        !writeDome(o->dome)) {
+    if (!writeReport(*o, sets, diffs, seconds) || !writeSamples(o->samples, ok) ||
+        !writeDome(o->dome) || !writeModels(o->models, diffs)) {
         std::fprintf(stderr, "r717_accuracy: cannot write the output files\n");
         return 1;
     }
-    std::printf("%zu of %zu states evaluated in %.1f s; report %s\n", ok.size(), samples.size(),
-                seconds, o->report.c_str());
+    std::printf("%zu of %zu states of the default set evaluated in %.1f s (all sets); report %s\n",
+                ok.size(), total, seconds, o->report.c_str());
     return 0;
 }

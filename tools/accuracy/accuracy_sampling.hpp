@@ -1,7 +1,8 @@
-// Accuracy of the tables against the equation of state they were made from:
-// states sampled over the valid region, the exact properties of each state,
-// the library's interpolated ones, and error statistics per region. Shared
-// by the report generator and the test that pins the headline bounds.
+// Accuracy of the tables of a table set against the equation of state they
+// were made from: states sampled over the valid region, the exact properties
+// of each state, the library's interpolated ones, and error statistics per
+// region. Shared by the report generator and the test that pins the
+// headline bounds.
 #pragma once
 
 #include <algorithm>
@@ -17,10 +18,40 @@
 #include <r717/r717.hpp>
 
 #include "eos/ammonia.hpp"
+#include "eos/model_sets.hpp"
+#include "fluid/table_sets.hpp"
 
 namespace accuracy {
 
 using RefrigerantProperties::R717;
+
+// ---------------------------------------------------------------- sets
+
+// A table set and the models its tables were generated from.
+struct SetUnderTest {
+    RefrigerantProperties::TableSet set;
+    const char* id;
+    const eos::ModelFunctions* model;
+    double hlPseudo, hvPseudo;  // the set's fixed enthalpies at and above PSEUDO
+    const float (*err)[R717::NERR_PROPS];  // the set's range rows
+    const float (*gen)[R717::NXGEN][R717::NGEN_PROPS];  // and general table
+};
+
+template <class Fluid>
+SetUnderTest setUnderTest(RefrigerantProperties::TableSet set, const char* id) {
+    return {set, id, eos::find_model_set(id)->functions, Fluid::HLPSEUDO, Fluid::HVPSEUDO,
+            Fluid::ERR, Fluid::GEN};
+}
+
+// Every set built into the library, the default first.
+inline std::vector<SetUnderTest> setsUnderTest() {
+    using RefrigerantProperties::TableSet;
+    std::vector<SetUnderTest> v{setUnderTest<R717>(TableSet::TillnerRoth1993, "tr1993")};
+#if R717_WITH_GAO2023
+    v.push_back(setUnderTest<RefrigerantProperties::R717Gao2023>(TableSet::Gao2023, "gao2023"));
+#endif
+    return v;
+}
 
 // ---------------------------------------------------------------- regions
 
@@ -70,27 +101,27 @@ inline double rowPressure(double i) {
 // Valid qualities of the cells between rows i and i + 1: the range-table
 // bounds of row i below PSEUDO (the tighter of the two rows, as the bounds
 // widen with pressure), the normal columns above it.
-inline void validQualities(int i, double& xmin, double& xmax) {
+inline void validQualities(const SetUnderTest& set, int i, double& xmin, double& xmax) {
     if (i >= R717::N_SUB_LOW) {
         xmin = R717::XLGEN;
         xmax = R717::XUGEN;
         return;
     }
-    xmin = R717::ERR[i][1];
-    xmax = R717::ERR[i][2];
+    xmin = set.err[i][1];
+    xmax = set.err[i][2];
 }
 
 // perRow states in every pressure cell of the grid: the pressure random
 // within the cell (uniform in ln p), the qualities uniform over the cell's
 // valid range (one at a random place in each of perRow equal strata).
-inline std::vector<Sample> sampleStates(int perRow, std::uint64_t seed) {
+inline std::vector<Sample> sampleStates(const SetUnderTest& set, int perRow, std::uint64_t seed) {
     std::vector<Sample> out;
     out.reserve(std::size_t(perRow) * (R717::NPGEN - 1));
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int i = 0; i + 1 < R717::NPGEN; ++i) {
         double xmin, xmax;
-        validQualities(i, xmin, xmax);
+        validQualities(set, i, xmin, xmax);
         for (int j = 0; j < perRow; ++j) {
             const double p = rowPressure(i + u(rng));
             const double x = xmin + (xmax - xmin) * (j + u(rng)) / perRow;
@@ -130,15 +161,15 @@ struct Saturation {
     double hl, hv;
 };
 
-inline std::optional<Saturation> saturationAt(double p) {
-    const eos::TillnerRoth& m = eos::ammonia();
-    const std::optional<eos::Saturation> sat = eos::saturation_at_p(m, p);
+inline std::optional<Saturation> saturationAt(const SetUnderTest& set, double p) {
+    const eos::ModelFunctions& m = *set.model;
+    const std::optional<eos::Saturation> sat = m.saturation_at_p(p);
     if (!sat) return std::nullopt;
-    Saturation s{*sat, eos::full_state(sat->T, sat->rho_liquid),
-                 eos::full_state(sat->T, sat->rho_vapour), 0.0, 0.0};
+    Saturation s{*sat, m.with_transport(m.thermo_state(sat->T, sat->rho_liquid)),
+                 m.with_transport(m.thermo_state(sat->T, sat->rho_vapour)), 0.0, 0.0};
     const bool fixed = p >= R717::PSEUDO;
-    s.hl = fixed ? R717::HLPSEUDO : s.liquid.thermo.h;
-    s.hv = fixed ? R717::HVPSEUDO : s.vapour.thermo.h;
+    s.hl = fixed ? set.hlPseudo : s.liquid.thermo.h;
+    s.hv = fixed ? set.hvPseudo : s.vapour.thermo.h;
     return s;
 }
 
@@ -152,8 +183,8 @@ inline Values valuesOf(const eos::FullState& st) {
 // other properties the q-weighted blend of the saturated phases, as the
 // tables define them), otherwise the single-phase state of the equation of
 // state, solved from the given guess on the side of the dome it lies on.
-inline std::optional<Values> exactAt(const Saturation& s, double p, double h, double Tguess,
-                                     double rhoGuess) {
+inline std::optional<Values> exactAt(const SetUnderTest& set, const Saturation& s, double p,
+                                     double h, double Tguess, double rhoGuess) {
     const double hlr = s.liquid.thermo.h, hvr = s.vapour.thermo.h;
     if (h >= hlr && h <= hvr) {
         const double q = (h - hlr) / (hvr - hlr);
@@ -166,16 +197,16 @@ inline std::optional<Values> exactAt(const Saturation& s, double p, double h, do
     const bool liquid = h < hlr;
     const double Tmin = liquid ? 0.0 : s.sat.T;
     const double Tmax = liquid ? s.sat.T : 1e4;
-    const eos::TillnerRoth& m = eos::ammonia();
+    const eos::ModelFunctions& m = *set.model;
     // The guess from the table, or the saturated state of the same side.
     const eos::ThermoState& edge = liquid ? s.liquid.thermo : s.vapour.thermo;
     const bool usable = std::isfinite(Tguess) && Tguess > Tmin && Tguess < Tmax &&
                         std::isfinite(rhoGuess) && rhoGuess > 0.0;
     std::optional<eos::ThermoState> st =
-        usable ? eos::state_at_ph(m, p, h, Tguess, rhoGuess, Tmin, Tmax) : std::nullopt;
-    if (!st) st = eos::state_at_ph(m, p, h, edge.T, edge.rho, Tmin, Tmax);
+        usable ? m.state_at_ph(p, h, Tguess, rhoGuess, Tmin, Tmax) : std::nullopt;
+    if (!st) st = m.state_at_ph(p, h, edge.T, edge.rho, Tmin, Tmax);
     if (!st) return std::nullopt;
-    return valuesOf(eos::full_state(*st));
+    return valuesOf(m.with_transport(*st));
 }
 
 // ---------------------------------------------------------------- library
@@ -199,27 +230,29 @@ struct Evaluated {
 
 // The exact and the bilinear properties of one state (Use_bilinear must be
 // true); nullopt when the equation of state finds no state.
-inline std::optional<Evaluated> evaluateBilinear(RefrigerantProperties::RefrigerantInterface& r,
+inline std::optional<Evaluated> evaluateBilinear(const SetUnderTest& set,
+                                                 RefrigerantProperties::RefrigerantInterface& r,
                                                  const Sample& st) {
-    const std::optional<Saturation> s = saturationAt(st.p);
+    const std::optional<Saturation> s = saturationAt(set, st.p);
     if (!s) return std::nullopt;
     const double h = s->hl + st.x * (s->hv - s->hl);
     Evaluated e{st, h, {}, libraryAt(r, st.p, st.x), {}};
     const std::optional<Values> exact =
-        exactAt(*s, st.p, h, e.bilinear[kT], 1.0 / e.bilinear[kV]);
+        exactAt(set, *s, st.p, h, e.bilinear[kT], 1.0 / e.bilinear[kV]);
     if (!exact) return std::nullopt;
     e.exact = *exact;
     return e;
 }
 
 // Runs body(r, i) for every i < n on the given number of threads (stride
-// partition), each thread with its own object.
+// partition), each thread with its own object of the set.
 template <class Body>
-void forEachParallel(std::size_t n, unsigned threads, Body body) {
+void forEachParallel(const SetUnderTest& set, std::size_t n, unsigned threads, Body body) {
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&, t] {
-            RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
+            RefrigerantProperties::RefrigerantInterface* r =
+                RefrigerantProperties::createRefrigerant(set.set);
             for (std::size_t i = t; i < n; i += threads) body(*r, i);
             destroyRefrigerant(r);
         });
@@ -229,16 +262,17 @@ void forEachParallel(std::size_t n, unsigned threads, Body body) {
 // Evaluates every state, exactly and in both interpolation modes: one pass
 // per mode, since the switch is process-wide. The states the equation of
 // state cannot solve are left out; the order is the sampling order.
-inline std::vector<Evaluated> evaluateAll(const std::vector<Sample>& samples, unsigned threads) {
+inline std::vector<Evaluated> evaluateAll(const SetUnderTest& set, const std::vector<Sample>& samples,
+                                          unsigned threads) {
     const bool saved = Use_bilinear;
     std::vector<std::optional<Evaluated>> slots(samples.size());
     Use_bilinear = true;
-    forEachParallel(samples.size(), threads,
+    forEachParallel(set, samples.size(), threads,
                     [&](RefrigerantProperties::RefrigerantInterface& r, std::size_t i) {
-                        slots[i] = evaluateBilinear(r, samples[i]);
+                        slots[i] = evaluateBilinear(set, r, samples[i]);
                     });
     Use_bilinear = false;
-    forEachParallel(samples.size(), threads,
+    forEachParallel(set, samples.size(), threads,
                     [&](RefrigerantProperties::RefrigerantInterface& r, std::size_t i) {
                         if (slots[i]) slots[i]->bicubic = libraryAt(r, samples[i].p, samples[i].x);
                     });
@@ -319,11 +353,18 @@ struct PhaseMaxima {
     std::array<std::array<double, kProperties>, kPhases> bilinear{}, bicubic{};
 };
 
-inline PhaseMaxima phaseMaxima(const std::vector<Evaluated>& evaluated) {
+// Leaves out the states whose exact temperature lies within `band` of Tc
+// (none when band is 0).
+struct Exclusion {
+    double Tc = 0.0, band = 0.0;
+    bool excludes(const Evaluated& e) const { return std::fabs(e.exact[kT] - Tc) < band; }
+};
+
+inline PhaseMaxima phaseMaxima(const std::vector<Evaluated>& evaluated, Exclusion away = {}) {
     PhaseMaxima m;
     for (const Evaluated& e : evaluated) {
         const std::optional<Phase> ph = phaseOf(e.state.p, e.state.x);
-        if (!ph) continue;
+        if (!ph || away.excludes(e)) continue;
         for (int k = 0; k < kProperties; ++k) {
             if (k == kLambda && e.exact[kT] > kConductivityTop) continue;
             double& a = m.bilinear[int(*ph)][k];

@@ -20,9 +20,9 @@ contains
     end do
   end function r717_string
 
-  ! The meaning of an error code, from r717_error_message.
-  function r717_error_text(code) result(text)
-    integer(c_int), intent(in) :: code
+  ! The text of a static zero-terminated string the library returns.
+  function r717_static_text(message) result(text)
+    type(c_ptr), intent(in) :: message
     character(len=:), allocatable :: text
     interface
       function c_strlen(s) bind(C, name="strlen")
@@ -31,9 +31,21 @@ contains
         integer(c_size_t) :: c_strlen
       end function c_strlen
     end interface
-    type(c_ptr) :: message
     character(kind=c_char), pointer :: chars(:)
-    message = r717_error_message(code)
     call c_f_pointer(message, chars, [c_strlen(message)])
     text = r717_string(chars)
+  end function r717_static_text
+
+  ! The meaning of an error code, from r717_error_message.
+  function r717_error_text(code) result(text)
+    integer(c_int), intent(in) :: code
+    character(len=:), allocatable :: text
+    text = r717_static_text(r717_error_message(code))
   end function r717_error_text
+
+  ! Why this thread's latest refused r717_ call was refused (an unknown
+  ! table set, pair or interpolation...), from r717_last_error.
+  function r717_last_error_text() result(text)
+    character(len=:), allocatable :: text
+    text = r717_static_text(r717_last_error())
+  end function r717_last_error_text

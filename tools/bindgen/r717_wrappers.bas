@@ -79,15 +79,25 @@ Public Function R717_Name() As String
     R717_Name = R717_CString(buffer)
 End Function
 
-' The meaning of an error code of a record (0, 302, 303, 405...).
-Public Function R717_ErrorMessage(ByVal code As Long) As String
-    Dim text As LongPtr, length As Long, chars() As Byte
-    text = r717_error_message(code)
+' The text of a static zero-terminated string the DLL returns.
+Private Function R717_StaticText(ByVal text As LongPtr) As String
+    Dim length As Long, chars() As Byte
     length = lstrlenA(text)
     If length = 0 Then Exit Function
     ReDim chars(0 To length - 1)
     CopyFromAddress chars(0), text, length
-    R717_ErrorMessage = StrConv(chars, vbUnicode)
+    R717_StaticText = StrConv(chars, vbUnicode)
+End Function
+
+' The meaning of an error code of a record (0, 302, 303, 405...).
+Public Function R717_ErrorMessage(ByVal code As Long) As String
+    R717_ErrorMessage = R717_StaticText(r717_error_message(code))
+End Function
+
+' Why the latest refused r717_ call was refused (an unknown table set,
+' pair or interpolation...).
+Public Function R717_LastError() As String
+    R717_LastError = R717_StaticText(r717_last_error())
 End Function
 
 ' Bilinear (True, the default) or bicubic interpolation for every later

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "eos/ammonia.hpp"
-
 namespace tablegen {
 
 namespace {
@@ -86,8 +84,7 @@ struct Walk {
 // outward, each started from its neighbour, up to and including the first
 // column past the temperature limit.
 std::optional<Walk> walk(const RowFrame& f, Side side, int first, eos::ThermoState prev,
-                         RowResult& out) {
-    const eos::TillnerRoth& model = eos::ammonia();
+                         const ModelFunctions& model, RowResult& out) {
     int last = first - side.step;
     for (int j = first; j >= 0 && j < kColumns; j += side.step) {
         double T = prev.T + (f.h[j] - prev.h) / prev.cp;
@@ -95,13 +92,13 @@ std::optional<Walk> walk(const RowFrame& f, Side side, int first, eos::ThermoSta
         const double rho_guess = prev.rho - prev.dpdT / prev.dpdrho * (T - prev.T);
         const double rho = rho_guess > 0.0 ? rho_guess : 0.5 * prev.rho;
         const std::optional<eos::ThermoState> st =
-            eos::state_at_ph(model, f.p, f.h[j], T, rho, side.T_min, side.T_max);
+            model.state_at_ph(f.p, f.h[j], T, rho, side.T_min, side.T_max);
         if (!st) {
             out.failure = fail(f, j, std::string("no convergence of the ") + side.name +
                                          " state from (p, h)");
             return std::nullopt;
         }
-        set_single_phase(out.nodes[j], eos::full_state(*st));
+        set_single_phase(out.nodes[j], model.with_transport(*st));
         if (!all_finite(out.nodes[j])) {
             out.failure = fail(f, j, std::string("non-finite ") + side.name + " property");
             return std::nullopt;
@@ -160,21 +157,21 @@ double real_quality(const RowFrame& f, const SaturatedPhases& s, int j) {
 RowResult compute_row(int i, const RowContext& ctx) {
     RowResult out;
     RowFrame f{i, row_pressure(i), {}};
-    const eos::TillnerRoth& model = eos::ammonia();
-    const std::optional<eos::Saturation> sat = eos::saturation_at_p(model, f.p);
+    const ModelFunctions& model = *ctx.model;
+    const std::optional<eos::Saturation> sat = model.saturation_at_p(f.p);
     if (!sat) {
         out.failure = fail(f, kLiquidColumn, "no convergence of the saturation state");
         return out;
     }
-    const SaturatedPhases s{*sat, eos::full_state(sat->T, sat->rho_liquid),
-                            eos::full_state(sat->T, sat->rho_vapour)};
+    const SaturatedPhases s{*sat, model.with_transport(model.thermo_state(sat->T, sat->rho_liquid)),
+                            model.with_transport(model.thermo_state(sat->T, sat->rho_vapour))};
     out.hl_model = s.liquid.thermo.h;
     out.hv_model = s.vapour.thermo.h;
-    out.sigma = eos::surface_tension(sat->T);
+    out.sigma = model.surface_tension(sat->T);
 
     const bool fixed = i >= kPseudoRow;  // x measured against fixed enthalpies
-    const double hl = fixed ? Fluid::HLPSEUDO : out.hl_model;
-    const double hv = fixed ? Fluid::HVPSEUDO : out.hv_model;
+    const double hl = fixed ? ctx.hl_pseudo : out.hl_model;
+    const double hv = fixed ? ctx.hv_pseudo : out.hv_model;
     const double Ts = fixed ? ctx.pseudo_Ts : sat->T;
     for (int j = 0; j < kColumns; ++j) {
         const double x = column_quality(j);
@@ -193,9 +190,9 @@ RowResult compute_row(int i, const RowContext& ctx) {
 
     const Side liquid{-1, 0.0, sat->T, "liquid"};
     const Side vapour{+1, sat->T, kInfinity, "vapour"};
-    const std::optional<Walk> low = walk(f, liquid, tp.first - 1, s.liquid.thermo, out);
+    const std::optional<Walk> low = walk(f, liquid, tp.first - 1, s.liquid.thermo, model, out);
     if (!low) return out;
-    const std::optional<Walk> high = walk(f, vapour, tp.last + 1, s.vapour.thermo, out);
+    const std::optional<Walk> high = walk(f, vapour, tp.last + 1, s.vapour.thermo, model, out);
     if (!high) return out;
 
     if (low->crossed) {

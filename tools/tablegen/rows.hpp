@@ -6,8 +6,15 @@
 #include <string>
 
 #include "tablegen/grid.hpp"
+#include "eos/model_sets.hpp"
 
 namespace tablegen {
+
+using eos::find_model_set;
+using eos::model_set_names;
+using eos::ModelFunctions;
+using eos::ModelSet;
+using eos::PinnedPseudo;
 
 // One GEN node in double precision, slots as in GenProperty.
 using Node = std::array<double, genIndex::count>;
@@ -31,10 +38,14 @@ struct RowResult {
     std::optional<Failure> failure;
 };
 
-// What all rows share: the saturation temperature at PSEUDO, the Ts of the
-// rows at and above it.
+// What all rows share: the set's models, the saturation temperature at
+// PSEUDO (the Ts of the rows at and above it) and the fixed enthalpies the
+// quality of those rows is measured against.
 struct RowContext {
+    const ModelFunctions* model;
     double pseudo_Ts;
+    double hl_pseudo;  // J/kg
+    double hv_pseudo;
 };
 
 // Every property of row i except the slopes (hp, hx, vp, vx), which need
