@@ -13,9 +13,6 @@
 namespace RefrigerantProperties::batch {
 namespace {
 
-// The records here are those of the default table set.
-using Fluid = Refrigerant<R717>;
-
 // A record operation of the fluid at (p, x) in a given mode, and one of a
 // step (dp, dx) from (p, x).
 template <class Record>

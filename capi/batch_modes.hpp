@@ -13,6 +13,10 @@
 
 namespace RefrigerantProperties::batch {
 
+// The refrigerant of the default table set, which the batches without a set
+// argument use.
+using Fluid = Refrigerant<R717>;
+
 // Pair::ph and the pairs after it are the input pairs in the same order.
 constexpr two_input::InputPair inputPairOf(Pair pair) {
     return static_cast<two_input::InputPair>(static_cast<int>(pair) - 1);
