@@ -19,6 +19,7 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
+#include "solvers/inverse_stage.hpp"
 #include "solvers/iteration_tolerances.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
@@ -42,6 +43,10 @@
 #define R717_STAGE_CORES(pair, gen, sat, ...) \
     template <class F>                        \
     using Stage_##pair = CoreStage<F, &solver_cores::gen<F>, &solver_cores::sat<F>>;
+#define R717_STAGE_INVERSE(pair, solver, ...)                                          \
+    template <class F>                                                                 \
+    using Stage_##pair = inverse::InverseStage<F, robust::pairs::pair.a, robust::pairs::pair.b, \
+                                               &InMode<F>::solver>;
 #define R717_STAGE_OWN(pair, ...)
 #define R717_STAGE_REDUCED(pair, ...)
 #define R717_STAGE_OF_PAIR(pair, KIND, ...) R717_STAGE_##KIND(pair, __VA_ARGS__)
@@ -369,6 +374,7 @@ void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
 #define R717_RECORD_OF_PAIR_SOLVER(pair) record<Stage_##pair<F>, robust::pairs::pair>(r, a, b, out, err)
 #define R717_RECORD_OF_PAIR_QUALITY R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_CORES R717_RECORD_OF_PAIR_SOLVER
+#define R717_RECORD_OF_PAIR_INVERSE R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_OWN R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_REDUCED(pair) record_##pair(r, a, b, out, err)
 #define R717_CASE_OF_PAIR(pair, KIND, ...) \
