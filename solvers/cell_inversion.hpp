@@ -41,7 +41,7 @@ struct CellRoots {
 // moved onto its edge; the neighbour finds the same point.
 inline constexpr double kEdgeSlack = 1e-9;
 
-inline bool insideCell(double f) { return f >= -kEdgeSlack && f <= 1.0 + kEdgeSlack; }
+inline bool insideCell(double f, double slack) { return f >= -slack && f <= 1.0 + slack; }
 
 inline double ontoCell(double f) { return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f); }
 
@@ -78,14 +78,17 @@ inline int quadraticRoots(double q2, double q1, double q0, double (&t)[2]) {
     return 2;
 }
 
-// Both forms vanish at the returned fractions, each inside the cell.
-inline CellRoots cellRoots(BilinearForm f, BilinearForm g) {
+// Both forms vanish at the returned fractions, each inside the cell, or
+// within reach of it (a share of the cell; roots there are kept where they
+// lie, as seeds for a search on other surfaces).
+inline CellRoots cellRoots(BilinearForm f, BilinearForm g, double reach = 0.0) {
     f = normalised(f);
     g = normalised(g);
     CellRoots out;
-    const auto keep = [&out](double fx, double fp) {
-        if (!insideCell(fx) || !insideCell(fp) || out.count == 2) return;
-        out.root[out.count++] = {ontoCell(fx), ontoCell(fp)};
+    const auto keep = [&out, reach](double fx, double fp) {
+        const double slack = reach > kEdgeSlack ? reach : kEdgeSlack;
+        if (!insideCell(fx, slack) || !insideCell(fp, slack) || out.count == 2) return;
+        out.root[out.count++] = reach > 0.0 ? CellRoot{fx, fp} : CellRoot{ontoCell(fx), ontoCell(fp)};
     };
     // The line c0 + c1 fx + c2 fp = 0 that both equations imply.
     const double c0 = f.a0 * g.a3 - g.a0 * f.a3;

@@ -80,6 +80,19 @@ inline WRange hullInStrip(const Point (&q)[4], double a0, double a1, const Shear
     return w;
 }
 
+// The cells on the table's edges are listed a little beyond their hulls
+// (this share of the cell on every side): the bicubic surfaces there lie a
+// little off the bilinear ones, and a bicubic state on the edge may have no
+// bilinear root in the cell, only one just outside it.
+inline constexpr double kEdgeCellReach = 0.1;
+
+// The corners moved away from their centre by kEdgeCellReach of the cell.
+inline void widenedCell(Point (&q)[4]) {
+    const double ca = 0.25 * (q[0].a + q[1].a + q[2].a + q[3].a);
+    const double cb = 0.25 * (q[0].b + q[1].b + q[2].b + q[3].b);
+    for (Point& p : q) p = {ca + (1 + 2 * kEdgeCellReach) * (p.a - ca), cb + (1 + 2 * kEdgeCellReach) * (p.b - cb)};
+}
+
 // A hair more than the rounding of the float edges.
 inline constexpr double kEdgeWidening = 1e-6;
 
@@ -142,6 +155,13 @@ private:
 
     static bool indexed(int c) { return !(usesSuperheat(A, B) && familyOf<F>(c) == 1); }
 
+public:
+    static bool onTableEdge(int r, int c) {
+        return r == 0 || r == kCellRows - 1 || c == 0 || c == kCellColumns - 1;
+    }
+
+private:
+
     void stripsOf(const Point (&q)[4], int& s0, int& s1) const {
         double lo = q[0].a, hi = q[0].a;
         for (const Point& p : q) lo = std::fmin(lo, p.a), hi = std::fmax(hi, p.a);
@@ -157,6 +177,7 @@ private:
             for (int c = 0; c < kCellColumns; ++c) {
                 if (!indexed(c)) continue;
                 cellPoints(r, c, q);
+                if (onTableEdge(r, c)) widenedCell(q);
                 int s0, s1;
                 stripsOf(q, s0, s1);
                 const int f = familyOf<F>(c);

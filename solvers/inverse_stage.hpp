@@ -24,7 +24,7 @@
 
 namespace RefrigerantProperties::inverse {
 
-inline constexpr int kMostStates = 16;
+inline constexpr int kMostStates = 32;
 
 struct FoundState {
     double p, x;
@@ -53,7 +53,17 @@ inline void addState(FoundStates& found, double p, double x, bool valid) {
             return;
         }
     }
-    if (found.count == kMostStates) return;
+    if (found.count == kMostStates) {
+        // Full: a state of the valid region takes the place of one outside.
+        if (!valid) return;
+        for (int i = 0; i < found.count; ++i)
+            if (!found.state[i].valid) {
+                found.state[i] = {p, x, true};
+                ++found.valid;
+                return;
+            }
+        return;
+    }
     found.state[found.count++] = {p, x, valid};
     if (valid) ++found.valid;
 }
@@ -65,6 +75,20 @@ CellCorners cornersOf(int r, int c) {
     constexpr int kNext = F::NGEN_PROPS;
     return {robust::nodeValue(Q, s), robust::nodeValue(Q, s + kNext), robust::nodeValue(Q, n),
             robust::nodeValue(Q, n + kNext)};
+}
+
+inline bool validCode(int code) {
+    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+// The corner test widened by a hair, for the rounding of a root on an edge.
+inline constexpr double kCornerSlack = 1e-9;
+
+inline bool outsideCorners(const CellCorners& c, double v, double reach) {
+    const double lo = std::fmin(std::fmin(c.sw, c.se), std::fmin(c.nw, c.ne));
+    const double hi = std::fmax(std::fmax(c.sw, c.se), std::fmax(c.nw, c.ne));
+    const double slack = (kCornerSlack + 2 * reach) * (hi - lo) + kCornerSlack * std::fabs(hi);
+    return v < lo - slack || v > hi + slack;
 }
 
 // A few Newton steps in (p, x) on the bicubic surfaces from a bilinear
@@ -102,6 +126,22 @@ constexpr bool indexedSwapped(Quantity a, Quantity b) {
     return a == Quantity::v && b == Quantity::s;
 }
 
+// A root on an edge of the valid region that the Newton steps left by a
+// hair: its point on the table's edges, or below PSEUDO on the row's
+// quality bounds, where that serves as well.
+template <class F>
+void ontoEdge(robust::PairQuantities q, double a, double b, double& p, double& x, int& code) {
+    const double pt = limit(p, F::PLGEN, F::PUGEN);
+    const pxProperties edges[] = {{pt, limit(x, F::XLGEN_EXTEND, F::XUGEN_EXTEND)},
+                                  robust::bounded<F>(p, x)};
+    for (const pxProperties& e : edges)
+        if (robust::isSolution<F>(q, a, b, e.p, e.x, false)) {
+            p = e.p, x = e.x;
+            code = 0;
+            return;
+        }
+}
+
 // Every state of the table with the inputs (a, b) of the pair (A, B).
 template <class F, Quantity A, Quantity B>
 FoundStates findStates(double a, double b, bool bilinear) {
@@ -119,8 +159,13 @@ FoundStates findStates(double a, double b, bool bilinear) {
             const typename Index::Range range = index.binOf(s, f, a, b);
             for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
                 const int r = int(*it / Index::kCellColumns), c = int(*it % Index::kCellColumns);
-                const CellRoots roots =
-                    cellRoots(formOf(cornersOf<F, A>(r, c), a), formOf(cornersOf<F, B>(r, c), b));
+                const CellCorners ca = cornersOf<F, A>(r, c), cb = cornersOf<F, B>(r, c);
+                // A value outside its corners' range: no root here (the index
+                // lists the cell for its whole bin, not for this point).
+                // Bicubic seeds from just outside the cells on the table's edges.
+                const double reach = !bilinear && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
+                if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) continue;
+                const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
                 for (int i = 0; i < roots.count; ++i) {
                     const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
                     const double xW = F::GEN[r][c][1], xE = F::GEN[r][c + 1][1];
@@ -131,8 +176,8 @@ FoundStates findStates(double a, double b, bool bilinear) {
                         code = grid::genRecordCode<F>(p, x, r, c);
                     } else {
                         if (!bicubicPolish<F>(q, a, b, p, x)) continue;
-                        const grid::GenCell cell = grid::genCell<F>(p, x);
-                        code = grid::genStencilCode<F>(p, x, cell.ip, cell.ix);
+                        code = robust::rangeCode<F>(p, x, false);
+                        if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
                     }
                     addState(found, p, x,
                              code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition);
