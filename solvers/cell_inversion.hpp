@@ -88,7 +88,8 @@ inline CellRoots cellRoots(BilinearForm f, BilinearForm g, double reach = 0.0) {
     const auto keep = [&out, reach](double fx, double fp) {
         const double slack = reach > kEdgeSlack ? reach : kEdgeSlack;
         if (!insideCell(fx, slack) || !insideCell(fp, slack) || out.count == 2) return;
-        out.root[out.count++] = reach > 0.0 ? CellRoot{fx, fp} : CellRoot{ontoCell(fx), ontoCell(fp)};
+        out.root[out.count++] =
+            reach > 0.0 ? CellRoot{fx, fp} : CellRoot{ontoCell(fx), ontoCell(fp)};
     };
     // The line c0 + c1 fx + c2 fp = 0 that both equations imply.
     const double c0 = f.a0 * g.a3 - g.a0 * f.a3;

@@ -90,7 +90,9 @@ inline constexpr double kEdgeCellReach = 0.1;
 inline void widenedCell(Point (&q)[4]) {
     const double ca = 0.25 * (q[0].a + q[1].a + q[2].a + q[3].a);
     const double cb = 0.25 * (q[0].b + q[1].b + q[2].b + q[3].b);
-    for (Point& p : q) p = {ca + (1 + 2 * kEdgeCellReach) * (p.a - ca), cb + (1 + 2 * kEdgeCellReach) * (p.b - cb)};
+    for (Point& p : q)
+        p = {ca + (1 + 2 * kEdgeCellReach) * (p.a - ca),
+             cb + (1 + 2 * kEdgeCellReach) * (p.b - cb)};
 }
 
 // A hair more than the rounding of the float edges.
@@ -161,7 +163,6 @@ public:
     }
 
 private:
-
     void stripsOf(const Point (&q)[4], int& s0, int& s1) const {
         double lo = q[0].a, hi = q[0].a;
         for (const Point& p : q) lo = std::fmin(lo, p.a), hi = std::fmax(hi, p.a);

@@ -142,50 +142,38 @@ void ontoEdge(robust::PairQuantities q, double a, double b, double& p, double& x
         }
 }
 
-// Every state of the table with the inputs (a, b) of the pair (A, B).
+// The bilinear roots of the inputs (a, b) of the pair (A, B) in every
+// candidate cell of the index, with the bilinear record's range check; as
+// seeds for the bicubic surfaces also those just outside the cells on the
+// table's edges.
 template <class F, Quantity A, Quantity B>
-FoundStates findStates(double a, double b, bool bilinear) {
-    if constexpr (indexedSwapped(A, B)) {
-        return findStates<F, B, A>(b, a, bilinear);
-    } else {
-        using Index = PairIndex<F, A, B>;
-        FoundStates found;
-        if (!std::isfinite(a) || !std::isfinite(b)) return found;
-        const Index& index = pairIndex<F, A, B>();
-        const int s = index.stripOf(a);
-        if (s < 0) return found;
-        constexpr robust::PairQuantities q{A, B};
-        for (int f = 0; f < kFamilies; ++f) {
-            const typename Index::Range range = index.binOf(s, f, a, b);
-            for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
-                const int r = int(*it / Index::kCellColumns), c = int(*it % Index::kCellColumns);
-                const CellCorners ca = cornersOf<F, A>(r, c), cb = cornersOf<F, B>(r, c);
-                // A value outside its corners' range: no root here (the index
-                // lists the cell for its whole bin, not for this point).
-                // Bicubic seeds from just outside the cells on the table's edges.
-                const double reach = !bilinear && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
-                if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) continue;
-                const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
-                for (int i = 0; i < roots.count; ++i) {
-                    const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
-                    const double xW = F::GEN[r][c][1], xE = F::GEN[r][c + 1][1];
-                    double p = pS + roots.root[i].fp * (pN - pS);
-                    double x = xW + roots.root[i].fx * (xE - xW);
-                    int code = 0;
-                    if (bilinear) {
-                        code = grid::genRecordCode<F>(p, x, r, c);
-                    } else {
-                        if (!bicubicPolish<F>(q, a, b, p, x)) continue;
-                        code = robust::rangeCode<F>(p, x, false);
-                        if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
-                    }
-                    addState(found, p, x,
-                             code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition);
-                }
+FoundStates bilinearRoots(double a, double b, bool seeds) {
+    using Index = PairIndex<F, A, B>;
+    FoundStates found;
+    if (!std::isfinite(a) || !std::isfinite(b)) return found;
+    const Index& index = pairIndex<F, A, B>();
+    const int s = index.stripOf(a);
+    if (s < 0) return found;
+    for (int f = 0; f < kFamilies; ++f) {
+        const typename Index::Range range = index.binOf(s, f, a, b);
+        for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
+            const int r = int(*it / Index::kCellColumns), c = int(*it % Index::kCellColumns);
+            const CellCorners ca = cornersOf<F, A>(r, c), cb = cornersOf<F, B>(r, c);
+            // A value outside its corners' range: no root here (the index
+            // lists the cell for its whole bin, not for this point).
+            const double reach = seeds && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
+            if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) continue;
+            const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
+            for (int i = 0; i < roots.count; ++i) {
+                const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
+                const double xW = F::GEN[r][c][1], xE = F::GEN[r][c + 1][1];
+                const double p = pS + roots.root[i].fp * (pN - pS);
+                const double x = xW + roots.root[i].fx * (xE - xW);
+                addState(found, p, x, validCode(grid::genRecordCode<F>(p, x, r, c)));
             }
         }
-        return found;
     }
+    return found;
 }
 
 // Two states of one phase are one where both inputs stay near their
@@ -247,6 +235,32 @@ inline Phase phaseOf(double x) {
 
 inline bool samePhase(double x, double y) { return phaseOf(x) == phaseOf(y); }
 
+// Every state of the table with the inputs (a, b) of the pair (A, B). In
+// bicubic mode the bilinear roots that are one state there seed the Newton
+// steps once.
+template <class F, Quantity A, Quantity B>
+FoundStates findStates(double a, double b, bool bilinear) {
+    if constexpr (indexedSwapped(A, B)) {
+        return findStates<F, B, A>(b, a, bilinear);
+    } else {
+        constexpr robust::PairQuantities q{A, B};
+        FoundStates roots = bilinearRoots<F, A, B>(a, b, !bilinear);
+        if (bilinear) return roots;
+        for (int i = 0; i < roots.count; ++i) roots.state[i].valid = true;
+        roots.valid = roots.count;
+        mergeConnected<F>(roots, q, a, b, true);
+        FoundStates found;
+        for (int i = 0; i < roots.count; ++i) {
+            double p = roots.state[i].p, x = roots.state[i].x;
+            if (!bicubicPolish<F>(q, a, b, p, x)) continue;
+            int code = robust::rangeCode<F>(p, x, false);
+            if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
+            addState(found, p, x, validCode(code));
+        }
+        return found;
+    }
+}
+
 // The code of several states of the valid region, by their phases.
 inline int severalStatesCode(const FoundStates& found) {
     using namespace ErrorFlagNum::NonConvergence;
@@ -257,6 +271,14 @@ inline int severalStatesCode(const FoundStates& found) {
     if (phases > 1) return multipleSolution_MulPhase;
     if (seen[0]) return multipleSolution_Liquid;
     return seen[1] ? multipleSolution_2ph : multipleSolution_Vapor;
+}
+
+inline pxProperties lowestValid(const FoundStates& found) {
+    pxProperties best{NAN, NAN};
+    for (int i = 0; i < found.count; ++i)
+        if (found.state[i].valid && !(found.state[i].p >= best.p))
+            best = {found.state[i].p, found.state[i].x};
+    return best;
 }
 
 // The superheat is 0 all across the two-phase band: (nearly) zero superheat
@@ -285,6 +307,14 @@ struct InverseStage {
         if (settles(found)) {
             err = 0;
             return first(found.valid == 1);
+        }
+        // Several states in one phase (crossings of a nearly flat surface):
+        // the one of lowest pressure, where the upward searches of the
+        // pair's solver end.
+        if (found.valid > 1 &&
+            severalStatesCode(found) != ErrorFlagNum::NonConvergence::multipleSolution_MulPhase) {
+            err = severalStatesCode(found);
+            return lowestValid(found);
         }
         pxProperties state{};
         (r.*Solver)(a, b, &state, err);

@@ -32,13 +32,19 @@ struct CellCase {
 };
 
 double at(const inv::CellCorners& c, double fx, double fp) {
-    return c.sw * (1 - fx) * (1 - fp) + c.se * fx * (1 - fp) + c.nw * (1 - fx) * fp + c.ne * fx * fp;
+    return c.sw * (1 - fx) * (1 - fp) + c.se * fx * (1 - fp) + c.nw * (1 - fx) * fp +
+           c.ne * fx * fp;
 }
 
 constexpr CellCase kCells[] = {
     {"general", {300, 310, 302, 313}, {1e5, 2.5e5, 1.2e5, 2.9e5}, 0.3, 0.7, 1},
     // T of a two-phase cell: constant along the rows.
-    {"one form constant along x", {256.57, 256.57, 256.72, 256.72}, {2e5, 1.4e6, 2.1e5, 1.41e6}, 0.4, 0.2, 1},
+    {"one form constant along x",
+     {256.57, 256.57, 256.72, 256.72},
+     {2e5, 1.4e6, 2.1e5, 1.41e6},
+     0.4,
+     0.2,
+     1},
     {"both forms plane", {1, 2, 3, 4}, {5, 3, 4, 2}, 0.25, 0.5, 1},
     {"on the north-east corner", {300, 310, 302, 313}, {1e5, 2.5e5, 1.2e5, 2.9e5}, 1.0, 1.0, 1},
     // fx fp and fx + fp: (0.3, 0.4) and (0.4, 0.3).
@@ -52,9 +58,12 @@ TEST(CellInversion, FindsTheRootsOfTwoBilinearForms) {
         ASSERT_EQ(r.count, c.roots) << c.what;
         bool hit = false;
         for (int i = 0; i < r.count; ++i) {
-            EXPECT_NEAR(at(c.a, r.root[i].fx, r.root[i].fp), ta, 1e-9 * std::fabs(ta) + 1e-12) << c.what;
-            EXPECT_NEAR(at(c.b, r.root[i].fx, r.root[i].fp), tb, 1e-9 * std::fabs(tb) + 1e-12) << c.what;
-            hit = hit || (std::fabs(r.root[i].fx - c.fx) < 1e-9 && std::fabs(r.root[i].fp - c.fp) < 1e-9);
+            EXPECT_NEAR(at(c.a, r.root[i].fx, r.root[i].fp), ta, 1e-9 * std::fabs(ta) + 1e-12)
+                << c.what;
+            EXPECT_NEAR(at(c.b, r.root[i].fx, r.root[i].fp), tb, 1e-9 * std::fabs(tb) + 1e-12)
+                << c.what;
+            hit = hit ||
+                  (std::fabs(r.root[i].fx - c.fx) < 1e-9 && std::fabs(r.root[i].fp - c.fp) < 1e-9);
         }
         EXPECT_TRUE(hit) << c.what;
     }
@@ -63,7 +72,8 @@ TEST(CellInversion, FindsTheRootsOfTwoBilinearForms) {
 TEST(CellInversion, RootsOutsideTheCellAreLeftToItsNeighbours) {
     const inv::CellCorners a{300, 310, 302, 313}, b{1e5, 2.5e5, 1.2e5, 2.9e5};
     for (const double fx : {-0.2, 1.3}) {
-        const inv::CellRoots r = inv::cellRoots(inv::formOf(a, at(a, fx, 0.5)), inv::formOf(b, at(b, fx, 0.5)));
+        const inv::CellRoots r =
+            inv::cellRoots(inv::formOf(a, at(a, fx, 0.5)), inv::formOf(b, at(b, fx, 0.5)));
         EXPECT_EQ(r.count, 0) << fx;
     }
 }
@@ -76,11 +86,12 @@ struct FastPair {
     Find find;
 };
 
-#define R717_FAST_PAIR(pair, qa, qb) {#pair, &inv::findStates<R717, Quantity::qa, Quantity::qb>}
+#define R717_FAST_PAIR(pair, qa, qb) \
+    { #pair, &inv::findStates < R717, Quantity::qa, Quantity::qb> }
 const FastPair kFastPairs[] = {
-    R717_FAST_PAIR(Th, T, h),  R717_FAST_PAIR(Ts, T, s),       R717_FAST_PAIR(hs, h, s),
+    R717_FAST_PAIR(Th, T, h),       R717_FAST_PAIR(Ts, T, s),       R717_FAST_PAIR(hs, h, s),
     R717_FAST_PAIR(hdTsh, h, dTsh), R717_FAST_PAIR(sdTsh, s, dTsh), R717_FAST_PAIR(Tv, T, v),
-    R717_FAST_PAIR(vdTsh, v, dTsh), R717_FAST_PAIR(vs, v, s), R717_FAST_PAIR(hv, h, v),
+    R717_FAST_PAIR(vdTsh, v, dTsh), R717_FAST_PAIR(vs, v, s),       R717_FAST_PAIR(hv, h, v),
 };
 #undef R717_FAST_PAIR
 
@@ -114,7 +125,8 @@ TEST(InverseStage, SettlesMostAnswersByItself) {
                 ++n;
             }
             share[m] = double(settled) / n;
-            EXPECT_GE(share[m], kLeastFastShare) << fp.name << (bilinear ? " bilinear" : " bicubic");
+            EXPECT_GE(share[m], kLeastFastShare)
+                << fp.name << (bilinear ? " bilinear" : " bicubic");
         }
         std::printf("%-7s %9.1f%% %9.1f%%\n", fp.name, 100 * share[0], 100 * share[1]);
     }
@@ -138,8 +150,8 @@ struct AtState {
 
 const Named kNamed[] = {
     // Compressed liquid at 5.27 MPa and two-phase at 392 kPa.
-    {"liquid and two-phase", "Th", 270.74352466685747, 172980.88561508106, multipleSolution_MulPhase,
-     multipleSolution_MulPhase},
+    {"liquid and two-phase", "Th", 270.74352466685747, 172980.88561508106,
+     multipleSolution_MulPhase, multipleSolution_MulPhase},
     // On the top row; the bicubic surfaces meet the inputs just above it.
     {"top row", "Tv", 477.55394909049789, 0.016401697406779041, 0, pout},
     // At the liquid edge of 2.2 MPa: the bicubic record's range check (its
@@ -180,10 +192,14 @@ TEST(InverseStage, NamedStatesGetTheirCodes) {
 // The edges of the grid: the top row, the first and the last column (both
 // inside the valid region only at and above PSEUDO).
 const AtState kEdges[] = {
-    {"top row, vapour", "Ts", R717::PUGEN, 2.3},    {"top row, vapour", "Tv", R717::PUGEN, 1.5},
-    {"top row, liquid", "Th", R717::PUGEN, -1.0},   {"top row, liquid", "hv", R717::PUGEN, -1.0},
-    {"last column", "Th", 1.05e7, R717::XUGEN_EXTEND}, {"last column", "vs", 1.05e7, R717::XUGEN_EXTEND},
-    {"first column", "Tv", 1.05e7, R717::XLGEN},    {"first column", "hs", 1.05e7, R717::XLGEN},
+    {"top row, vapour", "Ts", R717::PUGEN, 2.3},
+    {"top row, vapour", "Tv", R717::PUGEN, 1.5},
+    {"top row, liquid", "Th", R717::PUGEN, -1.0},
+    {"top row, liquid", "hv", R717::PUGEN, -1.0},
+    {"last column", "Th", 1.05e7, R717::XUGEN_EXTEND},
+    {"last column", "vs", 1.05e7, R717::XUGEN_EXTEND},
+    {"first column", "Tv", 1.05e7, R717::XLGEN},
+    {"first column", "hs", 1.05e7, R717::XLGEN},
 };
 
 TEST(InverseStage, FindsStatesOnTheEdgesOfTheGrid) {
@@ -200,7 +216,8 @@ TEST(InverseStage, FindsStatesOnTheEdgesOfTheGrid) {
             const int code = recordCode(c, a, b, out);
             EXPECT_TRUE(isValidCode(code) || isSeveralSolutionsCode(code))
                 << e.what << " " << e.pair << (bilinear ? " bilinear" : " bicubic") << ": " << code;
-            EXPECT_TRUE(robust::reproduces<R717>(c.inputs, a, b, out.p, out.x, bilinear)) << e.what << " " << e.pair;
+            EXPECT_TRUE(robust::reproduces<R717>(c.inputs, a, b, out.p, out.x, bilinear))
+                << e.what << " " << e.pair;
         }
     }
 }
@@ -225,7 +242,8 @@ int settledCount(const FastPair& fp, const PairCase& c, double a, double b, bool
 
 TEST(InverseStage, BothModesGiveTheSameCodesExceptWhereTheSurfacesDiffer) {
     const std::vector<State> states = validStates(kModeStates, Columns::normal, 47);
-    std::printf("%-7s %8s %8s %10s %10s %6s\n", "pair", "states", "same", "range", "crossings", "other");
+    std::printf("%-7s %8s %8s %10s %10s %6s\n", "pair", "states", "same", "range", "crossings",
+                "other");
     for (const FastPair& fp : kFastPairs) {
         const PairCase& c = pairNamed(fp.name);
         int n = 0, same = 0, range = 0, crossings = 0, other = 0;
@@ -244,18 +262,41 @@ TEST(InverseStage, BothModesGiveTheSameCodesExceptWhereTheSurfacesDiffer) {
             }
             if (code[0] == code[1]) {
                 ++same;
-            } else if (robust::rangeCode<R717>(s.p, s.x, true) != robust::rangeCode<R717>(s.p, s.x, false)) {
+            } else if (robust::rangeCode<R717>(s.p, s.x, true) !=
+                       robust::rangeCode<R717>(s.p, s.x, false)) {
                 ++range;
             } else if (valid[0] != valid[1]) {
                 ++crossings;
             } else {
                 ++other;
-                ADD_FAILURE() << fp.name << " p=" << s.p << " x=" << s.x << ": " << code[0] << " / " << code[1];
+                ADD_FAILURE() << fp.name << " p=" << s.p << " x=" << s.x << ": " << code[0] << " / "
+                              << code[1];
             }
         }
         std::printf("%-7s %8d %8d %10d %10d %6d\n", fp.name, n, same, range, crossings, other);
         EXPECT_LE(n - same, kMostDisagreeing * n) << fp.name;
     }
+}
+
+// ---- The bicubic (p, h) record's range code ----
+
+TEST(BicubicPhRecord, AnswersWhereverTheBilinearOneDoes) {
+    const PairCase& c = pairNamed("ph");
+    int refused = 0, n = 0;
+    for (const State& s : validStates(kModeStates, Columns::normal, 53)) {
+        int code[2];
+        for (int m = 0; m < 2; ++m) {
+            const bool bilinear = m == 0;
+            const ModeScope scope(bilinear);
+            GenRefPropertiesAll out{};
+            code[m] =
+                recordCode(c, s.p, robust::valueOf<R717>(Quantity::h, s.p, s.x, bilinear), out);
+        }
+        if (!isValidCode(code[0])) continue;
+        ++n;
+        if (!isValidCode(code[1])) ++refused;
+    }
+    EXPECT_EQ(refused, 0) << "of " << n;
 }
 
 }  // namespace
