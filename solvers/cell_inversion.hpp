@@ -48,8 +48,9 @@ inline double ontoCell(double f) { return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f); }
 // A form scaled so that its largest coefficient is 1 (the eliminations
 // below compare coefficients of the two quantities).
 inline BilinearForm normalised(const BilinearForm& f) {
-    const double m = std::fmax(std::fmax(std::fabs(f.a0), std::fabs(f.a1)),
-                               std::fmax(std::fabs(f.a2), std::fabs(f.a3)));
+    // Plain compares: std::fmax calls into libm.
+    const auto larger = [](double a, double b) { return b > a ? b : a; };
+    const double m = larger(larger(std::fabs(f.a0), std::fabs(f.a1)), larger(std::fabs(f.a2), std::fabs(f.a3)));
     if (!(m > 0.0)) return f;
     const double r = 1.0 / m;
     return {f.a0 * r, f.a1 * r, f.a2 * r, f.a3 * r};
@@ -60,7 +61,7 @@ inline BilinearForm normalised(const BilinearForm& f) {
 inline constexpr double kFlatQuadratic = 1e-12;
 
 inline int quadraticRoots(double q2, double q1, double q0, double (&t)[2]) {
-    const double scale = std::fmax(std::fabs(q1), std::fabs(q0));
+    const double scale = std::fabs(q1) > std::fabs(q0) ? std::fabs(q1) : std::fabs(q0);
     if (std::fabs(q2) <= kFlatQuadratic * scale) {
         if (q1 == 0.0) return 0;
         t[0] = -q0 / q1;

@@ -117,9 +117,29 @@ public:
     // The strip of a (its lower edge at or below a), or -1 outside.
     int stripOf(double a) const {
         if (!(a >= stripEdge_[0] && a <= stripEdge_[kStrips])) return -1;
-        const int s =
-            int(std::upper_bound(stripEdge_, stripEdge_ + kStrips + 1, a) - stripEdge_) - 1;
-        return s < kStrips ? s : kStrips - 1;
+        // The bucket's first strip, then up to the one that holds a.
+        const int bucket = std::min(int((a - stripEdge_[0]) * bucketRe_), kBuckets - 1);
+        int s = firstStrip_[bucket];
+        while (s < kStrips - 1 && !(a < stripEdge_[s + 1])) ++s;
+        return s;
+    }
+
+    // The pair's two quantities at the corners of cell (r, c), from the
+    // index's own copy of them (a tenth of the table's size, so that the
+    // candidates of a query are read from far fewer cache lines).
+    struct Corners2 {
+        double a[4], b[4];  // south-west, south-east, north-west, north-east
+    };
+    Corners2 cornersAt(int r, int c) const {
+        const float* w = values_[c][r];  // south-west, then north-west
+        const float* e = values_[c + 1][r];
+        return {{w[0], e[0], w[2], e[2]}, {w[1], e[1], w[3], e[3]}};
+    }
+
+    // The cell of an entry.
+    static void cellOf(std::uint32_t entry, int& r, int& c) {
+        r = int(entry % kCellRows);
+        c = int(entry / kCellRows);
     }
 
     struct Range {
@@ -171,11 +191,13 @@ private:
     }
 
     // visit(r, c, slot, w range) for every piece of an indexed cell in a strip.
+    // Column by column, so that each bin lists its cells in the order of
+    // the index's copy of the values.
     template <class Visit>
     void forEachPiece(Visit visit) const {
         Point q[4];
-        for (int r = 0; r < kCellRows; ++r)
-            for (int c = 0; c < kCellColumns; ++c) {
+        for (int c = 0; c < kCellColumns; ++c)
+            for (int r = 0; r < kCellRows; ++r) {
                 if (!indexed(c)) continue;
                 cellPoints(r, c, q);
                 if (onTableEdge(r, c)) widenedCell(q);
@@ -307,18 +329,44 @@ private:
             int b0, b1;
             binsOf(k, w, b0, b1);
             for (int b = b0; b <= b1; ++b)
-                cells_[cursor_[std::size_t(k) * kBins + b]++] = std::uint32_t(r * kCellColumns + c);
+                cells_[cursor_[std::size_t(k) * kBins + b]++] = std::uint32_t(c * kCellRows + r);
         });
     }
 
+    // Uniform buckets over A, each with the first strip it reaches.
+    void placeBuckets() {
+        bucketRe_ = kBuckets / (stripEdge_[kStrips] - stripEdge_[0]);
+        int s = 0;
+        for (int k = 0; k < kBuckets; ++k) {
+            const double lo = stripEdge_[0] + k / bucketRe_;
+            while (s < kStrips - 1 && !(lo < stripEdge_[s + 1])) ++s;
+            firstStrip_[k] = std::uint16_t(s);
+        }
+    }
+
+    void copyValues() {
+        for (int r = 0; r < F::NPGEN; ++r)
+            for (int c = 0; c < F::NXGEN; ++c) {
+                const Point q = corner(r, c);
+                values_[c][r][0] = float(q.a);
+                values_[c][r][1] = float(q.b);
+            }
+    }
+
     void build() {
+        copyValues();
         placeStrips();
+        placeBuckets();
         placeShears();
         placeBins();
         fillBins();
     }
 
+    static constexpr int kBuckets = 1 << 13;
     double stripEdge_[kStrips + 1];
+    double bucketRe_ = 0.0;
+    std::uint16_t firstStrip_[kBuckets];
+    float values_[F::NXGEN][F::NPGEN][2];  // column by column
     Shear shear_[kSlots];
     float binEdge_[std::size_t(kSlots) * (kBins + 1)];
     std::uint32_t first_[std::size_t(kSlots) * kBins + 1];

@@ -68,14 +68,6 @@ inline void addState(FoundStates& found, double p, double x, bool valid) {
     if (valid) ++found.valid;
 }
 
-template <class F, Quantity Q>
-CellCorners cornersOf(int r, int c) {
-    const float* s = F::GEN[r][c];
-    const float* n = F::GEN[r + 1][c];
-    constexpr int kNext = F::NGEN_PROPS;
-    return {robust::nodeValue(Q, s), robust::nodeValue(Q, s + kNext), robust::nodeValue(Q, n),
-            robust::nodeValue(Q, n + kNext)};
-}
 
 inline bool validCode(int code) {
     return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
@@ -84,9 +76,13 @@ inline bool validCode(int code) {
 // The corner test widened by a hair, for the rounding of a root on an edge.
 inline constexpr double kCornerSlack = 1e-9;
 
+// Plain compares (std::fmin and std::fmax call into libm).
+inline double lower(double a, double b) { return b < a ? b : a; }
+inline double upper(double a, double b) { return b > a ? b : a; }
+
 inline bool outsideCorners(const CellCorners& c, double v, double reach) {
-    const double lo = std::fmin(std::fmin(c.sw, c.se), std::fmin(c.nw, c.ne));
-    const double hi = std::fmax(std::fmax(c.sw, c.se), std::fmax(c.nw, c.ne));
+    const double lo = lower(lower(c.sw, c.se), lower(c.nw, c.ne));
+    const double hi = upper(upper(c.sw, c.se), upper(c.nw, c.ne));
     const double slack = (kCornerSlack + 2 * reach) * (hi - lo) + kCornerSlack * std::fabs(hi);
     return v < lo - slack || v > hi + slack;
 }
@@ -157,8 +153,10 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
     for (int f = 0; f < kFamilies; ++f) {
         const typename Index::Range range = index.binOf(s, f, a, b);
         for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
-            const int r = int(*it / Index::kCellColumns), c = int(*it % Index::kCellColumns);
-            const CellCorners ca = cornersOf<F, A>(r, c), cb = cornersOf<F, B>(r, c);
+            int r, c;
+            Index::cellOf(*it, r, c);
+            const typename Index::Corners2 v = index.cornersAt(r, c);
+            const CellCorners ca{v.a[0], v.a[1], v.a[2], v.a[3]}, cb{v.b[0], v.b[1], v.b[2], v.b[3]};
             // A value outside its corners' range: no root here (the index
             // lists the cell for its whole bin, not for this point).
             const double reach = seeds && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
