@@ -46,7 +46,7 @@
     X(sdTsh, INVERSE, px_sdTsh)            \
     X(Tv, INVERSE, px_Tv)                  \
     X(pv, OWN)                             \
-    X(pdTsh, QUALITY, x_pdTsh)             \
+    X(pdTsh, OWN)                          \
     X(ps, QUALITY, x_ps)                   \
     X(Tsh, SOLVER, px_Tsh)                 \
     X(Tsv, SOLVER, px_Tsv)                 \

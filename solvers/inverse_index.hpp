@@ -233,8 +233,7 @@ private:
             for (int c = 0; c <= kCellColumns; ++c)
                 bl = std::fmin(bl, corner(r, c).b), bh = std::fmax(bh, corner(r, c).b);
         const double sa = stripEdge_[kStrips] - stripEdge_[0], sb = bh > bl ? bh - bl : 1.0;
-        static_assert(sizeof(double) * 2 * kSlots <= sizeof(fine_));
-        double* axis = reinterpret_cast<double*>(fine_);
+        double* axis = axis_;
         std::fill(axis, axis + 2 * kSlots, 0.0);
         Point q[4];
         for (int r = 0; r < kCellRows; ++r)
@@ -263,8 +262,7 @@ private:
 
     // Bin edges at quantiles of the pieces' middles, from a fine histogram.
     void placeBins() {
-        WRange* whole = reinterpret_cast<WRange*>(cursor_);
-        static_assert(sizeof(WRange) * kSlots <= sizeof(cursor_));
+        WRange* whole = whole_;
         std::fill(whole, whole + kSlots, WRange{});
         forEachPiece(
             [&](int, int, int k, const WRange& w) { whole[k].add(w.lo), whole[k].add(w.hi); });
@@ -372,6 +370,8 @@ private:
     std::uint32_t first_[std::size_t(kSlots) * kBins + 1];
     std::uint32_t cells_[kMostEntries];
     // Scratch of the build only.
+    double axis_[2 * kSlots];
+    WRange whole_[kSlots];
     std::uint32_t cursor_[std::size_t(kSlots) * kBins];
     std::uint32_t fine_[std::size_t(kSlots) * kFineBins];
     float scratch_[std::size_t(F::NPGEN) * F::NXGEN];

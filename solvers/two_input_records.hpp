@@ -20,6 +20,7 @@
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
 #include "solvers/inverse_stage.hpp"
+#include "solvers/superheat_quality.hpp"
 #include "solvers/iteration_tolerances.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
