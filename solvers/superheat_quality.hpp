@@ -78,6 +78,8 @@ struct Stage_pdTsh {
             const double pS = F::GEN[row][0][genIndex::p], pN = F::GEN[row + 1][0][genIndex::p];
             double x = crossingOnRow<F>(row, (p - pS) / (pN - pS), target, subcooled);
             if (std::isfinite(x) && (r.bilinear || bicubicCrossing<F>(p, target, x))) {
+                // As the quality search reports: 302 above PSEUDO, where the
+                // dew and bubble temperatures are those of PSEUDO.
                 err = p > F::PSEUDO ? ErrorFlagNum::outRange::outUpper::pout : 0;
                 return {p, x};
             }
