@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
@@ -105,12 +106,35 @@ constexpr bool usesSuperheat(Quantity a, Quantity b) {
     return a == Quantity::dTsh || b == Quantity::dTsh;
 }
 
+inline constexpr int kSlots = kStrips * kFamilies;
+
+// The scratch of a build, shared by the indexes of all pairs (one builds at
+// a time), so that its pages are resident once.
+template <class F>
+struct BuildScratch {
+    double axis[2 * kSlots];
+    WRange whole[kSlots];
+    std::uint32_t cursor[std::size_t(kSlots) * kBins];
+    std::uint32_t fine[std::size_t(kSlots) * kFineBins];
+    float sorted[std::size_t(F::NPGEN) * F::NXGEN];
+};
+
+inline std::mutex& buildLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+template <class F>
+BuildScratch<F>& buildScratch() {
+    static BuildScratch<F> scratch;
+    return scratch;
+}
+
 template <class F, Quantity A, Quantity B>
 class PairIndex {
 public:
     static constexpr int kCellColumns = F::NXGEN - 1;
     static constexpr int kCellRows = usesSuperheat(A, B) ? F::N_SUB_LOW : F::NPGEN - 1;
-    static constexpr int kSlots = kStrips * kFamilies;
 
     PairIndex() { build(); }
 
@@ -215,10 +239,10 @@ private:
     void placeStrips() {
         std::size_t n = 0;
         for (int r = 0; r <= kCellRows; ++r)
-            for (int c = 0; c <= kCellColumns; ++c) scratch_[n++] = float(corner(r, c).a);
-        std::sort(scratch_, scratch_ + n);
+            for (int c = 0; c <= kCellColumns; ++c) s_->sorted[n++] = float(corner(r, c).a);
+        std::sort(s_->sorted, s_->sorted + n);
         for (int i = 0; i <= kStrips; ++i)
-            stripEdge_[i] = scratch_[std::min(n - 1, n * std::size_t(i) / kStrips)];
+            stripEdge_[i] = s_->sorted[std::min(n - 1, n * std::size_t(i) / kStrips)];
         const double span = stripEdge_[kStrips] - stripEdge_[0];
         stripEdge_[0] -= kEdgeWidening * span + 1e-30;
         stripEdge_[kStrips] += kEdgeWidening * span + 1e-30;
@@ -233,7 +257,7 @@ private:
             for (int c = 0; c <= kCellColumns; ++c)
                 bl = std::fmin(bl, corner(r, c).b), bh = std::fmax(bh, corner(r, c).b);
         const double sa = stripEdge_[kStrips] - stripEdge_[0], sb = bh > bl ? bh - bl : 1.0;
-        double* axis = axis_;
+        double* axis = s_->axis;
         std::fill(axis, axis + 2 * kSlots, 0.0);
         Point q[4];
         for (int r = 0; r < kCellRows; ++r)
@@ -262,18 +286,18 @@ private:
 
     // Bin edges at quantiles of the pieces' middles, from a fine histogram.
     void placeBins() {
-        WRange* whole = whole_;
+        WRange* whole = s_->whole;
         std::fill(whole, whole + kSlots, WRange{});
         forEachPiece(
             [&](int, int, int k, const WRange& w) { whole[k].add(w.lo), whole[k].add(w.hi); });
-        std::fill(fine_, fine_ + std::size_t(kSlots) * kFineBins, 0u);
+        std::fill(s_->fine, s_->fine + std::size_t(kSlots) * kFineBins, 0u);
         const auto fineBin = [&](int k, double v) {
             const double width = whole[k].hi - whole[k].lo;
             const int i = width > 0 ? int((v - whole[k].lo) / width * kFineBins) : 0;
             return std::clamp(i, 0, kFineBins - 1);
         };
         forEachPiece([&](int, int, int k, const WRange& w) {
-            ++fine_[std::size_t(k) * kFineBins + fineBin(k, 0.5 * (w.lo + w.hi))];
+            ++s_->fine[std::size_t(k) * kFineBins + fineBin(k, 0.5 * (w.lo + w.hi))];
         });
         for (int k = 0; k < kSlots; ++k) {
             float* e = &binEdge_[std::size_t(k) * (kBins + 1)];
@@ -286,7 +310,7 @@ private:
             const double pad = kEdgeWidening * (width + std::fabs(wk.lo)) + 1e-30;
             e[0] = std::nextafter(float(wk.lo - pad), -INFINITY);
             e[kBins] = std::nextafter(float(wk.hi + pad), INFINITY);
-            const std::uint32_t* h = &fine_[std::size_t(k) * kFineBins];
+            const std::uint32_t* h = &s_->fine[std::size_t(k) * kFineBins];
             std::uint64_t total = 0;
             for (int i = 0; i < kFineBins; ++i) total += h[i];
             std::uint64_t seen = 0;
@@ -322,12 +346,12 @@ private:
             std::fill(first_, first_ + kAll + 1, 0u);
             return;
         }
-        std::copy(first_, first_ + kAll, cursor_);
+        std::copy(first_, first_ + kAll, s_->cursor);
         forEachPiece([&](int r, int c, int k, const WRange& w) {
             int b0, b1;
             binsOf(k, w, b0, b1);
             for (int b = b0; b <= b1; ++b)
-                cells_[cursor_[std::size_t(k) * kBins + b]++] = std::uint32_t(c * kCellRows + r);
+                cells_[s_->cursor[std::size_t(k) * kBins + b]++] = std::uint32_t(c * kCellRows + r);
         });
     }
 
@@ -352,12 +376,15 @@ private:
     }
 
     void build() {
+        const std::lock_guard<std::mutex> lock(buildLock());
+        s_ = &buildScratch<F>();
         copyValues();
         placeStrips();
         placeBuckets();
         placeShears();
         placeBins();
         fillBins();
+        s_ = nullptr;
     }
 
     static constexpr int kBuckets = 1 << 13;
@@ -369,12 +396,7 @@ private:
     float binEdge_[std::size_t(kSlots) * (kBins + 1)];
     std::uint32_t first_[std::size_t(kSlots) * kBins + 1];
     std::uint32_t cells_[kMostEntries];
-    // Scratch of the build only.
-    double axis_[2 * kSlots];
-    WRange whole_[kSlots];
-    std::uint32_t cursor_[std::size_t(kSlots) * kBins];
-    std::uint32_t fine_[std::size_t(kSlots) * kFineBins];
-    float scratch_[std::size_t(F::NPGEN) * F::NXGEN];
+    BuildScratch<F>* s_ = nullptr;  // while building
 };
 
 // Built on first use; a function-local static, so no heap and a thread-safe
