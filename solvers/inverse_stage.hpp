@@ -271,6 +271,17 @@ inline int severalStatesCode(const FoundStates& found) {
     return seen[1] ? multipleSolution_2ph : multipleSolution_Vapor;
 }
 
+inline bool severalInOnePhase(const FoundStates& found) {
+    return found.valid > 1 &&
+           severalStatesCode(found) != ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
+}
+
+// The stage answers by itself: one state, states only beyond the valid
+// region, or several in one phase; the pair's solver runs for the rest.
+inline bool answersAlone(const FoundStates& found) {
+    return settles(found) || severalInOnePhase(found);
+}
+
 inline pxProperties lowestValid(const FoundStates& found) {
     pxProperties best{NAN, NAN};
     for (int i = 0; i < found.count; ++i)
@@ -309,8 +320,7 @@ struct InverseStage {
         // Several states in one phase (crossings of a nearly flat surface):
         // the one of lowest pressure, where the upward searches of the
         // pair's solver end.
-        if (found.valid > 1 &&
-            severalStatesCode(found) != ErrorFlagNum::NonConvergence::multipleSolution_MulPhase) {
+        if (severalInOnePhase(found)) {
             err = severalStatesCode(found);
             return lowestValid(found);
         }
