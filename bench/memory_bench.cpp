@@ -141,6 +141,21 @@ int main() {
         r->computeSatValues_px(p, 0.5, &s, err);
     }
     print("after 1,000,000 random states", resident(path));
+
+    // The pairs with neither p nor x build their seed index on first use
+    // (static storage, paged in as it is written).
+    RefrigerantProperties::GenRefPropertiesAll all;
+    r->computeGenValues_Th(300.0, 5e5, &all, err);
+    print("after (T, h) once", resident(path));
+    r->computeGenValues_Ts(300.0, 5000.0, &all, err);
+    r->computeGenValues_hs(1.5e6, 5000.0, &all, err);
+    r->computeGenValues_Tv(300.0, 0.1, &all, err);
+    r->computeGenValues_vs(0.1, 5000.0, &all, err);
+    r->computeGenValues_hv(1.5e6, 0.1, &all, err);
+    r->computeGenValues_hdTsh(1.5e6, 10.0, &all, err);
+    r->computeGenValues_sdTsh(5000.0, 10.0, &all, err);
+    r->computeGenValues_vdTsh(0.1, 10.0, &all, err);
+    print("after all nine such pairs once", resident(path));
     (void)sink;
     destroyRefrigerant(r);
     return 0;

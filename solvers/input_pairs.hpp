@@ -11,6 +11,9 @@
 //   QUALITY(xq)       the pressure is given: state (a, xq(a, b, err))
 //   CORES(gen, sat)   the searches of the (., x) and (p, T) records
 //   OWN               a stage of its own
+//   INVERSE(px)       the seed index and the exact inverse in the cells
+//                     (solvers/inverse_stage.hpp), px(a, b, ...) where
+//                     that does not settle the answer
 //   REDUCED           (Ts, dTsh) is the (T, Ts) pair with T = Ts + dTsh
 #pragma once
 
@@ -29,7 +32,7 @@
     X(ph, OWN)                             \
     X(pT, OWN)                             \
     X(TTs, SOLVER, px_TTs)                 \
-    X(Th, SOLVER, px_Th)                   \
+    X(Th, INVERSE, px_Th)                  \
     X(Tx, CORES, Tx, Tx)                   \
     X(Tsx, OWN)                            \
     X(hx, CORES, hx, hx)                   \
@@ -37,21 +40,21 @@
     X(dTshx, CORES, dTshx, dTshx)          \
     X(sx, CORES, sxGen, sxSat)             \
     X(TdTsh, SOLVER, px_TdTsh)             \
-    X(Ts, SOLVER, px_Ts)                   \
-    X(hs, SOLVER, px_hs)                   \
-    X(hdTsh, SOLVER, px_hdTsh)             \
-    X(sdTsh, SOLVER, px_sdTsh)             \
-    X(Tv, SOLVER, px_Tv)                   \
+    X(Ts, INVERSE, px_Ts)                  \
+    X(hs, INVERSE, px_hs)                  \
+    X(hdTsh, INVERSE, px_hdTsh)            \
+    X(sdTsh, INVERSE, px_sdTsh)            \
+    X(Tv, INVERSE, px_Tv)                  \
     X(pv, OWN)                             \
-    X(pdTsh, QUALITY, x_pdTsh)             \
+    X(pdTsh, OWN)                          \
     X(ps, QUALITY, x_ps)                   \
     X(Tsh, SOLVER, px_Tsh)                 \
     X(Tsv, SOLVER, px_Tsv)                 \
     X(TsdTsh, REDUCED)                     \
     X(Tss, SOLVER, px_Tss)                 \
-    X(vdTsh, SOLVER, px_vdTsh)             \
-    X(vs, SOLVER, px_vs)                   \
-    X(hv, SOLVER, px_hv)
+    X(vdTsh, INVERSE, px_vdTsh)            \
+    X(vs, INVERSE, px_vs)                  \
+    X(hv, INVERSE, px_hv)
 
 namespace RefrigerantProperties::two_input {
 

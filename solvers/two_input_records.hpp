@@ -19,6 +19,8 @@
 #include "properties/refrigerant.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
+#include "solvers/inverse_stage.hpp"
+#include "solvers/superheat_quality.hpp"
 #include "solvers/iteration_tolerances.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
 #include "solvers/records_in_mode.hpp"
@@ -43,6 +45,10 @@
 #define R717_STAGE_CORES(pair, gen, sat, ...) \
     template <class F>                        \
     using Stage_##pair = CoreStage<F, &solver_cores::gen<F>, &solver_cores::sat<F>>;
+#define R717_STAGE_INVERSE(pair, solver, ...)                                          \
+    template <class F>                                                                 \
+    using Stage_##pair = inverse::InverseStage<F, robust::pairs::pair.a, robust::pairs::pair.b, \
+                                               &InMode<F>::solver>;
 #define R717_STAGE_OWN(pair, ...)
 #define R717_STAGE_REDUCED(pair, ...)
 #define R717_STAGE_OF_PAIR(pair, KIND, ...) R717_STAGE_##KIND(pair, __VA_ARGS__)
@@ -258,6 +264,30 @@ template <class F>
     return {state, 0, evalErr};
 }
 
+// (p, h) in bicubic mode, general record: the bicubic record's own range
+// check refuses every cell whose 4 x 4 stencil reaches past the quality
+// bounds, a band of cells along the liquid edge inside the valid region,
+// where the bicubic surface is evaluated all the same. The (p, h) record
+// takes the cell's check instead (the bilinear record's), so that it
+// answers wherever the bilinear one does.
+template <class F>
+int bicubicPhCode(const pxProperties& state, int evalErr) {
+    if (evalErr != ErrorFlagNum::outRange::outUpper::xout) return evalErr;
+    const grid::GenCell cell = grid::genCell<F>(state.p, state.x);
+    return grid::genRecordCode<F>(state.p, state.x, cell.ip, cell.ix);
+}
+
+template <class F>
+StagedRecord bicubicPhRecord(const M<F>& r, double p, double h, GenRefPropertiesAll* out, int& err) {
+    const pxProperties state = Stage_ph<F>::gen(r, p, h, err);
+    GenRefProperties rec{};
+    int evalErr = 0;
+    r.computeGenValues_px(state.p, state.x, &rec, evalErr);
+    evalErr = bicubicPhCode<F>(state, evalErr);
+    mergeGeneral(state, rec, evalErr, out, err);
+    return {state, 0, evalErr};
+}
+
 // (p, T), general record: the row of p and its pressure fraction serve the
 // isobar's search and the record's cell.
 template <class F>
@@ -289,7 +319,8 @@ template <class F>
 }
 
 // The pair's stage and its record at the stage's state: on one row lookup
-// where bilinearPhRecord / bilinearPTRecord / bicubicPTRecord apply, else Stage::gen or
+// where bilinearPhRecord / bilinearPTRecord / bicubicPTRecord apply (and
+// with the cell's range check in bicubicPhRecord), else Stage::gen or
 // Stage::sat (where a pair's stage ends) and evaluate.
 template <class Stage, class F, class Record>
 R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double b, Record* out,
@@ -297,6 +328,7 @@ R717_ALWAYS_INLINE StagedRecord stageAndEvaluate(const M<F>& r, double a, double
     constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
     if constexpr (std::is_same_v<Stage, Stage_ph<F>>) {
         if (r.bilinear) return bilinearPhRecord(r, a, b, out, err);
+        if constexpr (general) return bicubicPhRecord(r, a, b, out, err);
     }
     if constexpr (std::is_same_v<Stage, Stage_pT<F>> && general) {
         if (r.bilinear) return bilinearPTRecord(r, a, b, out, err);
@@ -380,6 +412,7 @@ void record_TsdTsh(const M<F>& r, double Ts, double dTsh, Record* out, int& err)
 #define R717_RECORD_OF_PAIR_SOLVER(pair) record<Stage_##pair<F>, robust::pairs::pair>(r, a, b, out, err)
 #define R717_RECORD_OF_PAIR_QUALITY R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_CORES R717_RECORD_OF_PAIR_SOLVER
+#define R717_RECORD_OF_PAIR_INVERSE R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_OWN R717_RECORD_OF_PAIR_SOLVER
 #define R717_RECORD_OF_PAIR_REDUCED(pair) record_##pair(r, a, b, out, err)
 #define R717_CASE_OF_PAIR(pair, KIND, ...) \

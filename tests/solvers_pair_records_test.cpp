@@ -153,7 +153,9 @@ TEST(TwoInputRecords, SolverFailureCodeWins) {
 // its pressure) that every pair solves without a code of its own: the
 // general record reports the evaluation's 303, the saturation record 0.
 // Not (T, h): on that nearly ideal-gas isotherm the enthalpy comes back
-// at 4.5 MPa inside the valid region, and the record answers that state.
+// at 4.5 MPa inside the valid region, and the record answers that state;
+// the bilinear surfaces cross it at 3.75 MPa as well, which 403 (several
+// states, vapour) tells.
 TEST(TwoInputRecords, EvaluationCodeReachesTheCallerWhenTheSolverSucceeds) {
     Obj r;
     const double p = 3e5, x = 2.0;
@@ -162,7 +164,7 @@ TEST(TwoInputRecords, EvaluationCodeReachesTheCallerWhenTheSolverSucceeds) {
     for (const Pair& pr : pairs()) {
         const Result res = run(r, pr, in.*pr.a, in.*pr.b);
         if (std::string(pr.name) == "Th") {
-            EXPECT_EQ(res.genErr, 0);
+            EXPECT_EQ(res.genErr, Use_bilinear ? ErrorFlagNum::NonConvergence::multipleSolution_Vapor : 0);
             EXPECT_EQ(evaluationCode(r, res.gen.p, res.gen.x), 0);
             EXPECT_NEAR(res.gen.T, in.T, 1e-3);
             EXPECT_NEAR(res.gen.h, in.h, 1e-5 * std::fabs(in.h));

@@ -179,7 +179,12 @@ constexpr Named kNamed[] = {
     // superheated state above PSEUDO (10.49 MPa, x = 2.89) has both inputs.
     {"above PSEUDO, once 542.13 K", "Tv", false, 532.96315592078577, 0.02150504194314808, true},
     {"liquid above PSEUDO, once x = 0", "pdTsh", false, 10226972.374614168, -67.135146384285122, true},
+    // The bicubic surfaces hold it at 3.14 MPa, x = 3.20, where the bicubic
+    // record's range check (its stencil) passes and the bilinear one's
+    // (the cell's north-east column) does not.
     {"beyond the extension columns, once s = 8214.51", "Ts", false, 1050.4158923170446,
+     8206.879772467988, true},
+    {"beyond the extension columns, once s = 8214.51", "Ts", true, 1050.4158923170446,
      8206.879772467988, false},
     {"barely subcooled, once x = 0", "pdTsh", true, 2260029.3452091827, -0.026457744222398105, true},
     {"wet state at 5 bar", "Ts", true, 277.3, 3000.0, true},

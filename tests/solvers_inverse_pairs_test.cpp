@@ -1,0 +1,303 @@
+// The fast stage of the pairs without p or x: the exact inverse of two
+// bilinear quantities in a cell, the share of answers the stage settles by
+// itself, the states of the reported faults by name, the codes where a pair
+// has several states, and the codes of the two modes side by side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "solvers/cell_inversion.hpp"
+#include "solvers/inverse_stage.hpp"
+#include "tests/roundtrip_support.hpp"
+
+namespace {
+
+using namespace roundtrip;
+namespace inv = RefrigerantProperties::inverse;
+using ErrorFlagNum::NonConvergence::multipleSolution_Liquid;
+using ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
+using ErrorFlagNum::NonConvergence::multipleSolution_Vapor;
+using ErrorFlagNum::outRange::outUpper::pout;
+using ErrorFlagNum::outRange::outUpper::xout;
+
+// ---- The inverse in one cell ----
+
+struct CellCase {
+    const char* what;
+    inv::CellCorners a, b;
+    double fx, fp;  // a root: the targets are the forms' values there
+    int roots;      // roots in the cell
+};
+
+double at(const inv::CellCorners& c, double fx, double fp) {
+    return c.sw * (1 - fx) * (1 - fp) + c.se * fx * (1 - fp) + c.nw * (1 - fx) * fp +
+           c.ne * fx * fp;
+}
+
+constexpr CellCase kCells[] = {
+    {"general", {300, 310, 302, 313}, {1e5, 2.5e5, 1.2e5, 2.9e5}, 0.3, 0.7, 1},
+    // T of a two-phase cell: constant along the rows.
+    {"one form constant along x",
+     {256.57, 256.57, 256.72, 256.72},
+     {2e5, 1.4e6, 2.1e5, 1.41e6},
+     0.4,
+     0.2,
+     1},
+    {"both forms plane", {1, 2, 3, 4}, {5, 3, 4, 2}, 0.25, 0.5, 1},
+    {"on the north-east corner", {300, 310, 302, 313}, {1e5, 2.5e5, 1.2e5, 2.9e5}, 1.0, 1.0, 1},
+    // fx fp and fx + fp: (0.3, 0.4) and (0.4, 0.3).
+    {"two roots", {0, 0, 0, 1}, {0, 1, 1, 2}, 0.3, 0.4, 2},
+};
+
+TEST(CellInversion, FindsTheRootsOfTwoBilinearForms) {
+    for (const CellCase& c : kCells) {
+        const double ta = at(c.a, c.fx, c.fp), tb = at(c.b, c.fx, c.fp);
+        const inv::CellRoots r = inv::cellRoots(inv::formOf(c.a, ta), inv::formOf(c.b, tb));
+        ASSERT_EQ(r.count, c.roots) << c.what;
+        bool hit = false;
+        for (int i = 0; i < r.count; ++i) {
+            EXPECT_NEAR(at(c.a, r.root[i].fx, r.root[i].fp), ta, 1e-9 * std::fabs(ta) + 1e-12)
+                << c.what;
+            EXPECT_NEAR(at(c.b, r.root[i].fx, r.root[i].fp), tb, 1e-9 * std::fabs(tb) + 1e-12)
+                << c.what;
+            hit = hit ||
+                  (std::fabs(r.root[i].fx - c.fx) < 1e-9 && std::fabs(r.root[i].fp - c.fp) < 1e-9);
+        }
+        EXPECT_TRUE(hit) << c.what;
+    }
+}
+
+TEST(CellInversion, RootsOutsideTheCellAreLeftToItsNeighbours) {
+    const inv::CellCorners a{300, 310, 302, 313}, b{1e5, 2.5e5, 1.2e5, 2.9e5};
+    for (const double fx : {-0.2, 1.3}) {
+        const inv::CellRoots r =
+            inv::cellRoots(inv::formOf(a, at(a, fx, 0.5)), inv::formOf(b, at(b, fx, 0.5)));
+        EXPECT_EQ(r.count, 0) << fx;
+    }
+}
+
+// ---- The pairs of the fast stage ----
+
+using Find = inv::FoundStates (*)(double, double, bool);
+struct FastPair {
+    const char* name;
+    Find find;
+};
+
+#define R717_FAST_PAIR(pair, qa, qb) \
+    { #pair, &inv::findStates < R717, Quantity::qa, Quantity::qb> }
+const FastPair kFastPairs[] = {
+    R717_FAST_PAIR(Th, T, h),       R717_FAST_PAIR(Ts, T, s),       R717_FAST_PAIR(hs, h, s),
+    R717_FAST_PAIR(hdTsh, h, dTsh), R717_FAST_PAIR(sdTsh, s, dTsh), R717_FAST_PAIR(Tv, T, v),
+    R717_FAST_PAIR(vdTsh, v, dTsh), R717_FAST_PAIR(vs, v, s),       R717_FAST_PAIR(hv, h, v),
+};
+#undef R717_FAST_PAIR
+
+const PairCase& pairNamed(const std::string& name) {
+    for (const PairCase& c : pairCases())
+        if (name == c.name) return c;
+    throw std::invalid_argument(name);
+}
+
+// The stage answers most calls by itself; the rest are several states in
+// more than one phase (whose choice the pair's own solver keeps) and zero
+// superheat. Measured: 89 % ((T, h)) to 100 %.
+constexpr double kLeastFastShare = 0.85;
+constexpr int kShareStates = 4000;
+
+TEST(InverseStage, SettlesMostAnswersByItself) {
+    std::printf("%-7s %10s %10s\n", "pair", "bilinear", "bicubic");
+    for (const FastPair& fp : kFastPairs) {
+        const PairCase& c = pairNamed(fp.name);
+        double share[2];
+        for (int m = 0; m < 2; ++m) {
+            const bool bilinear = m == 0;
+            const ModeScope scope(bilinear);
+            int settled = 0, n = 0;
+            for (const State& s : validStates(kShareStates, Columns::normal, 31)) {
+                if (!determines(c, s)) continue;
+                const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
+                const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
+                inv::FoundStates found = fp.find(a, b, bilinear);
+                if (found.valid > 1) inv::mergeConnected<R717>(found, c.inputs, a, b, bilinear);
+                settled += inv::answersAlone(found);
+                ++n;
+            }
+            share[m] = double(settled) / n;
+            EXPECT_GE(share[m], kLeastFastShare)
+                << fp.name << (bilinear ? " bilinear" : " bicubic");
+        }
+        std::printf("%-7s %9.1f%% %9.1f%%\n", fp.name, 100 * share[0], 100 * share[1]);
+    }
+}
+
+// ---- Named states ----
+
+struct Named {
+    const char* what;
+    const char* pair;
+    double a, b;
+    int bilinearCode, bicubicCode;
+};
+
+// Read at (p, x) on the surfaces of the mode.
+struct AtState {
+    const char* what;
+    const char* pair;
+    double p, x;
+};
+
+const Named kNamed[] = {
+    // Compressed liquid at 5.27 MPa and two-phase at 392 kPa.
+    {"liquid and two-phase", "Th", 270.74352466685747, 172980.88561508106,
+     multipleSolution_MulPhase, multipleSolution_MulPhase},
+    // On the top row; the bicubic surfaces meet the inputs just above it.
+    {"top row", "Tv", 477.55394909049789, 0.016401697406779041, 0, pout},
+    // At the liquid edge of 2.2 MPa: the bicubic record's range check (its
+    // stencil reaches past the edge) refuses the cell that holds it.
+    {"liquid at the edge", "Tv", 197.2, 1.0 / 731.8, 0, xout},
+    // Several states within one phase: the liquid surfaces cross (T, h)
+    // and (T, s) again a few hundred kPa away.
+    {"liquid, twice", "Th", 323.61324220247991, 423779.27531611652, multipleSolution_Liquid,
+     multipleSolution_Liquid},
+    {"liquid, twice", "Ts", 234.98310264106357, 8.8851727138718744, multipleSolution_Liquid,
+     multipleSolution_Liquid},
+    {"liquid, twice", "hs", 9519.4140206427637, 40.389994846500315, multipleSolution_Liquid,
+     multipleSolution_Liquid},
+};
+
+int recordCode(const PairCase& c, double a, double b, GenRefPropertiesAll& out) {
+    Engine r;
+    int err = 0;
+    (r.*c.record)(a, b, &out, err);
+    return err;
+}
+
+TEST(InverseStage, NamedStatesGetTheirCodes) {
+    for (const Named& n : kNamed) {
+        const PairCase& c = pairNamed(n.pair);
+        for (const bool bilinear : {true, false}) {
+            const ModeScope scope(bilinear);
+            GenRefPropertiesAll out{};
+            const int code = recordCode(c, n.a, n.b, out);
+            EXPECT_EQ(code, bilinear ? n.bilinearCode : n.bicubicCode)
+                << n.what << " " << n.pair << (bilinear ? " bilinear" : " bicubic");
+            EXPECT_TRUE(robust::reproduces<R717>(c.inputs, n.a, n.b, out.p, out.x, bilinear))
+                << n.what << " " << n.pair << " p=" << out.p << " x=" << out.x;
+        }
+    }
+}
+
+// The edges of the grid: the top row, the first and the last column (both
+// inside the valid region only at and above PSEUDO).
+const AtState kEdges[] = {
+    {"top row, vapour", "Ts", R717::PUGEN, 2.3},
+    {"top row, vapour", "Tv", R717::PUGEN, 1.5},
+    {"top row, liquid", "Th", R717::PUGEN, -1.0},
+    {"top row, liquid", "hv", R717::PUGEN, -1.0},
+    {"last column", "Th", 1.05e7, R717::XUGEN_EXTEND},
+    {"last column", "vs", 1.05e7, R717::XUGEN_EXTEND},
+    {"first column", "Tv", 1.05e7, R717::XLGEN},
+    {"first column", "hs", 1.05e7, R717::XLGEN},
+};
+
+TEST(InverseStage, FindsStatesOnTheEdgesOfTheGrid) {
+    for (const AtState& e : kEdges) {
+        const PairCase& c = pairNamed(e.pair);
+        for (const bool bilinear : {true, false}) {
+            const ModeScope scope(bilinear);
+            ASSERT_TRUE(isValidCode(robust::rangeCode<R717>(e.p, e.x, true)) &&
+                        isValidCode(robust::rangeCode<R717>(e.p, e.x, false)))
+                << e.what;
+            const double a = robust::valueOf<R717>(c.inputs.a, e.p, e.x, bilinear);
+            const double b = robust::valueOf<R717>(c.inputs.b, e.p, e.x, bilinear);
+            GenRefPropertiesAll out{};
+            const int code = recordCode(c, a, b, out);
+            EXPECT_TRUE(isValidCode(code) || isSeveralSolutionsCode(code))
+                << e.what << " " << e.pair << (bilinear ? " bilinear" : " bicubic") << ": " << code;
+            EXPECT_TRUE(robust::reproduces<R717>(c.inputs, a, b, out.p, out.x, bilinear))
+                << e.what << " " << e.pair;
+        }
+    }
+}
+
+// ---- Both modes ----
+// The same state (the inputs read on each mode's own surfaces) gets the
+// same code in both modes, except where the surfaces differ: the range
+// checks of the two records disagree at the state, or one mode's surfaces
+// cross the inputs a different number of times (several states in one
+// mode, one in the other).
+
+constexpr int kModeStates = 20000;
+// Of the states a pair fixes; measured: at most 4.6 % ((v, s)), nearly
+// all of them range checks or crossings.
+constexpr double kMostDisagreeing = 0.06;
+
+int settledCount(const FastPair& fp, const PairCase& c, double a, double b, bool bilinear) {
+    inv::FoundStates found = fp.find(a, b, bilinear);
+    if (found.valid > 1) inv::mergeConnected<R717>(found, c.inputs, a, b, bilinear);
+    return found.valid;
+}
+
+TEST(InverseStage, BothModesGiveTheSameCodesExceptWhereTheSurfacesDiffer) {
+    const std::vector<State> states = validStates(kModeStates, Columns::normal, 47);
+    std::printf("%-7s %8s %8s %10s %10s %6s\n", "pair", "states", "same", "range", "crossings",
+                "other");
+    for (const FastPair& fp : kFastPairs) {
+        const PairCase& c = pairNamed(fp.name);
+        int n = 0, same = 0, range = 0, crossings = 0, other = 0;
+        for (const State& s : states) {
+            if (!determines(c, s)) continue;
+            ++n;
+            int code[2], valid[2];
+            for (int m = 0; m < 2; ++m) {
+                const bool bilinear = m == 0;
+                const ModeScope scope(bilinear);
+                const double a = robust::valueOf<R717>(c.inputs.a, s.p, s.x, bilinear);
+                const double b = robust::valueOf<R717>(c.inputs.b, s.p, s.x, bilinear);
+                GenRefPropertiesAll out{};
+                code[m] = recordCode(c, a, b, out);
+                valid[m] = settledCount(fp, c, a, b, bilinear);
+            }
+            if (code[0] == code[1]) {
+                ++same;
+            } else if (robust::rangeCode<R717>(s.p, s.x, true) !=
+                       robust::rangeCode<R717>(s.p, s.x, false)) {
+                ++range;
+            } else if (valid[0] != valid[1]) {
+                ++crossings;
+            } else {
+                ++other;
+                ADD_FAILURE() << fp.name << " p=" << s.p << " x=" << s.x << ": " << code[0] << " / "
+                              << code[1];
+            }
+        }
+        std::printf("%-7s %8d %8d %10d %10d %6d\n", fp.name, n, same, range, crossings, other);
+        EXPECT_LE(n - same, kMostDisagreeing * n) << fp.name;
+    }
+}
+
+// ---- The bicubic (p, h) record's range code ----
+
+TEST(BicubicPhRecord, AnswersWhereverTheBilinearOneDoes) {
+    const PairCase& c = pairNamed("ph");
+    int refused = 0, n = 0;
+    for (const State& s : validStates(kModeStates, Columns::normal, 53)) {
+        int code[2];
+        for (int m = 0; m < 2; ++m) {
+            const bool bilinear = m == 0;
+            const ModeScope scope(bilinear);
+            GenRefPropertiesAll out{};
+            code[m] =
+                recordCode(c, s.p, robust::valueOf<R717>(Quantity::h, s.p, s.x, bilinear), out);
+        }
+        if (!isValidCode(code[0])) continue;
+        ++n;
+        if (!isValidCode(code[1])) ++refused;
+    }
+    EXPECT_EQ(refused, 0) << "of " << n;
+}
+
+}  // namespace
