@@ -66,7 +66,7 @@ if(STDCALL)
 endif()
 
 set(problems)
-set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS0_4PairE|NS0_5AlongE)?)[yj]")
+set(size_after_batch_name "(5batch[0-9]+[A-Za-z]+E(NS_8TableSetE)?(NS0_4PairE|NS0_5AlongE)?)[yj]")
 set(decorated)
 foreach(name ${exported})
   if(name MATCHES "@[0-9]+$")
@@ -78,7 +78,7 @@ foreach(name ${exported})
   elseif(name MATCHES "^_Z")
     # std::size_t is unsigned long on Linux (mangled m), unsigned long long
     # on 64-bit Windows (y), unsigned int on 32-bit Windows (j): the batch
-    # functions take one, after their Pair or Along, or first.
+    # functions take one, after their TableSet, Pair or Along, or first.
     string(REGEX REPLACE "${size_after_batch_name}" "\\1m" linux_name "${name}")
     if(NOT linux_name IN_LIST public_cxx)
       list(APPEND problems "exported, not in the public list: ${name}")
