@@ -69,7 +69,7 @@ void run(TableSet set, Pair pair, std::size_t n, const double* a, const double* 
 
 void checkSet(TableSet set) {
     if (const char* refusal = tableSetRefusal(static_cast<int>(set)))
-        throw std::invalid_argument(std::string("batch: ") + refusal);
+        throw std::invalid_argument(refusal);  // a static text: no std::string is built
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ const char* tableSetRefusal(int set) {
 
 RefrigerantInterface* createRefrigerant(TableSet set) {
     if (const char* refusal = tableSetRefusal(static_cast<int>(set)))
-        throw std::invalid_argument(std::string("createRefrigerant: ") + refusal);
+        throw std::invalid_argument(refusal);  // a static text: no std::string is built
     return newRefrigerant(set);
 }
 
