@@ -77,6 +77,7 @@ inline const char* message(Code code) noexcept {
 /// Whether a record with this code is a state: 0, or a two-phase state whose
 /// record is filled all the same.
 /// \param code the code
+/// \return true for Code::ok and Code::twoPhase
 constexpr bool isState(Code code) noexcept { return code == Code::ok || code == Code::twoPhase; }
 
 /// A solved state: the general record and the code of the call that filled it.
@@ -84,11 +85,14 @@ struct State {
     Record record{};        ///< p and x, then the properties (zero-initialised before the call)
     Code code = Code::ok;   ///< why the record is not a state, or Code::ok
 
-    /// Pressure, Pa (or a special value of special_values.hpp when no state was found).
+    /// Pressure, Pa.
+    /// \return record.p (a special value of special_values.hpp when no state was found)
     constexpr double p() const noexcept { return record.p; }
     /// Generalised quality, dimensionless.
+    /// \return record.x
     constexpr double x() const noexcept { return record.x; }
-    /// Whether the record is a state (see isState()).
+    /// Whether the record is a state.
+    /// \return isState(code)
     constexpr bool ok() const noexcept { return isState(code); }
 };
 
@@ -99,6 +103,7 @@ struct State {
 /// \param a the first input
 /// \param b the second input
 /// \param mode the interpolation method
+/// \return the record and its code
 inline State solve(Pair pair, double a, double b,
                    Interpolation mode = Interpolation::bilinear) noexcept {
     State s;
@@ -114,6 +119,7 @@ inline State solve(Pair pair, double a, double b,
 /// \param b the second input
 /// \param mode the interpolation method
 /// \param set the table set
+/// \return the record and its code
 /// \throws std::invalid_argument for a set the library does not hold
 inline State solve(Pair pair, double a, double b, Interpolation mode, TableSet set) {
     State s;
@@ -130,12 +136,20 @@ namespace detail {
 inline constexpr std::size_t kChunk = 256;
 
 /// The shortest of the four spans: the number of states a batch solves.
+/// \param a the first inputs
+/// \param b the second inputs
+/// \param r the records
+/// \param c the codes
+/// \return the length of the shortest
 template <class A, class B, class R, class C>
 constexpr std::size_t batchSize(const A& a, const B& b, const R& r, const C& c) noexcept {
     return std::min({a.size(), b.size(), r.size(), c.size()});
 }
 
 /// Runs batch(offset, count, codes) chunk by chunk and converts the codes.
+/// \param n the number of states
+/// \param codes where the converted codes go
+/// \param batch the batch call of one chunk
 template <class Batch>
 void inChunks(std::size_t n, std::span<Code> codes, Batch batch) {
     int chunk[kChunk];
@@ -201,11 +215,13 @@ struct RefrigerantDeleter {
 /// An owning pointer to a refrigerant object.
 using RefrigerantPtr = std::unique_ptr<RefrigerantProperties::RefrigerantInterface, RefrigerantDeleter>;
 
-/// A new object on the default table set (empty when memory runs out).
+/// A new object on the default table set.
+/// \return the object (empty when memory runs out)
 inline RefrigerantPtr makeRefrigerant() noexcept { return RefrigerantPtr(createRefrigerant()); }
 
-/// A new object on the tables of the set (empty when memory runs out).
+/// A new object on the tables of the set.
 /// \param set the table set
+/// \return the object (empty when memory runs out)
 /// \throws std::invalid_argument for a set the library does not hold
 inline RefrigerantPtr makeRefrigerant(TableSet set) {
     return RefrigerantPtr(RefrigerantProperties::createRefrigerant(set));
