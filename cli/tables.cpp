@@ -7,6 +7,7 @@
 #include <array>
 
 #include "solvers/input_pairs.hpp"
+#include "units/unit_operations.hpp"
 
 namespace r717_cli {
 namespace {

@@ -1,11 +1,15 @@
 // The operations of RefrigerantInterface in slot order, as one X-macro
-// table, for code that must produce one declaration or one call per slot
-// (the class template's overrides, the slot and sweep tests). Each entry is
-// X(name, FORM, RECORD): FORM names the signature (R717_SIGNATURE_* below)
-// and RECORD is the record type for record forms (or `_` where there is
-// none). The order is that of the declarations in
-// <r717/refrigerant_interface.hpp>; the compiler checks every generated
-// override against them, and the slot test checks the order.
+// table, for code that must produce one declaration or one call per slot:
+// the explicit instantiations of the class template's operations
+// (R717_INSTANTIATE_OPERATION in properties/refrigerant.hpp, one line per
+// operation in the .cpp that defines it) and the tests that go over every
+// slot (slots, exports, sweeps, allocations, fuzzing). The class template's
+// overrides are written out by hand. Each entry is X(name, FORM, RECORD):
+// FORM names the signature (R717_SIGNATURE_* below) and RECORD is the record
+// type for record forms (or `_` where there is none). The order is that of
+// the declarations in <r717/refrigerant_interface.hpp>: the slot test checks
+// it, and the test stand-ins that override every slot from this table check
+// each signature against the interface.
 #pragma once
 
 // Signature of each operation form. KIND is `virtual` in class bodies and

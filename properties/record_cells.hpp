@@ -40,9 +40,9 @@ constexpr bicubic::Surface surfaceOf(Quantity q) {
                              : q == Quantity::Dp ? bicubic::Surface::Dp : bicubic::Surface::Value;
 }
 
-// Stencil sizes of the bicubic path.
-inline constexpr int kStencil = 16;
-inline constexpr int kCorners = 4;
+// Stencil sizes of the bicubic path, as the grid engine defines them.
+using bicubic::kCorners;
+using bicubic::kSlots;
 
 // ---- General grid ----
 
@@ -187,7 +187,7 @@ struct LineDifferences {
 inline LineDifferences twoDots(const bicubic::NodeWeights& cell, const double* w, int k1, int k2) {
     if (k1 - k2 != 1 && k2 - k1 != 1) return {cell.dot(w, k1), cell.dot(w, k2)};
     DoublePair sum{};
-    for (int s = 0; s < kStencil; ++s) sum += w[s] * pairAt(cell.node[s], k1 < k2 ? k1 : k2);
+    for (int s = 0; s < kSlots; ++s) sum += w[s] * pairAt(cell.node[s], k1 < k2 ? k1 : k2);
     return k1 < k2 ? LineDifferences{sum[0], sum[1]} : LineDifferences{sum[1], sum[0]};
 }
 
@@ -418,7 +418,7 @@ public:
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
         const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
         if (up == here.column && down == here.column) {
-            double w[kStencil];
+            double w[kSlots];
             bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
             const LineDifferences d = twoDots(here, w, k1, k2);
             return {d.d1 * kLineStepRe, d.d2 * kLineStepRe};
@@ -438,7 +438,7 @@ public:
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
         const int up = cellColumnOf(x + kLineHalfStep), down = cellColumnOf(x - kLineHalfStep);
         PairDot d{nullptr, k, DoublePair{}};
-        double w[kStencil];
+        double w[kSlots];
         if (up == here.column && down == here.column) {
             bicubic::columnDifferenceWeights(here, x + kLineHalfStep, x - kLineHalfStep, w);
             d.w = w;
@@ -497,7 +497,7 @@ private:
     LineDifferences valuesAt(double xs, int column, int k1, int k2) {
         const bicubic::NodeWeights& here = this->template weights<Quantity::Value>();
         if (column == here.column) {
-            double w[kStencil];
+            double w[kSlots];
             bicubic::columnWeights<bicubic::Surface::Value>(here, xs, w);
             return twoDots(here, w, k1, k2);
         }

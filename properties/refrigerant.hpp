@@ -534,10 +534,10 @@ private:
     static PxView<Fluid> view() { return {grid::bilinearSwitch()}; }
 };
 
-// Explicit instantiation of one interface operation for every table set of
-// the translation unit (fluid/table_sets.hpp), for use in the .cpp that
-// defines it:
-// R717_OPERATIONS_OF_THIS_FILE(R717_INSTANTIATE_OPERATION).
+// Explicit instantiation of one interface operation for every table set
+// this translation unit instantiates (R717_FOR_EACH_INSTANTIATED_SET in
+// fluid/table_sets.hpp), one line per operation in the .cpp that defines it:
+// R717_INSTANTIATE_OPERATION(p_hx, VALUE2, _).
 #define R717_INSTANTIATE_OPERATION_OF(Set, name, FORM, R) \
     R717_SIGNATURE_##FORM(template, ::RefrigerantProperties::Refrigerant<Set>::name, R, )
 #define R717_INSTANTIATE_OPERATION(name, FORM, R) \

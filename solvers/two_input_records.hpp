@@ -23,6 +23,7 @@
 #include "solvers/superheat_quality.hpp"
 #include "solvers/iteration_tolerances.hpp"
 #include "solvers/quality_from_enthalpy.hpp"
+#include "solvers/quality_from_temperature.hpp"
 #include "solvers/records_in_mode.hpp"
 #include "solvers/robust_search.hpp"
 #include "solvers/saturation_pressure.hpp"
@@ -105,9 +106,6 @@ struct Stage_ph {
     }
 };
 
-inline constexpr double kQualityIterationFailed = -10.0;  // x_pT used up its passes
-inline constexpr double kQualityNoMatch = 10.0;           // x_pT: no temperature match
-
 // (p, T): the caller's err is kept on entry. A failed quality iteration
 // evaluates at x = 1 with 406; an isobar without the temperature keeps its
 // x = 10 but reports 407 instead of a clean evaluation.
@@ -117,10 +115,10 @@ struct Stage_pT {
         return reported(p, r.x_pT(p, T), err);
     }
     static pxProperties reported(double p, double x, int& err) {
-        if (x == kQualityIterationFailed) {
+        if (x == search::kXpTFailed) {
             x = 1.0;
             err = ErrorFlagNum::NonConvergence::maximumIterations;
-        } else if (x == kQualityNoMatch) {
+        } else if (x == search::kXpTFlat) {
             err = ErrorFlagNum::NonConvergence::noSolution;
         }
         return {p, x};

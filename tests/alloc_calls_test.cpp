@@ -16,6 +16,7 @@
 
 #include "capi/function_lists.hpp"
 #include "properties/interface_operations.hpp"
+#include "units/unit_operations.hpp"
 
 // ---- the C allocator (not under the sanitizers, which own malloc) ----
 // GCC names the sanitizer by a macro, clang through __has_feature.

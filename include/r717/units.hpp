@@ -6,28 +6,6 @@
 
 #include <r717/export.h>
 
-// The 33 conversions in declaration order: X(name, ARITY), ARITY 1 for
-// f(x) and 2 for f(x, M) with M a molar mass in g/mol. The order is the
-// dispatch order of kvo::unitInterface: never reorder.
-#define R717_UNIT_OPERATIONS(X)                                            \
-    X(F_to_K, 1) X(K_to_F, 1) X(F_to_C, 1) X(C_to_F, 1) X(K_to_C, 1)       \
-    X(C_to_K, 1) X(FK_to_R, 1) X(FR_to_K, 1) X(FkPa_to_Pa, 1)              \
-    X(FPa_to_kPa, 1) X(Mol_to_kg, 2) X(Rho_Mol_to_kg, 2)                   \
-    X(kgPerm3_to_lbmPerft3, 1) X(lbmPerft3_to_kgPerm3, 1)                  \
-    X(m3Perkg_to_ft3Perlbm, 1) X(ft3Perlbm_to_m3Perkg, 1)                  \
-    X(FuPas_to_Pas, 1) X(kPa_to_psi, 1) X(psi_to_kPa, 1) X(psi_to_Pa, 1)   \
-    X(Pa_to_psi, 1) X(JPerMol_to_BtuPerlbm, 2) X(JPerkg_to_BtuPerlbm, 1)   \
-    X(BtuPerlbm_to_JPerkg, 1) X(Rho_Mol_to_Btu, 2)                         \
-    X(JPerMolK_to_BtuPerlbmK, 2) X(JPerkgK_to_BtuPerlbmK, 1)               \
-    X(BtuPerlbmK_to_JPerkgK, 1) X(FWPermK_to_BtuPerhrftR, 1)               \
-    X(FkgPerms_to_lbmPerfthr, 1) X(NPerm_to_lbfPerft, 1)                   \
-    X(FNPerm_to_dynPercm, 1) X(mPers_to_ftPers, 1)
-
-#define R717_UNIT_SIGNATURE_1(KIND, name, SUFFIX) KIND double name(double x) SUFFIX;
-#define R717_UNIT_SIGNATURE_2(KIND, name, SUFFIX) KIND double name(double x, double M) SUFFIX;
-#define R717_UNIT_DECLARE_PURE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, = 0)
-#define R717_UNIT_DECLARE_OVERRIDE(name, ARITY) R717_UNIT_SIGNATURE_##ARITY(virtual, name, override)
-
 /// Unit conversion: the conversion interface, its implementation, and named
 /// factors and constants.
 namespace kvo {
@@ -171,7 +149,40 @@ inline constexpr double EpsilonVar = 1e-06;          ///< a small relative toler
 /// molar mass in g/mol; the conversions check nothing.
 class R717_API unitInterface {
 public:
-    R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_PURE)
+    // In dispatch order: never reorder. M is a molar mass in g/mol.
+    virtual double F_to_K(double x) = 0;
+    virtual double K_to_F(double x) = 0;
+    virtual double F_to_C(double x) = 0;
+    virtual double C_to_F(double x) = 0;
+    virtual double K_to_C(double x) = 0;
+    virtual double C_to_K(double x) = 0;
+    virtual double FK_to_R(double x) = 0;
+    virtual double FR_to_K(double x) = 0;
+    virtual double FkPa_to_Pa(double x) = 0;
+    virtual double FPa_to_kPa(double x) = 0;
+    virtual double Mol_to_kg(double x, double M) = 0;
+    virtual double Rho_Mol_to_kg(double x, double M) = 0;
+    virtual double kgPerm3_to_lbmPerft3(double x) = 0;
+    virtual double lbmPerft3_to_kgPerm3(double x) = 0;
+    virtual double m3Perkg_to_ft3Perlbm(double x) = 0;
+    virtual double ft3Perlbm_to_m3Perkg(double x) = 0;
+    virtual double FuPas_to_Pas(double x) = 0;
+    virtual double kPa_to_psi(double x) = 0;
+    virtual double psi_to_kPa(double x) = 0;
+    virtual double psi_to_Pa(double x) = 0;
+    virtual double Pa_to_psi(double x) = 0;
+    virtual double JPerMol_to_BtuPerlbm(double x, double M) = 0;
+    virtual double JPerkg_to_BtuPerlbm(double x) = 0;
+    virtual double BtuPerlbm_to_JPerkg(double x) = 0;
+    virtual double Rho_Mol_to_Btu(double x, double M) = 0;
+    virtual double JPerMolK_to_BtuPerlbmK(double x, double M) = 0;
+    virtual double JPerkgK_to_BtuPerlbmK(double x) = 0;
+    virtual double BtuPerlbmK_to_JPerkgK(double x) = 0;
+    virtual double FWPermK_to_BtuPerhrftR(double x) = 0;
+    virtual double FkgPerms_to_lbmPerfthr(double x) = 0;
+    virtual double NPerm_to_lbfPerft(double x) = 0;
+    virtual double FNPerm_to_dynPercm(double x) = 0;
+    virtual double mPers_to_ftPers(double x) = 0;
 };
 
 /// The conversions themselves. Not final: the composite conversions call the
@@ -179,7 +190,39 @@ public:
 /// elementary conversion changes the composites as well.
 class R717_API Constant : public unitInterface {
 public:
-    R717_UNIT_OPERATIONS(R717_UNIT_DECLARE_OVERRIDE)
+    virtual double F_to_K(double x) override;
+    virtual double K_to_F(double x) override;
+    virtual double F_to_C(double x) override;
+    virtual double C_to_F(double x) override;
+    virtual double K_to_C(double x) override;
+    virtual double C_to_K(double x) override;
+    virtual double FK_to_R(double x) override;
+    virtual double FR_to_K(double x) override;
+    virtual double FkPa_to_Pa(double x) override;
+    virtual double FPa_to_kPa(double x) override;
+    virtual double Mol_to_kg(double x, double M) override;
+    virtual double Rho_Mol_to_kg(double x, double M) override;
+    virtual double kgPerm3_to_lbmPerft3(double x) override;
+    virtual double lbmPerft3_to_kgPerm3(double x) override;
+    virtual double m3Perkg_to_ft3Perlbm(double x) override;
+    virtual double ft3Perlbm_to_m3Perkg(double x) override;
+    virtual double FuPas_to_Pas(double x) override;
+    virtual double kPa_to_psi(double x) override;
+    virtual double psi_to_kPa(double x) override;
+    virtual double psi_to_Pa(double x) override;
+    virtual double Pa_to_psi(double x) override;
+    virtual double JPerMol_to_BtuPerlbm(double x, double M) override;
+    virtual double JPerkg_to_BtuPerlbm(double x) override;
+    virtual double BtuPerlbm_to_JPerkg(double x) override;
+    virtual double Rho_Mol_to_Btu(double x, double M) override;
+    virtual double JPerMolK_to_BtuPerlbmK(double x, double M) override;
+    virtual double JPerkgK_to_BtuPerlbmK(double x) override;
+    virtual double BtuPerlbmK_to_JPerkgK(double x) override;
+    virtual double FWPermK_to_BtuPerhrftR(double x) override;
+    virtual double FkgPerms_to_lbmPerfthr(double x) override;
+    virtual double NPerm_to_lbfPerft(double x) override;
+    virtual double FNPerm_to_dynPercm(double x) override;
+    virtual double mPers_to_ftPers(double x) override;
 };
 
 }  // namespace kvo

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "units/unit_operations.hpp"
+
 namespace py = pybind11;
 using RefrigerantProperties::GenRefProperties;
 using RefrigerantProperties::GenRefPropertiesAll;
