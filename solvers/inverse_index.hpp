@@ -14,14 +14,16 @@
 // the slivers of one strip lie across, and bins in w (at quantiles of the
 // family's cells) hold a few rows each.
 //
-// Built once on first use (thread-safe static initialisation); a query
-// allocates nothing.
+// Built once on first use (thread-safe static initialisation) into one
+// heap block of exactly the size it needs; a query allocates nothing.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
@@ -34,9 +36,6 @@ inline constexpr int kStrips = 512;
 inline constexpr int kFamilies = 3;    // liquid, two-phase, vapour columns
 inline constexpr int kBins = 64;       // per strip and family
 inline constexpr int kFineBins = 512;  // per strip and family, to place the bins' edges
-// Entries of the bins, at most (a pair that needed more would keep to its
-// own solver: the index is then left empty).
-inline constexpr std::size_t kMostEntries = std::size_t(1) << 23;
 
 // The columns of a cell: 0 liquid (east column at or below x = 0), 2 vapour
 // (west column at or above x = 1), 1 between.
@@ -108,10 +107,11 @@ constexpr bool usesSuperheat(Quantity a, Quantity b) {
 
 inline constexpr int kSlots = kStrips * kFamilies;
 
-// The scratch of a build, shared by the indexes of all pairs (one builds at
-// a time), so that its pages are resident once.
-template <class F>
+// The scratch of a build, on the heap for the build only: the index laid
+// out while its entries are counted, and the working arrays.
+template <class F, class Index>
 struct BuildScratch {
+    Index staged;
     double axis[2 * kSlots];
     WRange whole[kSlots];
     std::uint32_t cursor[std::size_t(kSlots) * kBins];
@@ -119,15 +119,10 @@ struct BuildScratch {
     float sorted[std::size_t(F::NPGEN) * F::NXGEN];
 };
 
+// One build at a time, so that at most one scratch is alive.
 inline std::mutex& buildLock() {
     static std::mutex lock;
     return lock;
-}
-
-template <class F>
-BuildScratch<F>& buildScratch() {
-    static BuildScratch<F> scratch;
-    return scratch;
 }
 
 template <class F, Quantity A, Quantity B>
@@ -136,7 +131,31 @@ public:
     static constexpr int kCellColumns = F::NXGEN - 1;
     static constexpr int kCellRows = usesSuperheat(A, B) ? F::N_SUB_LOW : F::NPGEN - 1;
 
-    PairIndex() { build(); }
+    // The index in one heap block, its entries right after it; nullptr
+    // where the memory is not there (the pair's solver then answers alone).
+    static PairIndex* make() {
+        const std::lock_guard<std::mutex> lock(buildLock());
+        using Scratch = BuildScratch<F, PairIndex>;
+        const std::unique_ptr<Scratch> scratch(new (std::nothrow) Scratch);
+        if (!scratch) return nullptr;
+        PairIndex& staged = scratch->staged;
+        staged.s_ = scratch.get();
+        const std::size_t entries = staged.layOut();
+        void* block = ::operator new(sizeof(PairIndex) + entries * sizeof(std::uint32_t),
+                                     std::nothrow);
+        if (!block) return nullptr;
+        PairIndex* index = new (block) PairIndex(staged);
+        index->cells_ = reinterpret_cast<std::uint32_t*>(index + 1);
+        index->fillBins();
+        index->s_ = nullptr;
+        return index;
+    }
+
+    static void release(PairIndex* index) {
+        if (!index) return;
+        index->~PairIndex();
+        ::operator delete(index);
+    }
 
     // The strip of a (its lower edge at or below a), or -1 outside.
     int stripOf(double a) const {
@@ -184,7 +203,7 @@ public:
         return {cells_ + first_[at], cells_ + first_[at + 1]};
     }
 
-    std::size_t entries() const { return first_[std::size_t(kSlots) * kBins]; }
+    std::size_t entries() const { return first_[kAllBins]; }
 
 private:
     static int slot(int strip, int family) { return strip * kFamilies + family; }
@@ -333,20 +352,21 @@ private:
         b1 = std::clamp(b1, 0, kBins - 1);
     }
 
-    void fillBins() {
-        constexpr std::size_t kAll = std::size_t(kSlots) * kBins;
-        std::fill(first_, first_ + kAll + 1, 0u);
+    static constexpr std::size_t kAllBins = std::size_t(kSlots) * kBins;
+
+    // The first entry of every bin, from a count of their entries.
+    void countBins() {
+        std::fill(first_, first_ + kAllBins + 1, 0u);
         forEachPiece([&](int, int, int k, const WRange& w) {
             int b0, b1;
             binsOf(k, w, b0, b1);
             for (int b = b0; b <= b1; ++b) ++first_[std::size_t(k) * kBins + b + 1];
         });
-        for (std::size_t i = 0; i < kAll; ++i) first_[i + 1] += first_[i];
-        if (first_[kAll] > kMostEntries) {
-            std::fill(first_, first_ + kAll + 1, 0u);
-            return;
-        }
-        std::copy(first_, first_ + kAll, s_->cursor);
+        for (std::size_t i = 0; i < kAllBins; ++i) first_[i + 1] += first_[i];
+    }
+
+    void fillBins() {
+        std::copy(first_, first_ + kAllBins, s_->cursor);
         forEachPiece([&](int r, int c, int k, const WRange& w) {
             int b0, b1;
             binsOf(k, w, b0, b1);
@@ -375,16 +395,15 @@ private:
             }
     }
 
-    void build() {
-        const std::lock_guard<std::mutex> lock(buildLock());
-        s_ = &buildScratch<F>();
+    // Everything but the entries; their number.
+    std::size_t layOut() {
         copyValues();
         placeStrips();
         placeBuckets();
         placeShears();
         placeBins();
-        fillBins();
-        s_ = nullptr;
+        countBins();
+        return entries();
     }
 
     static constexpr int kBuckets = 1 << 13;
@@ -394,17 +413,36 @@ private:
     float values_[F::NXGEN][F::NPGEN][2];  // column by column
     Shear shear_[kSlots];
     float binEdge_[std::size_t(kSlots) * (kBins + 1)];
-    std::uint32_t first_[std::size_t(kSlots) * kBins + 1];
-    std::uint32_t cells_[kMostEntries];
-    BuildScratch<F>* s_ = nullptr;  // while building
+    std::uint32_t first_[kAllBins + 1];
+    std::uint32_t* cells_ = nullptr;  // right after the index in its block
+    BuildScratch<F, PairIndex>* s_ = nullptr;  // while building
 };
 
-// Built on first use; a function-local static, so no heap and a thread-safe
-// start.
+// The owner of an index built at first use. The block is freed with the
+// library, at exit or when it is unloaded (dlclose, FreeLibrary), so that a
+// host that loads and unloads it again does not lose the memory each time.
+template <class Index>
+class OwnedIndex {
+public:
+    OwnedIndex() : index_(Index::make()) {}
+    ~OwnedIndex() {
+        Index::release(index_);
+        index_ = nullptr;
+    }
+    OwnedIndex(const OwnedIndex&) = delete;
+    OwnedIndex& operator=(const OwnedIndex&) = delete;
+    const Index* get() const { return index_; }
+
+private:
+    Index* index_;
+};
+
+// Built on first use: a function-local static, so a thread-safe start; the
+// index, or nullptr where it could not be built.
 template <class F, Quantity A, Quantity B>
-const PairIndex<F, A, B>& pairIndex() {
-    static const PairIndex<F, A, B> index;
-    return index;
+const PairIndex<F, A, B>* pairIndex() {
+    static const OwnedIndex<PairIndex<F, A, B>> owned;
+    return owned.get();
 }
 
 }  // namespace RefrigerantProperties::inverse

@@ -147,15 +147,16 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
     using Index = PairIndex<F, A, B>;
     FoundStates found;
     if (!std::isfinite(a) || !std::isfinite(b)) return found;
-    const Index& index = pairIndex<F, A, B>();
-    const int s = index.stripOf(a);
+    const Index* index = pairIndex<F, A, B>();
+    if (index == nullptr) return found;
+    const int s = index->stripOf(a);
     if (s < 0) return found;
     for (int f = 0; f < kFamilies; ++f) {
-        const typename Index::Range range = index.binOf(s, f, a, b);
+        const typename Index::Range range = index->binOf(s, f, a, b);
         for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
             int r, c;
             Index::cellOf(*it, r, c);
-            const typename Index::Corners2 v = index.cornersAt(r, c);
+            const typename Index::Corners2 v = index->cornersAt(r, c);
             const CellCorners ca{v.a[0], v.a[1], v.a[2], v.a[3]}, cb{v.b[0], v.b[1], v.b[2], v.b[3]};
             // A value outside its corners' range: no root here (the index
             // lists the cell for its whole bin, not for this point).
