@@ -14,6 +14,11 @@
 // the slivers of one strip lie across, and bins in w (at quantiles of the
 // family's cells) hold a few rows each.
 //
+// A bin lists its cells in ascending order of their number, as 16-bit
+// steps from one to the next (the first number, and the rare step that
+// needs more, in two halves after a zero): half the memory of full
+// numbers, and the same cells in the same order.
+//
 // Built once on first use (thread-safe static initialisation) into one
 // heap block of exactly the size it needs; a query allocates nothing.
 #pragma once
@@ -115,6 +120,7 @@ struct BuildScratch {
     double axis[2 * kSlots];
     WRange whole[kSlots];
     std::uint32_t cursor[std::size_t(kSlots) * kBins];
+    std::uint32_t last[std::size_t(kSlots) * kBins];  // the bin's last cell so far
     std::uint32_t fine[std::size_t(kSlots) * kFineBins];
     float sorted[std::size_t(F::NPGEN) * F::NXGEN];
 };
@@ -141,11 +147,10 @@ public:
         PairIndex& staged = scratch->staged;
         staged.s_ = scratch.get();
         const std::size_t entries = staged.layOut();
-        void* block = ::operator new(sizeof(PairIndex) + entries * sizeof(std::uint32_t),
-                                     std::nothrow);
+        void* block = ::operator new(sizeof(PairIndex) + entries * sizeof(Unit), std::nothrow);
         if (!block) return nullptr;
         PairIndex* index = new (block) PairIndex(staged);
-        index->cells_ = reinterpret_cast<std::uint32_t*>(index + 1);
+        index->cells_ = reinterpret_cast<Unit*>(index + 1);
         index->fillBins();
         index->s_ = nullptr;
         return index;
@@ -185,9 +190,31 @@ public:
         c = int(entry / kCellRows);
     }
 
+    using Unit = std::uint16_t;
     struct Range {
-        const std::uint32_t *begin, *end;
+        const Unit *begin, *end;
     };
+
+    // visit(r, c) for every cell of a bin, in its order.
+    template <class Visit>
+    static void forEachCell(Range range, Visit visit) {
+        const Unit* it = range.begin;
+        if (it == range.end) return;
+        std::uint32_t cell = wide(it);
+        it += 2;
+        for (;;) {
+            int r, c;
+            cellOf(cell, r, c);
+            visit(r, c);
+            if (it == range.end) return;
+            std::uint32_t step = *it++;
+            if (step == kWideStep) {
+                step = wide(it);
+                it += 2;
+            }
+            cell += step;
+        }
+    }
 
     // The cells of the bin of (a, b) in one family of strip s.
     Range binOf(int s, int family, double a, double b) const {
@@ -203,6 +230,7 @@ public:
         return {cells_ + first_[at], cells_ + first_[at + 1]};
     }
 
+    // The units of the bins' lists.
     std::size_t entries() const { return first_[kAllBins]; }
 
 private:
@@ -354,24 +382,64 @@ private:
 
     static constexpr std::size_t kAllBins = std::size_t(kSlots) * kBins;
 
-    // The first entry of every bin, from a count of their entries.
-    void countBins() {
-        std::fill(first_, first_ + kAllBins + 1, 0u);
-        forEachPiece([&](int, int, int k, const WRange& w) {
+    // The lists' encoding. The cells of a bin ascend strictly (each is
+    // listed once per bin), so a step is never zero and zero marks a wide one.
+    static constexpr Unit kWideStep = 0;
+    static constexpr std::uint32_t kNoCell = ~std::uint32_t(0);
+    static constexpr std::uint32_t kNarrowest = 0xffff;
+
+    static std::uint32_t wide(const Unit* at) { return std::uint32_t(at[0]) << 16 | at[1]; }
+
+    static int unitsOf(std::uint32_t last, std::uint32_t cell) {
+        if (last == kNoCell) return 2;
+        return cell - last > kNarrowest ? 3 : 1;
+    }
+
+    static Unit* put(Unit* at, std::uint32_t last, std::uint32_t cell) {
+        std::uint32_t v = cell;
+        if (last != kNoCell) {
+            v = cell - last;
+            if (v <= kNarrowest) {
+                *at = Unit(v);
+                return at + 1;
+            }
+            *at++ = kWideStep;
+        }
+        at[0] = Unit(v >> 16), at[1] = Unit(v & 0xffff);
+        return at + 2;
+    }
+
+    // visit(bin, cell) for every listing of a cell in a bin, in the order
+    // of the lists.
+    template <class Visit>
+    void forEachListing(Visit visit) {
+        std::fill(s_->last, s_->last + kAllBins, kNoCell);
+        forEachPiece([&](int r, int c, int k, const WRange& w) {
             int b0, b1;
             binsOf(k, w, b0, b1);
-            for (int b = b0; b <= b1; ++b) ++first_[std::size_t(k) * kBins + b + 1];
+            const std::uint32_t cell = std::uint32_t(c * kCellRows + r);
+            for (int b = b0; b <= b1; ++b) {
+                const std::size_t bin = std::size_t(k) * kBins + b;
+                visit(bin, s_->last[bin], cell);
+                s_->last[bin] = cell;
+            }
+        });
+    }
+
+    // The first unit of every bin, from the units of their lists.
+    void countBins() {
+        std::fill(first_, first_ + kAllBins + 1, 0u);
+        forEachListing([&](std::size_t bin, std::uint32_t last, std::uint32_t cell) {
+            first_[bin + 1] += unitsOf(last, cell);
         });
         for (std::size_t i = 0; i < kAllBins; ++i) first_[i + 1] += first_[i];
     }
 
     void fillBins() {
         std::copy(first_, first_ + kAllBins, s_->cursor);
-        forEachPiece([&](int r, int c, int k, const WRange& w) {
-            int b0, b1;
-            binsOf(k, w, b0, b1);
-            for (int b = b0; b <= b1; ++b)
-                cells_[s_->cursor[std::size_t(k) * kBins + b]++] = std::uint32_t(c * kCellRows + r);
+        forEachListing([&](std::size_t bin, std::uint32_t last, std::uint32_t cell) {
+            Unit* at = cells_ + s_->cursor[bin];
+            s_->cursor[bin] = std::uint32_t(put(at, last, cell) - cells_);
         });
     }
 
@@ -414,7 +482,7 @@ private:
     Shear shear_[kSlots];
     float binEdge_[std::size_t(kSlots) * (kBins + 1)];
     std::uint32_t first_[kAllBins + 1];
-    std::uint32_t* cells_ = nullptr;  // right after the index in its block
+    Unit* cells_ = nullptr;  // right after the index in its block
     BuildScratch<F, PairIndex>* s_ = nullptr;  // while building
 };
 
