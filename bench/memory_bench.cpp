@@ -6,6 +6,7 @@
 #include <elf.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -142,20 +143,42 @@ int main() {
     }
     print("after 1,000,000 random states", resident(path));
 
-    // The pairs with neither p nor x build their seed index on first use
-    // (static storage, paged in as it is written).
+    // The pairs with neither p nor x build their seed index at their first
+    // call (one heap block each, held until the library is unloaded): the
+    // time of that call and the memory after it.
+    using Pair = void (RefrigerantProperties::RefrigerantInterface::*)(
+        double, double, RefrigerantProperties::GenRefPropertiesAll*, int&);
+    using RI = RefrigerantProperties::RefrigerantInterface;
+    struct FirstCall {
+        const char* name;
+        Pair pair;
+        double a, b;
+    };
+    const FirstCall firstCalls[] = {
+        {"(T, h)", &RI::computeGenValues_Th, 300.0, 5e5},
+        {"(T, s)", &RI::computeGenValues_Ts, 300.0, 5000.0},
+        {"(h, s)", &RI::computeGenValues_hs, 1.5e6, 5000.0},
+        {"(T, v)", &RI::computeGenValues_Tv, 300.0, 0.1},
+        {"(v, s)", &RI::computeGenValues_vs, 0.1, 5000.0},
+        {"(h, v)", &RI::computeGenValues_hv, 1.5e6, 0.1},
+        {"(h, dTsh)", &RI::computeGenValues_hdTsh, 1.5e6, 10.0},
+        {"(s, dTsh)", &RI::computeGenValues_sdTsh, 5000.0, 10.0},
+        {"(v, dTsh)", &RI::computeGenValues_vdTsh, 0.1, 10.0},
+    };
     RefrigerantProperties::GenRefPropertiesAll all;
-    r->computeGenValues_Th(300.0, 5e5, &all, err);
-    print("after (T, h) once", resident(path));
-    r->computeGenValues_Ts(300.0, 5000.0, &all, err);
-    r->computeGenValues_hs(1.5e6, 5000.0, &all, err);
-    r->computeGenValues_Tv(300.0, 0.1, &all, err);
-    r->computeGenValues_vs(0.1, 5000.0, &all, err);
-    r->computeGenValues_hv(1.5e6, 0.1, &all, err);
-    r->computeGenValues_hdTsh(1.5e6, 10.0, &all, err);
-    r->computeGenValues_sdTsh(5000.0, 10.0, &all, err);
-    r->computeGenValues_vdTsh(0.1, 10.0, &all, err);
-    print("after all nine such pairs once", resident(path));
+    const Resident before = resident(path);
+    for (const FirstCall& c : firstCalls) {
+        const auto t0 = std::chrono::steady_clock::now();
+        (r->*c.pair)(c.a, c.b, &all, err);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        char when[64];
+        std::snprintf(when, sizeof when, "after %s once (first call %.0f ms)", c.name, ms);
+        print(when, resident(path));
+    }
+    const Resident after = resident(path);
+    std::printf("the nine seed indexes: %.0f KiB resident\n", after.process - before.process);
     (void)sink;
     destroyRefrigerant(r);
     return 0;

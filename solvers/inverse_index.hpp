@@ -14,14 +14,21 @@
 // the slivers of one strip lie across, and bins in w (at quantiles of the
 // family's cells) hold a few rows each.
 //
-// Built once on first use (thread-safe static initialisation); a query
-// allocates nothing.
+// A bin lists its cells in ascending order of their number, as 16-bit
+// steps from one to the next (the first number, and the rare step that
+// needs more, in two halves after a zero): half the memory of full
+// numbers, and the same cells in the same order.
+//
+// Built once on first use (thread-safe static initialisation) into one
+// heap block of exactly the size it needs; a query allocates nothing.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "solvers/node_index.hpp"
 #include "solvers/pair_quantities.hpp"
@@ -34,9 +41,6 @@ inline constexpr int kStrips = 512;
 inline constexpr int kFamilies = 3;    // liquid, two-phase, vapour columns
 inline constexpr int kBins = 64;       // per strip and family
 inline constexpr int kFineBins = 512;  // per strip and family, to place the bins' edges
-// Entries of the bins, at most (a pair that needed more would keep to its
-// own solver: the index is then left empty).
-inline constexpr std::size_t kMostEntries = std::size_t(1) << 23;
 
 // The columns of a cell: 0 liquid (east column at or below x = 0), 2 vapour
 // (west column at or above x = 1), 1 between.
@@ -108,26 +112,23 @@ constexpr bool usesSuperheat(Quantity a, Quantity b) {
 
 inline constexpr int kSlots = kStrips * kFamilies;
 
-// The scratch of a build, shared by the indexes of all pairs (one builds at
-// a time), so that its pages are resident once.
-template <class F>
+// The scratch of a build, on the heap for the build only: the index laid
+// out while its entries are counted, and the working arrays.
+template <class F, class Index>
 struct BuildScratch {
+    Index staged;
     double axis[2 * kSlots];
     WRange whole[kSlots];
     std::uint32_t cursor[std::size_t(kSlots) * kBins];
+    std::uint32_t last[std::size_t(kSlots) * kBins];  // the bin's last cell so far
     std::uint32_t fine[std::size_t(kSlots) * kFineBins];
     float sorted[std::size_t(F::NPGEN) * F::NXGEN];
 };
 
+// One build at a time, so that at most one scratch is alive.
 inline std::mutex& buildLock() {
     static std::mutex lock;
     return lock;
-}
-
-template <class F>
-BuildScratch<F>& buildScratch() {
-    static BuildScratch<F> scratch;
-    return scratch;
 }
 
 template <class F, Quantity A, Quantity B>
@@ -136,7 +137,30 @@ public:
     static constexpr int kCellColumns = F::NXGEN - 1;
     static constexpr int kCellRows = usesSuperheat(A, B) ? F::N_SUB_LOW : F::NPGEN - 1;
 
-    PairIndex() { build(); }
+    // The index in one heap block, its entries right after it; nullptr
+    // where the memory is not there (the pair's solver then answers alone).
+    static PairIndex* make() {
+        const std::lock_guard<std::mutex> lock(buildLock());
+        using Scratch = BuildScratch<F, PairIndex>;
+        const std::unique_ptr<Scratch> scratch(new (std::nothrow) Scratch);
+        if (!scratch) return nullptr;
+        PairIndex& staged = scratch->staged;
+        staged.s_ = scratch.get();
+        const std::size_t entries = staged.layOut();
+        void* block = ::operator new(sizeof(PairIndex) + entries * sizeof(Unit), std::nothrow);
+        if (!block) return nullptr;
+        PairIndex* index = new (block) PairIndex(staged);
+        index->cells_ = reinterpret_cast<Unit*>(index + 1);
+        index->fillBins();
+        index->s_ = nullptr;
+        return index;
+    }
+
+    static void release(PairIndex* index) {
+        if (!index) return;
+        index->~PairIndex();
+        ::operator delete(index);
+    }
 
     // The strip of a (its lower edge at or below a), or -1 outside.
     int stripOf(double a) const {
@@ -166,9 +190,31 @@ public:
         c = int(entry / kCellRows);
     }
 
+    using Unit = std::uint16_t;
     struct Range {
-        const std::uint32_t *begin, *end;
+        const Unit *begin, *end;
     };
+
+    // visit(r, c) for every cell of a bin, in its order.
+    template <class Visit>
+    static void forEachCell(Range range, Visit visit) {
+        const Unit* it = range.begin;
+        if (it == range.end) return;
+        std::uint32_t cell = wide(it);
+        it += 2;
+        for (;;) {
+            int r, c;
+            cellOf(cell, r, c);
+            visit(r, c);
+            if (it == range.end) return;
+            std::uint32_t step = *it++;
+            if (step == kWideStep) {
+                step = wide(it);
+                it += 2;
+            }
+            cell += step;
+        }
+    }
 
     // The cells of the bin of (a, b) in one family of strip s.
     Range binOf(int s, int family, double a, double b) const {
@@ -184,7 +230,8 @@ public:
         return {cells_ + first_[at], cells_ + first_[at + 1]};
     }
 
-    std::size_t entries() const { return first_[std::size_t(kSlots) * kBins]; }
+    // The units of the bins' lists.
+    std::size_t entries() const { return first_[kAllBins]; }
 
 private:
     static int slot(int strip, int family) { return strip * kFamilies + family; }
@@ -333,25 +380,66 @@ private:
         b1 = std::clamp(b1, 0, kBins - 1);
     }
 
-    void fillBins() {
-        constexpr std::size_t kAll = std::size_t(kSlots) * kBins;
-        std::fill(first_, first_ + kAll + 1, 0u);
-        forEachPiece([&](int, int, int k, const WRange& w) {
-            int b0, b1;
-            binsOf(k, w, b0, b1);
-            for (int b = b0; b <= b1; ++b) ++first_[std::size_t(k) * kBins + b + 1];
-        });
-        for (std::size_t i = 0; i < kAll; ++i) first_[i + 1] += first_[i];
-        if (first_[kAll] > kMostEntries) {
-            std::fill(first_, first_ + kAll + 1, 0u);
-            return;
+    static constexpr std::size_t kAllBins = std::size_t(kSlots) * kBins;
+
+    // The lists' encoding. The cells of a bin ascend strictly (each is
+    // listed once per bin), so a step is never zero and zero marks a wide one.
+    static constexpr Unit kWideStep = 0;
+    static constexpr std::uint32_t kNoCell = ~std::uint32_t(0);
+    static constexpr std::uint32_t kNarrowest = 0xffff;
+
+    static std::uint32_t wide(const Unit* at) { return std::uint32_t(at[0]) << 16 | at[1]; }
+
+    static int unitsOf(std::uint32_t last, std::uint32_t cell) {
+        if (last == kNoCell) return 2;
+        return cell - last > kNarrowest ? 3 : 1;
+    }
+
+    static Unit* put(Unit* at, std::uint32_t last, std::uint32_t cell) {
+        std::uint32_t v = cell;
+        if (last != kNoCell) {
+            v = cell - last;
+            if (v <= kNarrowest) {
+                *at = Unit(v);
+                return at + 1;
+            }
+            *at++ = kWideStep;
         }
-        std::copy(first_, first_ + kAll, s_->cursor);
+        at[0] = Unit(v >> 16), at[1] = Unit(v & 0xffff);
+        return at + 2;
+    }
+
+    // visit(bin, cell) for every listing of a cell in a bin, in the order
+    // of the lists.
+    template <class Visit>
+    void forEachListing(Visit visit) {
+        std::fill(s_->last, s_->last + kAllBins, kNoCell);
         forEachPiece([&](int r, int c, int k, const WRange& w) {
             int b0, b1;
             binsOf(k, w, b0, b1);
-            for (int b = b0; b <= b1; ++b)
-                cells_[s_->cursor[std::size_t(k) * kBins + b]++] = std::uint32_t(c * kCellRows + r);
+            const std::uint32_t cell = std::uint32_t(c * kCellRows + r);
+            for (int b = b0; b <= b1; ++b) {
+                const std::size_t bin = std::size_t(k) * kBins + b;
+                visit(bin, s_->last[bin], cell);
+                s_->last[bin] = cell;
+            }
+        });
+    }
+
+    // The first unit of every bin, from the units of their lists.
+    void countBins() {
+        std::fill(first_, first_ + kAllBins + 1, 0u);
+        forEachListing([&](std::size_t bin, std::uint32_t last, std::uint32_t cell) {
+            first_[bin + 1] += unitsOf(last, cell);
+        });
+        for (std::size_t i = 0; i < kAllBins; ++i) first_[i + 1] += first_[i];
+    }
+
+    void fillBins() {
+        std::copy(first_, first_ + kAllBins, s_->cursor);
+        forEachListing([&](std::size_t bin, std::uint32_t last, std::uint32_t cell) {
+            Unit* at = cells_ + s_->cursor[bin];
+            s_->cursor[bin] = std::uint32_t(put(at, last, cell) - cells_);
         });
     }
 
@@ -375,16 +463,15 @@ private:
             }
     }
 
-    void build() {
-        const std::lock_guard<std::mutex> lock(buildLock());
-        s_ = &buildScratch<F>();
+    // Everything but the entries; their number.
+    std::size_t layOut() {
         copyValues();
         placeStrips();
         placeBuckets();
         placeShears();
         placeBins();
-        fillBins();
-        s_ = nullptr;
+        countBins();
+        return entries();
     }
 
     static constexpr int kBuckets = 1 << 13;
@@ -394,17 +481,36 @@ private:
     float values_[F::NXGEN][F::NPGEN][2];  // column by column
     Shear shear_[kSlots];
     float binEdge_[std::size_t(kSlots) * (kBins + 1)];
-    std::uint32_t first_[std::size_t(kSlots) * kBins + 1];
-    std::uint32_t cells_[kMostEntries];
-    BuildScratch<F>* s_ = nullptr;  // while building
+    std::uint32_t first_[kAllBins + 1];
+    Unit* cells_ = nullptr;  // right after the index in its block
+    BuildScratch<F, PairIndex>* s_ = nullptr;  // while building
 };
 
-// Built on first use; a function-local static, so no heap and a thread-safe
-// start.
+// The owner of an index built at first use. The block is freed with the
+// library, at exit or when it is unloaded (dlclose, FreeLibrary), so that a
+// host that loads and unloads it again does not lose the memory each time.
+template <class Index>
+class OwnedIndex {
+public:
+    OwnedIndex() : index_(Index::make()) {}
+    ~OwnedIndex() {
+        Index::release(index_);
+        index_ = nullptr;
+    }
+    OwnedIndex(const OwnedIndex&) = delete;
+    OwnedIndex& operator=(const OwnedIndex&) = delete;
+    const Index* get() const { return index_; }
+
+private:
+    Index* index_;
+};
+
+// Built on first use: a function-local static, so a thread-safe start; the
+// index, or nullptr where it could not be built.
 template <class F, Quantity A, Quantity B>
-const PairIndex<F, A, B>& pairIndex() {
-    static const PairIndex<F, A, B> index;
-    return index;
+const PairIndex<F, A, B>* pairIndex() {
+    static const OwnedIndex<PairIndex<F, A, B>> owned;
+    return owned.get();
 }
 
 }  // namespace RefrigerantProperties::inverse

@@ -147,20 +147,18 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
     using Index = PairIndex<F, A, B>;
     FoundStates found;
     if (!std::isfinite(a) || !std::isfinite(b)) return found;
-    const Index& index = pairIndex<F, A, B>();
-    const int s = index.stripOf(a);
+    const Index* index = pairIndex<F, A, B>();
+    if (index == nullptr) return found;
+    const int s = index->stripOf(a);
     if (s < 0) return found;
     for (int f = 0; f < kFamilies; ++f) {
-        const typename Index::Range range = index.binOf(s, f, a, b);
-        for (const std::uint32_t* it = range.begin; it != range.end; ++it) {
-            int r, c;
-            Index::cellOf(*it, r, c);
-            const typename Index::Corners2 v = index.cornersAt(r, c);
+        Index::forEachCell(index->binOf(s, f, a, b), [&](int r, int c) {
+            const typename Index::Corners2 v = index->cornersAt(r, c);
             const CellCorners ca{v.a[0], v.a[1], v.a[2], v.a[3]}, cb{v.b[0], v.b[1], v.b[2], v.b[3]};
             // A value outside its corners' range: no root here (the index
             // lists the cell for its whole bin, not for this point).
             const double reach = seeds && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
-            if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) continue;
+            if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) return;
             const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
             for (int i = 0; i < roots.count; ++i) {
                 const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
@@ -169,7 +167,7 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
                 const double x = xW + roots.root[i].fx * (xE - xW);
                 addState(found, p, x, validCode(grid::genRecordCode<F>(p, x, r, c)));
             }
-        }
+        });
     }
     return found;
 }

@@ -1,7 +1,10 @@
 // No call of the library allocates on the heap: every operation of the
 // object interfaces and every plain C function runs over a table of inputs
 // (ordinary states of every phase and hostile values) with operator new and
-// the C allocator replaced by counting hooks.
+// the C allocator replaced by counting hooks. The one exception is the
+// first call of a pair with neither p nor x in a table set, which builds
+// the pair's seed index on the heap once: the sweeps below start after
+// every pair has been called once.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -380,6 +383,32 @@ void callEveryCFunction(const Inputs& in) {
     R717_C_UNIT_CONVERSIONS(R717_C_CALL_UNIT)
 }
 
+// Every pair once in every set the library holds, over all the inputs, so
+// that the seed indexes are built before anything is counted.
+struct Columns {
+    static constexpr std::size_t n = std::size(kInputs);
+    double a[n], b[n];
+    Columns() {
+        for (std::size_t i = 0; i < n; ++i) a[i] = kInputs[i].a, b[i] = kInputs[i].b;
+    }
+};
+
+constexpr int kTableSets[] = {R717_TR1993, R717_GAO2023};
+
+void callPair(int set, int pair, int mode) {
+    static const Columns in;
+    r717_gen_record gen[Columns::n];
+    r717_sat_record sat[Columns::n];
+    int codes[Columns::n];
+    r717_gen_values_in(set, pair, Columns::n, in.a, in.b, gen, codes, mode);
+    r717_sat_values_in(set, pair, Columns::n, in.a, in.b, sat, codes, mode);
+}
+
+void callEveryPairOnce() {
+    for (const int set : kTableSets)
+        for (int pair = 0; pair < R717_PAIR_COUNT; ++pair) callPair(set, pair, R717_BILINEAR);
+}
+
 struct ModeGuard {
     explicit ModeGuard(bool bilinear) : saved(Use_bilinear) { Use_bilinear = bilinear; }
     ~ModeGuard() { Use_bilinear = saved; }
@@ -413,7 +442,24 @@ TEST(NoAllocation, HooksCountAllocations) {
 #endif
 }
 
+// Pair by pair in every set: its first call may build its index, and from
+// then on no call of it allocates, in either mode.
+TEST(NoAllocation, AfterThePairsFirstCallNoCallAllocates) {
+    for (const int set : kTableSets)
+        for (int pair = 0; pair < R717_PAIR_COUNT; ++pair) {
+            callPair(set, pair, R717_BILINEAR);
+            long counted;
+            {
+                Counting counting;
+                for (const int mode : {R717_BILINEAR, R717_BICUBIC}) callPair(set, pair, mode);
+                counted = g_allocations.load();
+            }
+            EXPECT_EQ(counted, 0) << "set " << set << ", pair " << pair;
+        }
+}
+
 TEST(NoAllocation, EveryObjectOperationInBothModes) {
+    callEveryPairOnce();
     RefrigerantInterface* r = createRefrigerant();
     kvo::unitInterface* u = createUnit();
     ASSERT_NE(r, nullptr);
@@ -437,6 +483,7 @@ TEST(NoAllocation, EveryObjectOperationInBothModes) {
 }
 
 TEST(NoAllocation, EveryCFunctionInBothModes) {
+    callEveryPairOnce();
     InitialDll();
     InitialDll2();
     for (bool bilinear : {true, false}) {
@@ -456,6 +503,7 @@ TEST(NoAllocation, EveryCFunctionInBothModes) {
 
 // The batch functions, every pair in both modes, over the same inputs.
 TEST(NoAllocation, EveryBatchPairInBothModes) {
+    callEveryPairOnce();
     constexpr std::size_t n = std::size(kInputs);
     double a[n], b[n];
     for (std::size_t i = 0; i < n; ++i) {

@@ -1,7 +1,9 @@
 // One object used from eight threads at once answers bit for bit what serial
 // calls answer, for every operation at (p, x), in both interpolation modes;
-// and while another thread flips the interpolation switch, every call, C++
-// or C, answers what it answers in one of the two modes.
+// while another thread flips the interpolation switch, every call, C++ or
+// C, answers what it answers in one of the two modes; and the first calls
+// of every input pair, made by eight threads at once (they build the
+// pairs' indexes), answer what later calls answer.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -350,6 +352,84 @@ TEST(SwitchFlipped, EveryResultIsThatOfOneMode) {
     destroyRefrigerant(object);
     ReleaseDll();
     Use_bilinear = saved;
+}
+
+// ---- the first calls of every pair, at once ----
+
+// A pair's inputs from the (p, x) record of a state.
+double inputOf(two_input::InputQuantity q, const r717_gen_record& g) {
+    using Q = two_input::InputQuantity;
+    switch (q) {
+        case Q::p: return g.p;
+        case Q::x: return g.x;
+        case Q::T: return g.T;
+        case Q::Ts: return g.Ts;
+        case Q::dTsh: return g.T - g.Ts;
+        case Q::h: return g.h;
+        case Q::s: return g.s;
+        case Q::v: return g.v;
+    }
+    return 0.0;
+}
+
+constexpr int kTableSets[] = {R717_TR1993, R717_GAO2023};
+constexpr int kSetCount = int(std::size(kTableSets));
+constexpr int kModes[] = {R717_BILINEAR, R717_BICUBIC};
+
+// Every pair's records and codes in one set and mode, at the inputs of the
+// states; the batch number of a pair is one more than its place in the list.
+std::vector<double> pairRecords(int set, int pairIndex, int mode, const std::vector<State>& sts) {
+    const std::size_t n = sts.size();
+    std::vector<double> p(n), x(n), a(n), b(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = sts[i].p, x[i] = sts[i].x;
+    std::vector<r717_gen_record> px(n), out(n);
+    std::vector<int> codes(n);
+    r717_gen_values_in(set, R717_PAIR_PX, n, p.data(), x.data(), px.data(), codes.data(), mode);
+    const two_input::PairInfo& info = two_input::kPairRegistry[pairIndex];
+    for (std::size_t i = 0; i < n; ++i)
+        a[i] = inputOf(info.first, px[i]), b[i] = inputOf(info.second, px[i]);
+    r717_gen_values_in(set, pairIndex + 1, n, a.data(), b.data(), out.data(), codes.data(), mode);
+    std::vector<double> result;
+    for (std::size_t i = 0; i < n; ++i) append(out[i], codes[i], result);
+    return result;
+}
+
+TEST(FirstCalls, EveryPairFromEightThreadsAtOnceAnswersAsLaterCalls) {
+    // Every third state: the solvers take far longer than the lookups.
+    std::vector<State> sts;
+    for (std::size_t i = 0; i < states().size(); i += 3) sts.push_back(states()[i]);
+    constexpr int kJobs = kSetCount * two_input::kPairCount;
+    // Released together; each thread starts at its own pair, so that
+    // several threads make the first call of a pair at the same time.
+    std::atomic<bool> go{false};
+    std::vector<std::vector<std::vector<double>>> first(kThreads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < kThreads; ++t)
+        pool.emplace_back([&, t] {
+            while (!go.load()) std::this_thread::yield();
+            for (int k = 0; k < kJobs; ++k) {
+                const int job = (k + t * 3) % kJobs;
+                for (const int mode : kModes)
+                    first[t].push_back(pairRecords(kTableSets[job / two_input::kPairCount],
+                                                   job % two_input::kPairCount, mode, sts));
+            }
+        });
+    go = true;
+    for (std::thread& th : pool) th.join();
+    std::vector<std::vector<double>> later;
+    for (int job = 0; job < kJobs; ++job)
+        for (const int mode : kModes)
+            later.push_back(pairRecords(kTableSets[job / two_input::kPairCount],
+                                        job % two_input::kPairCount, mode, sts));
+    for (int t = 0; t < kThreads; ++t)
+        for (int k = 0; k < kJobs; ++k) {
+            const int job = (k + t * 3) % kJobs;
+            for (int m = 0; m < 2; ++m)
+                EXPECT_TRUE(bitIdentical(first[t][2 * k + m], later[2 * job + m]))
+                    << "thread " << t << ", set " << kTableSets[job / two_input::kPairCount]
+                    << ", pair " << two_input::kPairRegistry[job % two_input::kPairCount].name
+                    << (m ? ", bicubic" : ", bilinear");
+        }
 }
 
 }  // namespace
