@@ -1934,7 +1934,9 @@ typedef struct r717_ph_slope_record {
     double drhodp, drhodh, dxdp, dxdh;
 } r717_ph_slope_record;
 
-/* Which record of a family: the values, or their derivatives along p or x. */
+/** Which record of a family: the values (R717_VALUES), or their partial
+ * derivatives along p (R717_ALONG_P, per Pa, x held) or x (R717_ALONG_X, per
+ * unit x, p held). */
 enum r717_along { R717_VALUES = 0, R717_ALONG_P = 1, R717_ALONG_X = 2 };
 
 /* computeGenValues_px, computeGenDpValues_px or computeGenDxValues_px. */
@@ -1982,6 +1984,9 @@ R717_API int r717_ph_slopes(size_t n, const double* p, const double* h, r717_ph_
  * (NULL or -1) and r717_last_error() says why; no set is ever chosen in its
  * place. */
 
+/** The table sets, as RefrigerantProperties::TableSet: R717_TR1993
+ * ("tr1993", the default of every function that takes no set) and
+ * R717_GAO2023 ("gao2023", which a build may leave out). */
 enum r717_table_set { R717_TR1993 = 0, R717_GAO2023 = 1 };
 
 /* A new refrigerant object on the tables of the set, freed by r717_destroy
