@@ -67,11 +67,6 @@ void run(TableSet set, Pair pair, std::size_t n, const double* a, const double* 
         n, a, b, records, codes, mode == Interpolation::bilinear);
 }
 
-void checkSet(TableSet set) {
-    if (const char* refusal = tableSetRefusal(static_cast<int>(set)))
-        throw std::invalid_argument(refusal);  // a static text: no std::string is built
-}
-
 }  // namespace
 
 void genValues(Pair pair, std::size_t n, const double* a, const double* b,
@@ -86,13 +81,13 @@ void satValues(Pair pair, std::size_t n, const double* a, const double* b,
 
 void genValuesIn(TableSet set, Pair pair, std::size_t n, const double* a, const double* b,
                  GenRefPropertiesAll* records, int* codes, Interpolation mode) {
-    checkSet(set);
+    requireSet(set);
     run(set, pair, n, a, b, records, codes, mode);
 }
 
 void satValuesIn(TableSet set, Pair pair, std::size_t n, const double* a, const double* b,
                  SatRefProperties* records, int* codes, Interpolation mode) {
-    checkSet(set);
+    requireSet(set);
     run(set, pair, n, a, b, records, codes, mode);
 }
 

@@ -5,9 +5,13 @@
 #include <r717/batch.hpp>
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "fluid/table_sets.hpp"
 #include "properties/refrigerant.hpp"
+#include "properties/table_set_objects.hpp"
 #include "solvers/input_pairs.hpp"
 #include "solvers/two_input_records.hpp"
 
@@ -16,6 +20,26 @@ namespace RefrigerantProperties::batch {
 // The refrigerant of the default table set, which the batches without a set
 // argument use.
 using Fluid = Refrigerant<R717>;
+
+// Throws std::invalid_argument for a set the library does not hold.
+inline void requireSet(TableSet set) {
+    if (const char* refusal = tableSetRefusal(static_cast<int>(set)))
+        throw std::invalid_argument(refusal);  // a static text: no std::string is built
+}
+
+// run.template operator()<F>() with F the traits class of the set (one the
+// library holds).
+template <class Run>
+void inSet(TableSet set, Run&& run) {
+    [[maybe_unused]] int index = 0;
+#define R717_RUN_IN_SET(F)                                  \
+    if (static_cast<int>(set) == index++) {                 \
+        run.template operator()<F>();                       \
+        return;                                             \
+    }
+    R717_FOR_EACH_TABLE_SET(R717_RUN_IN_SET)
+#undef R717_RUN_IN_SET
+}
 
 // Pair::ph and the pairs after it are the input pairs in the same order.
 constexpr two_input::InputPair inputPairOf(Pair pair) {

@@ -11,6 +11,7 @@
 
 #include "capi/batch_arguments.hpp"
 #include "capi/batch_modes.hpp"
+#include "capi/refusal.hpp"
 #include "solvers/robust_search.hpp"
 
 namespace RefrigerantProperties::batch {
@@ -24,23 +25,26 @@ constexpr int kNotANumber = ErrorFlagNum::NonConvergence::noSolution;
 
 // The saturation temperature at p on the line (PLSAT <= p <= PSEUDO): in the
 // middle of the two-phase band T equals Ts and depends on p alone.
+template <class F>
 double saturationTemperature(double p, bool bilinear) {
-    return robust::valueOf<R717>(robust::Quantity::Ts, p, kBandMiddle, bilinear);
+    return robust::valueOf<F>(robust::Quantity::Ts, p, kBandMiddle, bilinear);
 }
 
 // Where an input lies against the line: 0 on it, else its range code.
+template <class F>
 int temperatureCode(double T, bool bilinear) {
     if (std::isnan(T)) return kNotANumber;
-    if (T > saturationTemperature(R717::PSEUDO, bilinear)) return range::outUpper::Tsout;
+    if (T > saturationTemperature<F>(F::PSEUDO, bilinear)) return range::outUpper::Tsout;
     if (T < kTriplePointTemperature) return range::outLower::Ttriple;
-    if (T < saturationTemperature(R717::PLSAT, bilinear)) return range::outLower::pout;
+    if (T < saturationTemperature<F>(F::PLSAT, bilinear)) return range::outLower::pout;
     return 0;
 }
 
+template <class F>
 int pressureCode(double p) {
     if (std::isnan(p)) return kNotANumber;
-    if (p > R717::PSEUDO) return range::outUpper::pout;
-    if (p < R717::PLSAT) return range::outLower::pout;
+    if (p > F::PSEUDO) return range::outUpper::pout;
+    if (p < F::PLSAT) return range::outLower::pout;
     return 0;
 }
 
@@ -49,9 +53,10 @@ constexpr SaturationRecord kNoRecord = {
                  kNaN, kNaN}};
 
 // The record at (T, p) on the line, with the saturation lookup's own code.
+template <class F>
 SaturationRecord onLine(double T, double p, int& code, bool bilinear) {
     SaturationRecord out{T, p, {}};
-    const Fluid r;
+    const Refrigerant<F> r;
     constexpr double kAnyQuality = 0.0;  // the saturation record depends on p alone
     r.computeSatValues_px(p, kAnyQuality, &out.sat, code, bilinear);
     return code == 0 ? out : kNoRecord;
@@ -61,24 +66,27 @@ SaturationRecord onLine(double T, double p, int& code, bool bilinear) {
 // The search brackets T between the ends at exp(ln PLSAT) and
 // exp(ln PSEUDO), which may round one unit inside the ends: a T between
 // those and the ends themselves is the end's own pressure.
+template <class F>
 double pressureOnLine(double T, bool bilinear) {
-    const double p = robust::saturationPressure<R717>(T, bilinear);
-    if (std::isfinite(p)) return std::fmin(std::fmax(p, R717::PLSAT), R717::PSEUDO);
-    const double low = saturationTemperature(R717::PLSAT, bilinear);
-    const double top = saturationTemperature(R717::PSEUDO, bilinear);
-    return T - low < top - T ? R717::PLSAT : R717::PSEUDO;
+    const double p = robust::saturationPressure<F>(T, bilinear);
+    if (std::isfinite(p)) return std::fmin(std::fmax(p, F::PLSAT), F::PSEUDO);
+    const double low = saturationTemperature<F>(F::PLSAT, bilinear);
+    const double top = saturationTemperature<F>(F::PSEUDO, bilinear);
+    return T - low < top - T ? F::PLSAT : F::PSEUDO;
 }
 
+template <class F>
 SaturationRecord atTemperature(double T, int& code, bool bilinear) {
-    code = temperatureCode(T, bilinear);
+    code = temperatureCode<F>(T, bilinear);
     if (code != 0) return kNoRecord;
-    return onLine(T, pressureOnLine(T, bilinear), code, bilinear);
+    return onLine<F>(T, pressureOnLine<F>(T, bilinear), code, bilinear);
 }
 
+template <class F>
 SaturationRecord atPressure(double p, int& code, bool bilinear) {
-    code = pressureCode(p);
+    code = pressureCode<F>(p);
     if (code != 0) return kNoRecord;
-    return onLine(saturationTemperature(p, bilinear), p, code, bilinear);
+    return onLine<F>(saturationTemperature<F>(p, bilinear), p, code, bilinear);
 }
 
 template <SaturationRecord (*State)(double, int&, bool)>
@@ -94,14 +102,26 @@ void eachInput(std::size_t n, const double* in, SaturationRecord* records, int* 
 
 }  // namespace
 
+void saturationAtTIn(TableSet set, std::size_t n, const double* T, SaturationRecord* records,
+                     int* codes, Interpolation mode) {
+    requireSet(set);
+    inSet(set, [&]<class F>() { eachInput<&atTemperature<F>>(n, T, records, codes, mode); });
+}
+
+void saturationAtPIn(TableSet set, std::size_t n, const double* p, SaturationRecord* records,
+                     int* codes, Interpolation mode) {
+    requireSet(set);
+    inSet(set, [&]<class F>() { eachInput<&atPressure<F>>(n, p, records, codes, mode); });
+}
+
 void saturationAtT(std::size_t n, const double* T, SaturationRecord* records, int* codes,
                    Interpolation mode) {
-    eachInput<&atTemperature>(n, T, records, codes, mode);
+    saturationAtTIn(TableSet::TillnerRoth1993, n, T, records, codes, mode);
 }
 
 void saturationAtP(std::size_t n, const double* p, SaturationRecord* records, int* codes,
                    Interpolation mode) {
-    eachInput<&atPressure>(n, p, records, codes, mode);
+    saturationAtPIn(TableSet::TillnerRoth1993, n, p, records, codes, mode);
 }
 
 }  // namespace RefrigerantProperties::batch
@@ -121,12 +141,19 @@ static_assert(offsetof(r717_saturation_record, csv) ==
 
 using namespace b::c_arguments;
 
+constexpr int kDefaultSet = static_cast<int>(RefrigerantProperties::TableSet::TillnerRoth1993);
+
 template <auto Batch>
-int checkedSaturation(size_t n, const double* in, r717_saturation_record* records, int* codes,
-                      int interpolation) {
+int checkedSaturation(int set, size_t n, const double* in, r717_saturation_record* records,
+                      int* codes, int interpolation) {
+    if (const char* why = RefrigerantProperties::tableSetRefusal(set)) {
+        r717_capi::refuse(why);
+        return kRejected;
+    }
     if (!arraysGiven(n, in, records, codes) || !knownInterpolation(interpolation))
         return kRejected;
-    Batch(n, in, reinterpret_cast<b::SaturationRecord*>(records), codes, modeOf(interpolation));
+    Batch(static_cast<RefrigerantProperties::TableSet>(set), n, in,
+          reinterpret_cast<b::SaturationRecord*>(records), codes, modeOf(interpolation));
     return 0;
 }
 
@@ -134,10 +161,22 @@ int checkedSaturation(size_t n, const double* in, r717_saturation_record* record
 
 int r717_saturation_at_T(size_t n, const double* T, r717_saturation_record* records, int* codes,
                          int interpolation) {
-    return checkedSaturation<b::saturationAtT>(n, T, records, codes, interpolation);
+    return checkedSaturation<b::saturationAtTIn>(kDefaultSet, n, T, records, codes,
+                                                 interpolation);
 }
 
 int r717_saturation_at_p(size_t n, const double* p, r717_saturation_record* records, int* codes,
                          int interpolation) {
-    return checkedSaturation<b::saturationAtP>(n, p, records, codes, interpolation);
+    return checkedSaturation<b::saturationAtPIn>(kDefaultSet, n, p, records, codes,
+                                                 interpolation);
+}
+
+int r717_saturation_at_T_in(int table_set, size_t n, const double* T,
+                            r717_saturation_record* records, int* codes, int interpolation) {
+    return checkedSaturation<b::saturationAtTIn>(table_set, n, T, records, codes, interpolation);
+}
+
+int r717_saturation_at_p_in(int table_set, size_t n, const double* p,
+                            r717_saturation_record* records, int* codes, int interpolation) {
+    return checkedSaturation<b::saturationAtPIn>(table_set, n, p, records, codes, interpolation);
 }

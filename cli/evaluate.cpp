@@ -31,7 +31,7 @@ Results<GenRefPropertiesAll> states(const InputPair& pair, const std::vector<dou
                                     const std::vector<double>& b, const Options& o) {
     Results<GenRefPropertiesAll> r{std::vector<GenRefPropertiesAll>(a.size()),
                                    std::vector<int>(a.size())};
-    batch::genValues(pair.pair, a.size(), a.data(), b.data(), r.records.data(), r.codes.data(),
+    batch::genValuesIn(o.model, pair.pair, a.size(), a.data(), b.data(), r.records.data(), r.codes.data(),
                      o.interpolation());
     return r;
 }
@@ -40,8 +40,8 @@ Results<SaturationRecord> saturation(bool byTemperature, const std::vector<doubl
                                      const Options& o) {
     Results<SaturationRecord> r{std::vector<SaturationRecord>(values.size()),
                                 std::vector<int>(values.size())};
-    (byTemperature ? batch::saturationAtT : batch::saturationAtP)(
-        values.size(), values.data(), r.records.data(), r.codes.data(), o.interpolation());
+    (byTemperature ? batch::saturationAtTIn : batch::saturationAtPIn)(
+        o.model, values.size(), values.data(), r.records.data(), r.codes.data(), o.interpolation());
     return r;
 }
 

@@ -7,6 +7,8 @@
 //   r717 [options] table isobar <p> --T a:b:step | --x a:b:step
 //   r717 --version | --help
 //
+// --model tr1993|gao2023 chooses the table set of every command (and the
+// identification strings --version prints).
 // Inputs take units of their quantity (14bar, 25C, 1400kJ/kg; none: SI);
 // --units si|engineering chooses the output's. Exit status: 0 with an
 // answer, 3 when a state (or a row of a table) has none, 2 for bad
@@ -149,7 +151,7 @@ int commandUnits(const std::vector<std::string>& words, const Options& o) {
 }
 
 int commandVersion(const Options& o) {
-    RefrigerantInterface* r = createRefrigerant();
+    RefrigerantInterface* r = RefrigerantProperties::createRefrigerant(o.model);
     if (r == nullptr) return usageError("out of memory");
     versionControl v{};
     r->getVersion(&v);
@@ -159,6 +161,7 @@ int commandVersion(const Options& o) {
     };
     const Field fields[] = {
         {"library", R717_VERSION},
+        {"model", o.modelName()},
         {"name", r->getName()},
         {"version", r->getVersionInfo()},
         {"units", r->getUnitInfo()},
@@ -216,11 +219,15 @@ int commandHelp() {
         "  --units si|engineering  output units: SI (Pa, K, J/kg, J/(kg K), Pa s, W/(m K))\n"
         "                        or engineering (bar, \u00b0C, kJ/kg, kJ/(kg K), \u00b5Pa s,\n"
         "                        mW/(m K), mN/m); --si is --units si, the default\n"
+        "  --model tr1993|gao2023  the table set: tr1993 (default; Tillner-Roth 1993 EOS,\n"
+        "                        Fenghour 1995 viscosity, Tufeu 1984 conductivity) or\n"
+        "                        gao2023 (Gao 2023 EOS, Monogenidou 2018 viscosity and\n"
+        "                        conductivity)\n"
         "  --bicubic             bicubic interpolation instead of bilinear\n"
         "  --json                one JSON object; a missing value is null\n"
         "  --csv                 comma-separated values, a header row with units; a\n"
         "                        missing value is an empty cell\n"
-        "  --version             identification strings\n\n"
+        "  --version             identification strings (of the --model set)\n\n"
         "Inputs are numbers with an optional unit of their quantity, SI without one:\n"
         "  14bar 1.4MPa 1400kPa, 25C 298.15K 77F, 1400kJ/kg, 5.2kJ/(kg K), 0.1m3/kg or\n"
         "  a density 600kg/m3; range ends likewise, a temperature step in K, C or F.\n\n"
@@ -293,6 +300,15 @@ bool optionValue(const std::string& word, std::string_view name, int& i, int arg
     return false;
 }
 
+// The table set of a name the library holds, or none.
+std::optional<RefrigerantProperties::TableSet> modelNamed(const std::string& name) {
+    RefrigerantProperties::TableSet set{};
+    if (!RefrigerantProperties::tableSetNamed(name.c_str(), &set) ||
+        !RefrigerantProperties::tableSetAvailable(set))
+        return std::nullopt;
+    return set;
+}
+
 std::optional<UnitSystem> unitSystem(std::string_view name) {
     if (name == "si" || name == "SI") return UnitSystem::si;
     if (name == "engineering") return UnitSystem::engineering;
@@ -309,16 +325,22 @@ std::string parseArguments(int argc, char** argv, Parsed& out) {
             continue;
         }
         std::string problem;
-        std::optional<std::string> units;
+        std::optional<std::string> units, model;
         const bool valued = optionValue(word, "--T", i, argc, argv, o.T, problem) ||
                             optionValue(word, "--p", i, argc, argv, o.p, problem) ||
                             optionValue(word, "--x", i, argc, argv, o.x, problem) ||
-                            optionValue(word, "--units", i, argc, argv, units, problem);
+                            optionValue(word, "--units", i, argc, argv, units, problem) ||
+                            optionValue(word, "--model", i, argc, argv, model, problem);
         if (!problem.empty()) return problem;
         if (units) {
             const auto system = unitSystem(*units);
             if (!system) return "--units takes si or engineering, not '" + *units + "'";
             o.units = *system;
+        }
+        if (model) {
+            const auto set = modelNamed(*model);
+            if (!set) return "--model takes tr1993 or gao2023, not '" + *model + "'";
+            o.model = *set;
         }
         if (valued) continue;
         if (word == "--si") o.units = UnitSystem::si;

@@ -1,10 +1,11 @@
 // The settings of one run of the tool, read by every command: output form,
-// unit system, interpolation, and the ranges of a table. A new setting of
-// the evaluation (a choice of table set, say) belongs here and in
-// evaluate.cpp, which alone calls the library.
+// unit system, interpolation, table set, and the ranges of a table. A new
+// setting of the evaluation belongs here and in evaluate.cpp, which alone
+// calls the library.
 #pragma once
 
 #include <r717/batch.hpp>
+#include <r717/table_set.hpp>
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct Options {
     Format format = Format::text;
     UnitSystem units = UnitSystem::si;
     bool bicubic = false;
+    RefrigerantProperties::TableSet model = RefrigerantProperties::TableSet::TillnerRoth1993;
     std::optional<std::string> T, p, x;  // table ranges, a:b:step
 
     RefrigerantProperties::batch::Interpolation interpolation() const {
@@ -27,6 +29,7 @@ struct Options {
     }
     const char* interpolationName() const { return bicubic ? "bicubic" : "bilinear"; }
     const char* unitsName() const { return units == UnitSystem::si ? "SI" : "engineering"; }
+    const char* modelName() const { return RefrigerantProperties::tableSetName(model); }
 };
 
 // Exit statuses.

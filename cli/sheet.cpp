@@ -53,7 +53,8 @@ void printErrorLine(int code) {
 }
 
 void printTextRecord(const Sheet& s, const Options& o, const std::string& headline) {
-    std::printf("%s (%s, %s)\n", headline.c_str(), o.interpolationName(), o.unitsName());
+    std::printf("%s (%s, %s, %s)\n", headline.c_str(), o.modelName(), o.interpolationName(),
+                o.unitsName());
     if (s.answered[0])
         for (std::size_t k = 0; k < s.columns.size(); ++k) {
             const Column& c = s.columns[k];
@@ -101,7 +102,9 @@ JsonObject rowJson(const Sheet& s, std::size_t i, const Options& o) {
 }
 
 JsonObject& settings(JsonObject& head, const Options& o) {
-    return head.text("interpolation", o.interpolationName()).text("units", o.unitsName());
+    return head.text("model", o.modelName())
+        .text("interpolation", o.interpolationName())
+        .text("units", o.unitsName());
 }
 
 }  // namespace

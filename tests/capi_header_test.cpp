@@ -176,6 +176,9 @@ constexpr const char* kPipeSat =
 constexpr const char* kRecordBatch = "n,p,x,records,codes,interpolation";
 constexpr const char* kAlongBatch = "along,n,p,x,records,codes,interpolation";
 constexpr const char* kChangeBatch = "n,p,x,dp,dx,records,codes,interpolation";
+constexpr const char* kRecordBatchIn = "table_set,n,p,x,records,codes,interpolation";
+constexpr const char* kAlongBatchIn = "table_set,along,n,p,x,records,codes,interpolation";
+constexpr const char* kChangeBatchIn = "table_set,n,p,x,dp,dx,records,codes,interpolation";
 
 std::string cat(std::initializer_list<std::string> parts) {
     std::string s;
@@ -263,6 +266,24 @@ const std::vector<Family>& families() {
          "r,pair,n,a,b,records,codes,interpolation"},
         {"batches of an object", "r717_sat_values_of", "int", "RinCCrEi",
          "r,pair,n,a,b,records,codes,interpolation"},
+        {"record batches in a set", "r717_px_records_in", "int", "iinCCGEi", kAlongBatchIn},
+        {"record batches in a set", "r717_sat_px_records_in", "int", "iinCCrEi", kAlongBatchIn},
+        {"record batches in a set", "r717_pipe_records_in", "int", "iinCCqEi", kAlongBatchIn},
+        {"record batches in a set", "r717_pipe_sat_records_in", "int", "iinCCQEi",
+         kAlongBatchIn},
+        {"record batches in a set", "r717_pipe_ph_records_in", "int", "inCChEi", kRecordBatchIn},
+        {"record batches in a set", "r717_pipe_px_records_in", "int", "inCCkEi", kRecordBatchIn},
+        {"change batches in a set", "r717_pipe_changes_in", "int", "inCCCCqEi", kChangeBatchIn},
+        {"change batches in a set", "r717_pipe_sat_changes_in", "int", "inCCCCQEi",
+         kChangeBatchIn},
+        {"value batches in a set", "r717_px_volumes_in", "int", "inCCDi",
+         "table_set,n,p,x,v,interpolation"},
+        {"slope batches in a set", "r717_ph_slopes_in", "int", "inCCli",
+         "table_set,n,p,h,slopes,interpolation"},
+        {"saturation batches in a set", "r717_saturation_at_T_in", "int", "inCtEi",
+         "table_set,n,T,records,codes,interpolation"},
+        {"saturation batches in a set", "r717_saturation_at_p_in", "int", "inCtEi",
+         "table_set,n,p,records,codes,interpolation"},
         {"refusals", "r717_last_error", "const char*", "", ""},
         {"glide", "dTglide_p", "double", "CC", "p,x"},
         {"changes",

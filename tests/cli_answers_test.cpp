@@ -338,7 +338,7 @@ TEST(CliAnswers, EngineeringOutputIsSiConverted) {
             }
         // Text and CSV carry the same units.
         eng.erase(std::find(eng.begin(), eng.end(), "--json"));
-        EXPECT_TRUE(contains(run(eng).out, "(bilinear, engineering)"));
+        EXPECT_TRUE(contains(run(eng).out, "(tr1993, bilinear, engineering)"));
         eng.push_back("--csv");
         const std::string csv = run(eng).out;
         EXPECT_TRUE(contains(csv, command[0] == "sat" ? "T (\u00b0C),p (bar)," : "p (bar),x,T (\u00b0C),"))

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <r717/batch.hpp>
 #include <r717/r717.hpp>
+#include <r717/table_set.hpp>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,7 @@ TEST_F(CliTool, StateFromTemperatureAndEnthalpy) {
     GenRefPropertiesAll s{};
     int err = 0;
     ref_->computeGenValues_Th(300.0, 1.4e6, &s, err);
-    EXPECT_TRUE(contains(r.out, "state Th: T = 300 K, h = 1400000 J/kg (bilinear, SI)\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "state Th: T = 300 K, h = 1400000 J/kg (tr1993, bilinear, SI)\n")) << r.out;
     EXPECT_TRUE(contains(r.out, row("p", s.p, "Pa"))) << r.out;
     EXPECT_TRUE(contains(r.out, row("rho", 1.0 / s.v, "kg/m3"))) << r.out;
     EXPECT_TRUE(contains(r.out, row("lambda", s.lambda, "W/(m K)"))) << r.out;
@@ -171,7 +173,7 @@ TEST_F(CliTool, BicubicSwitchesTheInterpolation) {
     // --si is the default and may be given anywhere.
     const ProcessResult si = run({"state", "px", "1.4e6", "1.2", "--si"});
     EXPECT_EQ(si.status, 0) << si.err;
-    EXPECT_TRUE(contains(si.out, "(bilinear, SI)")) << si.out;
+    EXPECT_TRUE(contains(si.out, "(tr1993, bilinear, SI)")) << si.out;
 }
 
 TEST_F(CliTool, UnitConversions) {
@@ -214,6 +216,65 @@ TEST_F(CliTool, VersionPrintsTheIdentificationStrings) {
     EXPECT_TRUE(contains(j.out, std::string("\"name\":\"") + ref_->getName() + "\"")) << j.out;
 }
 
+// --model: every command on the chosen set, each value the set's own batch
+// bit for bit (JSON numbers round-trip), and its identification strings.
+TEST_F(CliTool, ModelChoosesTheTableSetOfEveryCommand) {
+    namespace batch = RefrigerantProperties::batch;
+    using RefrigerantProperties::TableSet;
+    struct State {
+        batch::Pair pair;
+        const char* name;
+        double a, b;
+    };
+    const State states[] = {
+        {batch::Pair::ph, "ph", 1.4e6, 1.6e6},
+        {batch::Pair::pT, "pT", 6e6, 450.0},
+        {batch::Pair::px, "px", 2e5, 0.3},
+        {batch::Pair::Ts, "Ts", 380.0, 6000.0},
+    };
+    for (const TableSet set : {TableSet::TillnerRoth1993, TableSet::Gao2023}) {
+        if (!RefrigerantProperties::tableSetAvailable(set)) continue;
+        const std::string model = RefrigerantProperties::tableSetName(set);
+        for (const bool bicubic : {false, true}) {
+            const auto mode = bicubic ? batch::Interpolation::bicubic : batch::Interpolation::bilinear;
+            for (const State& st : states) {
+                std::vector<std::string> args = {"--json", "--model", model, "state", st.name,
+                                                 json(st.a), json(st.b)};
+                if (bicubic) args.insert(args.begin(), "--bicubic");
+                const ProcessResult r = run(args);
+                ASSERT_EQ(r.status, 0) << model << " " << st.name << ": " << r.err;
+                GenRefPropertiesAll e{};
+                int err = 0;
+                batch::genValuesIn(set, st.pair, 1, &st.a, &st.b, &e, &err, mode);
+                EXPECT_TRUE(contains(r.out, "\"model\":\"" + model + "\"")) << r.out;
+                for (const auto& [label, v] : {std::pair{"T", e.T}, {"Ts", e.Ts}, {"h", e.h},
+                                               {"s", e.s}, {"Cp", e.Cp}, {"c", e.c}})
+                    EXPECT_TRUE(contains(r.out, std::string(",\"") + label + "\":" + json(v) + ","))
+                        << model << " " << st.name << " " << label << " " << r.out;
+            }
+            batch::SaturationRecord sat{};
+            int code = 0;
+            const double T = 300.0;
+            batch::saturationAtTIn(set, 1, &T, &sat, &code, mode);
+            std::vector<std::string> args = {"--json", "--model", model, "sat", "300K"};
+            if (bicubic) args.insert(args.begin(), "--bicubic");
+            const ProcessResult r = run(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(contains(r.out, "\"p\":" + json(sat.p) + ",")) << r.out;
+            EXPECT_TRUE(contains(r.out, "\"hsv\":" + json(sat.sat.hsv) + ",")) << r.out;
+        }
+        RefrigerantInterface* r = RefrigerantProperties::createRefrigerant(set);
+        const ProcessResult v = run({"--model", model, "--version"});
+        ASSERT_EQ(v.status, 0) << v.err;
+        EXPECT_TRUE(contains(v.out, " " + model + "\n")) << v.out;
+        EXPECT_TRUE(contains(v.out, std::string(" ") + r->getFldFileInfo() + "\n")) << v.out;
+        deleteRefrigerant(r);
+    }
+    // The default is tr1993's.
+    EXPECT_EQ(run({"--json", "state", "ph", "1.4e6", "1.6e6"}).out,
+              run({"--json", "--model", "tr1993", "state", "ph", "1.4e6", "1.6e6"}).out);
+}
+
 TEST_F(CliTool, HelpListsPairsAndConversions) {
     const ProcessResult r = run({"--help"});
     ASSERT_EQ(r.status, 0);
@@ -222,6 +283,7 @@ TEST_F(CliTool, HelpListsPairsAndConversions) {
     EXPECT_TRUE(contains(r.out, " JPerMolK_to_BtuPerlbmK(x, M)")) << r.out;
     EXPECT_TRUE(contains(r.out, "Exit status: 0 answered; 3 no answer")) << r.out;
     EXPECT_TRUE(contains(r.out, "--units si|engineering")) << r.out;
+    EXPECT_TRUE(contains(r.out, "--model tr1993|gao2023")) << r.out;
     EXPECT_TRUE(contains(r.out, "  Pa        Pa, hPa, kPa, MPa, GPa, mbar, bar, atm, psi\n")) << r.out;
 }
 
@@ -259,6 +321,10 @@ TEST_F(CliTool, BadInvocationsGiveOneUsageLineAndStatusTwo) {
         {"state", "Th", "300K", "1400kJ"},
         {"state", "px", "1e6", "0.5K"},
         {"sat", "1400kJ/kg"},
+        {"--model", "gao", "state", "px", "1e6", "0.5"},
+        {"--model=TR1993", "sat", "1e6"},
+        {"--model", "", "--version"},
+        {"--model"},
     };
     for (const auto& args : bad) {
         std::string shown;

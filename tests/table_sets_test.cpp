@@ -269,6 +269,70 @@ TEST(TableSetSelection, BatchesBySetAndByObjectAreTheSetsOwnBitForBit) {
     }
 }
 
+// The derivative, pipe, slope and saturation batches of every set: each
+// state equal to the single call of the set's own object in the same mode,
+// and the default set's equal to the batches without a set.
+TEST(TableSetSelection, RecordBatchesBySetAreTheSetsOwnSingleCalls) {
+    constexpr std::size_t n = std::size(kStates);
+    std::vector<double> p, x;
+    for (const State& s : kStates) p.push_back(s.p), x.push_back(s.x);
+    const std::vector<double> T = {150.0, 230.0, 300.0, 380.0, 399.0, 401.0, 600.0, 260.0};
+    for (const Selected& s : selectableSets()) {
+        const int set = static_cast<int>(s.set);
+        RefrigerantInterface* r = createRefrigerant(s.set);
+        for (int mode : {R717_BILINEAR, R717_BICUBIC}) {
+            std::vector<r717_px_record> dp(n);
+            std::vector<r717_pipe_ph_record> ph(n);
+            std::vector<r717_ph_slope_record> slopes(n);
+            std::vector<r717_saturation_record> sat(n);
+            std::vector<double> v(n);
+            std::vector<int> c1(n), c2(n), c3(n);
+            ASSERT_EQ(r717_px_records_in(set, R717_ALONG_P, n, p.data(), x.data(), dp.data(), c1.data(), mode), 0);
+            ASSERT_EQ(r717_pipe_ph_records_in(set, n, p.data(), x.data(), ph.data(), c2.data(), mode), 0);
+            ASSERT_EQ(r717_ph_slopes_in(set, n, p.data(), x.data(), slopes.data(), mode), 0);
+            ASSERT_EQ(r717_px_volumes_in(set, n, p.data(), x.data(), v.data(), mode), 0);
+            ASSERT_EQ(r717_saturation_at_T_in(set, n, T.data(), sat.data(), c3.data(), mode), 0);
+            const bool saved = Use_bilinear;
+            Use_bilinear = mode == R717_BILINEAR;
+            for (std::size_t i = 0; i < n; ++i) {
+                GenRefProperties g{};
+                GenRefPropertiesPipeph pipe{};
+                int e1 = 0, e2 = 0;
+                r->computeGenDpValues_px(p[i], x[i], &g, e1);
+                r->computeGenValuesPipePH_px(p[i], x[i], &pipe, e2);
+                EXPECT_EQ(std::memcmp(&g, &dp[i], sizeof g), 0) << set << " state " << i;
+                EXPECT_EQ(std::memcmp(&pipe, &ph[i], sizeof pipe), 0) << set << " state " << i;
+                EXPECT_EQ(e1, c1[i]);
+                EXPECT_EQ(e2, c2[i]);
+                // (p, x) read as (p, h): the slopes take any two numbers.
+                EXPECT_EQ(r->drhodp_ph(p[i], x[i]), slopes[i].drhodp) << set << " state " << i;
+                EXPECT_EQ(r->v_px(p[i], x[i]), v[i]) << set << " state " << i;
+                if (c3[i] != 0) continue;
+                SatRefProperties single{};
+                int e3 = 0;
+                r->computeSatValues_px(sat[i].p, 0.0, &single, e3);
+                EXPECT_EQ(std::memcmp(&single, &sat[i].vsl, sizeof single), 0) << set << " T " << T[i];
+            }
+            Use_bilinear = saved;
+            // Off the set's own saturation line: range codes.
+            EXPECT_EQ(c3[0], -305);
+            EXPECT_EQ(c3[6], 304);
+            if (set == R717_TR1993) {
+                std::vector<r717_px_record> plain(n);
+                std::vector<r717_saturation_record> plainSat(n);
+                std::vector<int> c0(n), c4(n);
+                ASSERT_EQ(r717_px_records(R717_ALONG_P, n, p.data(), x.data(), plain.data(), c0.data(), mode), 0);
+                ASSERT_EQ(r717_saturation_at_T(n, T.data(), plainSat.data(), c4.data(), mode), 0);
+                EXPECT_EQ(std::memcmp(plain.data(), dp.data(), n * sizeof(r717_px_record)), 0);
+                EXPECT_EQ(std::memcmp(plainSat.data(), sat.data(), n * sizeof(r717_saturation_record)), 0);
+                EXPECT_EQ(c0, c1);
+                EXPECT_EQ(c4, c3);
+            }
+        }
+        destroyRefrigerant(r);
+    }
+}
+
 // ---- Refusals ----
 
 TEST(TableSetRefusals, UnknownSetsAreRefusedWithAReason) {
@@ -281,6 +345,15 @@ TEST(TableSetRefusals, UnknownSetsAreRefusedWithAReason) {
         EXPECT_STRNE(r717_last_error(), "") << set;
         EXPECT_EQ(r717_gen_values_in(set, R717_PAIR_PX, 1, &a, &bb, &rec, &code, R717_BILINEAR), -1);
         EXPECT_NE(std::string(r717_last_error()).find("table set"), std::string::npos) << set;
+        r717_saturation_record satRec{};
+        double v = 0.0;
+        EXPECT_EQ(r717_saturation_at_T_in(set, 1, &a, &satRec, &code, R717_BILINEAR), -1);
+        EXPECT_EQ(r717_px_volumes_in(set, 1, &a, &bb, &v, R717_BILINEAR), -1);
+        EXPECT_NE(std::string(r717_last_error()).find("table set"), std::string::npos) << set;
+        EXPECT_THROW(b::saturationAtTIn(static_cast<TableSet>(set), 1, &a,
+                                        reinterpret_cast<b::SaturationRecord*>(&satRec), &code,
+                                        b::Interpolation::bilinear),
+                     std::invalid_argument);
         EXPECT_THROW(createRefrigerant(static_cast<TableSet>(set)), std::invalid_argument) << set;
         EXPECT_THROW(b::genValuesIn(static_cast<TableSet>(set), b::Pair::px, 1, &a, &bb,
                                     reinterpret_cast<GenRefPropertiesAll*>(&rec), &code,

@@ -3110,6 +3110,154 @@ module r717
       import :: c_ptr
       type(c_ptr) :: r717_last_error
     end function r717_last_error
+    function r717_saturation_at_T_in(table_set, n, T, records, codes, interpolation) &
+        bind(C, name="r717_saturation_at_T_in")
+      import :: c_double, c_int, c_size_t, r717_saturation_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: T(*)
+      type(r717_saturation_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_saturation_at_T_in
+    end function r717_saturation_at_T_in
+    function r717_saturation_at_p_in(table_set, n, p, records, codes, interpolation) &
+        bind(C, name="r717_saturation_at_p_in")
+      import :: c_double, c_int, c_size_t, r717_saturation_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      type(r717_saturation_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_saturation_at_p_in
+    end function r717_saturation_at_p_in
+    function r717_px_records_in(table_set, along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_px_records_in")
+      import :: c_double, c_int, c_size_t, r717_px_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_px_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_px_records_in
+    end function r717_px_records_in
+    function r717_sat_px_records_in(table_set, along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_sat_px_records_in")
+      import :: c_double, c_int, c_size_t, r717_sat_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_sat_px_records_in
+    end function r717_sat_px_records_in
+    function r717_pipe_records_in(table_set, along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_records_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_records_in
+    end function r717_pipe_records_in
+    function r717_pipe_sat_records_in(table_set, along, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_sat_records_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_sat_record
+      integer(c_int), value :: table_set
+      integer(c_int), value :: along
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_sat_records_in
+    end function r717_pipe_sat_records_in
+    function r717_pipe_ph_records_in(table_set, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_ph_records_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_ph_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_ph_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_ph_records_in
+    end function r717_pipe_ph_records_in
+    function r717_pipe_px_records_in(table_set, n, p, x, records, codes, interpolation) &
+        bind(C, name="r717_pipe_px_records_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_px_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      type(r717_pipe_px_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_px_records_in
+    end function r717_pipe_px_records_in
+    function r717_pipe_changes_in(table_set, n, p, x, dp, dx, records, codes, interpolation) &
+        bind(C, name="r717_pipe_changes_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(in) :: dp(*)
+      real(c_double), intent(in) :: dx(*)
+      type(r717_pipe_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_changes_in
+    end function r717_pipe_changes_in
+    function r717_pipe_sat_changes_in(table_set, n, p, x, dp, dx, records, codes, interpolation) &
+        bind(C, name="r717_pipe_sat_changes_in")
+      import :: c_double, c_int, c_size_t, r717_pipe_sat_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(in) :: dp(*)
+      real(c_double), intent(in) :: dx(*)
+      type(r717_pipe_sat_record), intent(out) :: records(*)
+      integer(c_int), intent(out) :: codes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_pipe_sat_changes_in
+    end function r717_pipe_sat_changes_in
+    function r717_px_volumes_in(table_set, n, p, x, v, interpolation) &
+        bind(C, name="r717_px_volumes_in")
+      import :: c_double, c_int, c_size_t
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: x(*)
+      real(c_double), intent(out) :: v(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_px_volumes_in
+    end function r717_px_volumes_in
+    function r717_ph_slopes_in(table_set, n, p, h, slopes, interpolation) &
+        bind(C, name="r717_ph_slopes_in")
+      import :: c_double, c_int, c_size_t, r717_ph_slope_record
+      integer(c_int), value :: table_set
+      integer(c_size_t), value :: n
+      real(c_double), intent(in) :: p(*)
+      real(c_double), intent(in) :: h(*)
+      type(r717_ph_slope_record), intent(out) :: slopes(*)
+      integer(c_int), value :: interpolation
+      integer(c_int) :: r717_ph_slopes_in
+    end function r717_ph_slopes_in
   end interface
 
   ! ---- Helpers, written by hand in tools/bindgen/r717_helpers.f90 ----

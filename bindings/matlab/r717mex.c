@@ -11,7 +11,10 @@
  * S is a struct of double arrays of the broadcast shape, one a field, and an
  * int32 array `code`. Options: 'Interpolation' 'bilinear' | 'bicubic',
  * 'Errors' 'nan' (default: every value NaN where the state has no answer or
- * lies outside the tables) | 'code' (the library's values) | 'error' (raise).
+ * lies outside the tables) | 'code' (the library's values) | 'error' (raise),
+ * 'Model' 'tr1993' (default) | 'gao2023' (the table set), 'Reference'
+ * 'ASHRAE' (default) | 'IIR' | 'NBP' (the zero of h and s, on input and
+ * output, from the set's own saturated liquid).
  * The states are evaluated in chunks by the library's batch functions, so
  * that the records never take more memory than one chunk.
  *
@@ -74,10 +77,13 @@ static int is_marker(double p, double x) {
 /* ---- options ------------------------------------------------------------- */
 
 enum errors { ERRORS_NAN, ERRORS_CODE, ERRORS_RAISE };
+enum reference { REFERENCE_ASHRAE, REFERENCE_IIR, REFERENCE_NBP };
 
 struct options {
     int interpolation;
     enum errors errors;
+    int set; /* an r717_table_set */
+    enum reference reference;
 };
 
 /* MATLAB's strings ("ph") as char arrays; anything else as it is. */
@@ -108,18 +114,30 @@ static int same_text(const char* a, const char* b) {
 }
 
 static struct options options_of(int n, const mxArray* const* args) {
-    struct options o = {R717_BILINEAR, ERRORS_NAN};
+    struct options o = {R717_BILINEAR, ERRORS_NAN, R717_TR1993, REFERENCE_ASHRAE};
     char name[32], value[32];
     int i;
     if (n % 2 != 0)
         mexErrMsgIdAndTxt("r717:badInput", "r717: options come in name-value pairs");
     for (i = 0; i < n; i += 2) {
         text_of(args[i], name, sizeof name, "an option name");
-        if (same_text(name, "Model") || same_text(name, "Reference"))
-            mexErrMsgIdAndTxt("r717:notAvailable", "r717: the option '%s' is not available yet",
-                              name);
         text_of(args[i + 1], value, sizeof value, "an option value");
-        if (same_text(name, "Interpolation") && same_text(value, "bilinear"))
+        if (same_text(name, "Model")) {
+            /* Set names are exact, as everywhere in the library. */
+            o.set = r717_table_set_named(value);
+            if (o.set < 0 || r717_table_set_name(o.set) == NULL)
+                mexErrMsgIdAndTxt("r717:badInput", "r717: unknown model '%s' (models: 'tr1993', "
+                                  "'gao2023')", value);
+        } else if (same_text(name, "Reference") && same_text(value, "ASHRAE"))
+            o.reference = REFERENCE_ASHRAE;
+        else if (same_text(name, "Reference") && same_text(value, "IIR"))
+            o.reference = REFERENCE_IIR;
+        else if (same_text(name, "Reference") && same_text(value, "NBP"))
+            o.reference = REFERENCE_NBP;
+        else if (same_text(name, "Reference"))
+            mexErrMsgIdAndTxt("r717:badInput", "r717: 'Reference' cannot be '%s' ('ASHRAE', "
+                              "'IIR' or 'NBP')", value);
+        else if (same_text(name, "Interpolation") && same_text(value, "bilinear"))
             o.interpolation = R717_BILINEAR;
         else if (same_text(name, "Interpolation") && same_text(value, "bicubic"))
             o.interpolation = R717_BICUBIC;
@@ -135,7 +153,7 @@ static struct options options_of(int n, const mxArray* const* args) {
                               name, value);
         else
             mexErrMsgIdAndTxt("r717:badInput", "r717: unknown option '%s' (options: "
-                              "'Interpolation', 'Errors')", name);
+                              "'Interpolation', 'Errors', 'Model', 'Reference')", name);
     }
     return o;
 }
@@ -259,18 +277,20 @@ static struct states broadcast(const struct input* a, const struct input* b) {
 
 /* ---- evaluation ---------------------------------------------------------- */
 
-/* One batch call: pair, n states, records of `fields` doubles each. */
-typedef int (*batch_fn)(int pair, size_t n, const double* a, const double* b, double* records,
-                        int* codes, int interpolation);
+/* One batch call: set, pair, n states, records of `fields` doubles each. */
+typedef int (*batch_fn)(int set, int pair, size_t n, const double* a, const double* b,
+                        double* records, int* codes, int interpolation);
 
-static int gen_batch(int pair, size_t n, const double* a, const double* b, double* records,
-                     int* codes, int interpolation) {
-    return r717_gen_values(pair, n, a, b, (r717_gen_record*)records, codes, interpolation);
+static int gen_batch(int set, int pair, size_t n, const double* a, const double* b,
+                     double* records, int* codes, int interpolation) {
+    return r717_gen_values_in(set, pair, n, a, b, (r717_gen_record*)records, codes,
+                              interpolation);
 }
 
-static int sat_batch(int pair, size_t n, const double* a, const double* b, double* records,
-                     int* codes, int interpolation) {
-    return r717_sat_values(pair, n, a, b, (r717_sat_record*)records, codes, interpolation);
+static int sat_batch(int set, int pair, size_t n, const double* a, const double* b,
+                     double* records, int* codes, int interpolation) {
+    return r717_sat_values_in(set, pair, n, a, b, (r717_sat_record*)records, codes,
+                              interpolation);
 }
 
 /* Output arrays: one a field, of the states' shape. */
@@ -281,13 +301,13 @@ struct columns {
 
 /* Every state of the pair into the columns (record fields in order) and the
  * codes. */
-static void evaluate(batch_fn batch, int pair, const struct states* s, int interpolation,
-                     struct columns* out, int* codes) {
+static void evaluate(batch_fn batch, int set, int pair, const struct states* s,
+                     int interpolation, struct columns* out, int* codes) {
     double* records = (double*)mxMalloc(CHUNK * out->count * sizeof(double));
     size_t start, i, f;
     for (start = 0; start < s->n; start += CHUNK) {
         const size_t n = s->n - start < CHUNK ? s->n - start : CHUNK;
-        if (batch(pair, n, s->a + start, s->b + start, records, codes + start, interpolation) != 0)
+        if (batch(set, pair, n, s->a + start, s->b + start, records, codes + start, interpolation) != 0)
             mexErrMsgIdAndTxt("r717:internal", "r717: the batch call refused its arguments");
         for (i = 0; i < n; ++i)
             for (f = 0; f < out->count; ++f) out->field[f][start + i] = records[i * out->count + f];
@@ -340,64 +360,112 @@ static mxArray* result(const struct states* s, const char* const* names, size_t 
     return out;
 }
 
+/* ---- reference states --------------------------------------------------- */
+
+/* The shifts of h and s of a reference state: its h = the tables' h + dh,
+ * s alike, from the set's own saturated liquid (as the Python package
+ * forms them). */
+struct offsets {
+    double dh, ds;
+};
+
+static struct offsets offsets_of(int set, enum reference reference) {
+    static const double kIirT = 273.15, kIirH = 200.0e3, kIirS = 1.0e3, kNbpP = 101325.0;
+    struct offsets d = {0.0, 0.0};
+    r717_gen_record liquid;
+    const double zero = 0.0;
+    int code = 0;
+    if (reference == REFERENCE_ASHRAE) return d;
+    if (r717_gen_values_in(set, reference == REFERENCE_IIR ? R717_PAIR_TX : R717_PAIR_PX, 1,
+                           reference == REFERENCE_IIR ? &kIirT : &kNbpP, &zero, &liquid, &code,
+                           R717_BILINEAR) != 0)
+        mexErrMsgIdAndTxt("r717:internal", "r717: %s", r717_last_error());
+    d.dh = (reference == REFERENCE_IIR ? kIirH : 0.0) - liquid.h;
+    d.ds = (reference == REFERENCE_IIR ? kIirS : 0.0) - liquid.s;
+    return d;
+}
+
+/* The two inputs of a pair by its name ("Tsh": Ts, h), as quantity names. */
+static const char* const kQuantities[] = {"dTsh", "Ts", "T", "p", "h", "v", "s", "x"};
+
+static char input_of_pair(int pair, int second) {
+    const char* name = kPairs[pair];
+    size_t q, r;
+    for (q = 0; q < COUNT(kQuantities); ++q) {
+        const size_t len = strlen(kQuantities[q]);
+        if (strncmp(name, kQuantities[q], len) != 0) continue;
+        for (r = 0; r < COUNT(kQuantities); ++r)
+            if (strcmp(name + len, kQuantities[r]) == 0) {
+                const char* input = second ? kQuantities[r] : kQuantities[q];
+                return input[1] == '\0' ? input[0] : '?';
+            }
+    }
+    return '?';
+}
+
+/* An input of h or s in the tables' own reference (a copy). */
+static const double* unshifted(const double* in, size_t n, char quantity, struct offsets d) {
+    const double shift = quantity == 'h' ? d.dh : quantity == 's' ? d.ds : 0.0;
+    double* out;
+    size_t i;
+    if (shift == 0.0) return in;
+    out = (double*)mxMalloc((n ? n : 1) * sizeof(double));
+    for (i = 0; i < n; ++i) out[i] = in[i] - shift;
+    return out;
+}
+
+/* The h and s fields of a result in the reference. */
+static void shift_outputs(const char* const* names, double* const* fields, size_t count,
+                          size_t n, struct offsets d) {
+    size_t f, i;
+    if (d.dh == 0.0 && d.ds == 0.0) return;
+    for (f = 0; f < count; ++f) {
+        const char* name = names[f];
+        const int is_h = strcmp(name, "h") == 0 || strcmp(name, "hsl") == 0 ||
+                         strcmp(name, "hsv") == 0;
+        const int is_s = strcmp(name, "s") == 0 || strcmp(name, "ssl") == 0 ||
+                         strcmp(name, "ssv") == 0;
+        if (!is_h && !is_s) continue;
+        for (i = 0; i < n; ++i) fields[f][i] += is_h ? d.dh : d.ds;
+    }
+}
+
 /* ---- the saturation line the tables hold --------------------------------- */
 
-/* From the lowest pressure of the tables up to PSEUDO, the pressure the
- * saturation records stop at (above it they repeat its record), and the
- * saturation temperatures there; below those, down to the triple point. */
-struct saturation_range {
-    double p_low, p_high, T_low, T_high, T_triple;
-};
+/* One source of the saturation range: the library's saturation batches. */
+typedef int (*saturation_fn)(int set, size_t n, const double* in, r717_saturation_record* out,
+                             int* codes, int interpolation);
 
-static struct saturation_range saturation_range_of(int interpolation) {
-    struct saturation_range r;
-    r717_gen_record ends[2];
-    double p[2], x[2] = {0.0, 0.0};
-    int codes[2];
-    InitialDll(); /* the constants come from the published instance */
-    r.p_low = p[0] = pbegin();
-    r.p_high = p[1] = pcPseudo();
-    r.T_triple = Tlow();
-    if (r717_gen_values(R717_PAIR_PX, 2, p, x, ends, codes, interpolation) != 0)
-        mexErrMsgIdAndTxt("r717:internal", "r717: the batch call refused its arguments");
-    r.T_low = ends[0].Ts;
-    r.T_high = ends[1].Ts;
-    return r;
-}
-
-enum {
-    kTsAbove = 304,      /* saturation temperature above range */
-    kPAbove = 302,       /* pressure out of range */
-    kPBelow = -302,      /* pressure below range */
-    kBelowTriple = -305, /* temperature below the triple point */
-};
-
-/* The code of a saturation state outside the tables' saturation line, or 0
- * (NaN too: the library's own code says it). */
-static int saturation_range_code(int by_T, double value, const struct saturation_range* r) {
-    if (by_T) {
-        if (value > r->T_high) return kTsAbove;
-        if (value < r->T_triple) return kBelowTriple;
-        if (value < r->T_low) return kPBelow;
-    } else {
-        if (value > r->p_high) return kPAbove;
-        if (value < r->p_low) return kPBelow;
+/* The saturated states at n inputs, in chunks; `records` may be NULL when
+ * only the codes are wanted. */
+static void saturation_states(saturation_fn batch, int set, size_t n, const double* in,
+                              int interpolation, r717_saturation_record* records, int* codes) {
+    r717_saturation_record* chunk =
+        (r717_saturation_record*)mxMalloc(CHUNK * sizeof(r717_saturation_record));
+    size_t start;
+    for (start = 0; start < n; start += CHUNK) {
+        const size_t m = n - start < CHUNK ? n - start : CHUNK;
+        if (batch(set, m, in + start, records ? records + start : chunk, codes + start,
+                  interpolation) != 0)
+            mexErrMsgIdAndTxt("r717:internal", "r717: %s", r717_last_error());
     }
-    return 0;
+    mxFree(chunk);
 }
 
-/* Off the tables' saturation line, the range code in place of the
- * library's; not with 'Errors', 'code', which gives the library's codes. */
-static void mark_off_line(enum errors errors, int by_T, const struct states* s,
-                          int interpolation, int* codes) {
-    struct saturation_range range;
+enum { kPAbove = 302, kPBelow = -302 };
+
+/* The saturation records at (p, x) off the tables' saturation line: the
+ * range code of p in place of the library's (which repeats the record at
+ * PSEUDO above it); not with 'Errors', 'code'. */
+static void mark_off_line(const struct options* o, const struct states* s, int* codes) {
+    int* line;
     size_t i;
-    if (errors == ERRORS_CODE) return;
-    range = saturation_range_of(interpolation);
-    for (i = 0; i < s->n; ++i) {
-        const int code = saturation_range_code(by_T, s->a[i], &range);
-        if (code != 0) codes[i] = code;
-    }
+    if (o->errors == ERRORS_CODE) return;
+    line = (int*)mxMalloc((s->n ? s->n : 1) * sizeof(int));
+    saturation_states(r717_saturation_at_p_in, o->set, s->n, s->a, o->interpolation, NULL, line);
+    for (i = 0; i < s->n; ++i)
+        if (line[i] == kPAbove || line[i] == kPBelow) codes[i] = line[i];
+    mxFree(line);
 }
 
 /* r717mex('state' | 'sat', pair, a, b, options...); the saturation records
@@ -407,6 +475,7 @@ static mxArray* records_command(int general, int nrhs, const mxArray* prhs[]) {
     struct states s;
     struct options o;
     struct columns cols;
+    struct offsets d;
     int pair;
     int* codes;
     mxArray* out;
@@ -416,20 +485,24 @@ static mxArray* records_command(int general, int nrhs, const mxArray* prhs[]) {
     a = input_of(prhs[2], "the first input");
     b = input_of(prhs[3], "the second input");
     o = options_of(nrhs - 4, prhs + 4);
+    d = offsets_of(o.set, o.reference);
     s = broadcast(&a, &b);
+    s.a = unshifted(s.a, s.n, input_of_pair(pair, 0), d);
+    s.b = unshifted(s.b, s.n, input_of_pair(pair, 1), d);
     cols.count = general ? GEN_FIELDS : SAT_FIELDS;
     out = result(&s, general ? kGenFields : kSatFields, cols.count, cols.field, &codes);
-    evaluate(general ? gen_batch : sat_batch, pair, &s, o.interpolation, &cols, codes);
-    if (!general && pair == R717_PAIR_PX) mark_off_line(o.errors, 0, &s, o.interpolation, codes);
+    evaluate(general ? gen_batch : sat_batch, o.set, pair, &s, o.interpolation, &cols, codes);
+    if (!general && pair == R717_PAIR_PX) mark_off_line(&o, &s, codes);
     apply_errors(o.errors, s.n, codes, general ? cols.field[0] : NULL,
                  general ? cols.field[1] : NULL, cols.field, cols.count);
+    shift_outputs(general ? kGenFields : kSatFields, cols.field, cols.count, s.n, d);
     return out;
 }
 
 /* r717mex('saturation', 'T' | 'p', value, options...): p and T of the
- * saturated state, then the saturation record. The code is the record's, or
- * the state's where the record has none; off the saturation line a range
- * code. */
+ * saturated state, then the saturation record, from the library's
+ * saturation batches: off the tables' saturation line a range code and NaN
+ * (in every mode: there is no value to keep). */
 static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     static const char* const names[2 + SAT_FIELDS] = {
         "p", "T", "vsl", "vsv", "hsl", "hsv", "ssl", "ssv", "Cpsl", "Cpsv", "musl", "musv",
@@ -437,14 +510,13 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     static const double zero = 0.0;
     static const mwSize one[2] = {1, 1};
     char which[4];
-    struct input value, quality = {2, one, &zero};
+    struct input value, scalar = {2, one, &zero};
     struct states s;
     struct options o;
-    struct columns gen, sat;
     double* columns[2 + SAT_FIELDS];
-    double* scratch;
-    int *codes, *gen_codes;
-    int by_T, pair;
+    r717_saturation_record* records;
+    int* codes;
+    int by_T;
     size_t i, f;
     mxArray* out;
     if (nrhs < 3)
@@ -453,30 +525,23 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
     by_T = strcmp(which, "T") == 0;
     if (!by_T && strcmp(which, "p") != 0)
         mexErrMsgIdAndTxt("r717:badInput", "r717: saturation('T', T) or saturation('p', p)");
-    pair = by_T ? R717_PAIR_TX : R717_PAIR_PX;
     value = input_of(prhs[2], by_T ? "T" : "p");
     o = options_of(nrhs - 3, prhs + 3);
-    s = broadcast(&value, &quality);
+    s = broadcast(&value, &scalar);
     out = result(&s, names, COUNT(names), columns, &codes);
-
-    /* The state on the liquid line, for p (or T) and its markers. */
-    scratch = (double*)mxMalloc(((s.n ? s.n : 1) * GEN_FIELDS) * sizeof(double));
-    gen.count = GEN_FIELDS;
-    for (f = 0; f < GEN_FIELDS; ++f) gen.field[f] = scratch + f * s.n;
-    gen_codes = (int*)mxMalloc((s.n ? s.n : 1) * sizeof(int));
-    evaluate(gen_batch, pair, &s, o.interpolation, &gen, gen_codes);
-    sat.count = SAT_FIELDS;
-    for (f = 0; f < SAT_FIELDS; ++f) sat.field[f] = columns[2 + f];
-    evaluate(sat_batch, pair, &s, o.interpolation, &sat, codes);
+    records = (r717_saturation_record*)mxMalloc((s.n ? s.n : 1) * sizeof(r717_saturation_record));
+    saturation_states(by_T ? r717_saturation_at_T_in : r717_saturation_at_p_in, o.set, s.n, s.a,
+                      o.interpolation, records, codes);
     for (i = 0; i < s.n; ++i) {
-        columns[0][i] = gen.field[0][i];
-        columns[1][i] = by_T ? s.a[i] : gen.field[2][i];
-        if (codes[i] == 0 && gen_codes[i] != kTwoPhase) codes[i] = gen_codes[i];
+        /* The record is T, p, then the saturation fields. */
+        const double* fields = &records[i].T;
+        columns[0][i] = records[i].p;
+        columns[1][i] = records[i].T;
+        for (f = 0; f < SAT_FIELDS; ++f) columns[2 + f][i] = fields[2 + f];
     }
-    mark_off_line(o.errors, by_T, &s, o.interpolation, codes);
-    apply_errors(o.errors, s.n, codes, gen.field[0], gen.field[1], columns, COUNT(names));
-    mxFree(scratch);
-    mxFree(gen_codes);
+    mxFree(records);
+    apply_errors(o.errors, s.n, codes, NULL, NULL, columns, COUNT(names));
+    shift_outputs(names, columns, COUNT(names), s.n, offsets_of(o.set, o.reference));
     return out;
 }
 
@@ -485,9 +550,22 @@ static mxArray* saturation_command(int nrhs, const mxArray* prhs[]) {
 static mxArray* constants_command(void) {
     static const char* const names[] = {"pc", "Tc", "Ttriple", "M", "p_min", "p_max",
                                         "p_sat_max", "T_sat_min", "T_sat_max"};
-    const struct saturation_range r = saturation_range_of(R717_BILINEAR);
-    const double values[COUNT(names)] = {pc(),    Tc(),     r.T_triple, MolarMass(), r.p_low,
-                                         pend(),  r.p_high, r.T_low,    r.T_high};
+    double ends[2], values[COUNT(names)];
+    r717_saturation_record line[2];
+    int codes[2];
+    InitialDll(); /* the constants come from the published instance */
+    ends[0] = pbegin();
+    ends[1] = pcPseudo();
+    saturation_states(r717_saturation_at_p_in, R717_TR1993, 2, ends, R717_BILINEAR, line, codes);
+    values[0] = pc();
+    values[1] = Tc();
+    values[2] = Tlow();
+    values[3] = MolarMass();
+    values[4] = ends[0];
+    values[5] = pend();
+    values[6] = ends[1];
+    values[7] = line[0].T;
+    values[8] = line[1].T;
     mxArray* out = mxCreateStructMatrix(1, 1, (int)COUNT(names), (const char**)names);
     size_t f;
     for (f = 0; f < COUNT(names); ++f)

@@ -1213,3 +1213,51 @@ int R717_STDCALL r717_sat_values_of_stdcall(r717_refrigerant* r, int pair, size_
 const char* R717_STDCALL r717_last_error_stdcall(void) {
     return r717_last_error();
 }
+
+int R717_STDCALL r717_saturation_at_T_in_stdcall(int table_set, size_t n, const double* T, r717_saturation_record* records, int* codes, int interpolation) {
+    return r717_saturation_at_T_in(table_set, n, T, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_saturation_at_p_in_stdcall(int table_set, size_t n, const double* p, r717_saturation_record* records, int* codes, int interpolation) {
+    return r717_saturation_at_p_in(table_set, n, p, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_px_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_px_record* records, int* codes, int interpolation) {
+    return r717_px_records_in(table_set, along, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_sat_px_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_sat_record* records, int* codes, int interpolation) {
+    return r717_sat_px_records_in(table_set, along, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_pipe_record* records, int* codes, int interpolation) {
+    return r717_pipe_records_in(table_set, along, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_sat_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_pipe_sat_record* records, int* codes, int interpolation) {
+    return r717_pipe_sat_records_in(table_set, along, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_ph_records_in_stdcall(int table_set, size_t n, const double* p, const double* x, r717_pipe_ph_record* records, int* codes, int interpolation) {
+    return r717_pipe_ph_records_in(table_set, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_px_records_in_stdcall(int table_set, size_t n, const double* p, const double* x, r717_pipe_px_record* records, int* codes, int interpolation) {
+    return r717_pipe_px_records_in(table_set, n, p, x, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_changes_in_stdcall(int table_set, size_t n, const double* p, const double* x, const double* dp, const double* dx, r717_pipe_record* records, int* codes, int interpolation) {
+    return r717_pipe_changes_in(table_set, n, p, x, dp, dx, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_pipe_sat_changes_in_stdcall(int table_set, size_t n, const double* p, const double* x, const double* dp, const double* dx, r717_pipe_sat_record* records, int* codes, int interpolation) {
+    return r717_pipe_sat_changes_in(table_set, n, p, x, dp, dx, records, codes, interpolation);
+}
+
+int R717_STDCALL r717_px_volumes_in_stdcall(int table_set, size_t n, const double* p, const double* x, double* v, int interpolation) {
+    return r717_px_volumes_in(table_set, n, p, x, v, interpolation);
+}
+
+int R717_STDCALL r717_ph_slopes_in_stdcall(int table_set, size_t n, const double* p, const double* h, r717_ph_slope_record* slopes, int interpolation) {
+    return r717_ph_slopes_in(table_set, n, p, h, slopes, interpolation);
+}

@@ -326,6 +326,18 @@ R717_API int R717_STDCALL r717_sat_values_in_stdcall(int table_set, int pair, si
 R717_API int R717_STDCALL r717_gen_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_gen_record* records, int* codes, int interpolation);
 R717_API int R717_STDCALL r717_sat_values_of_stdcall(r717_refrigerant* r, int pair, size_t n, const double* a, const double* b, r717_sat_record* records, int* codes, int interpolation);
 R717_API const char* R717_STDCALL r717_last_error_stdcall(void);
+R717_API int R717_STDCALL r717_saturation_at_T_in_stdcall(int table_set, size_t n, const double* T, r717_saturation_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_saturation_at_p_in_stdcall(int table_set, size_t n, const double* p, r717_saturation_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_px_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_px_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_sat_px_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_sat_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_pipe_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_sat_records_in_stdcall(int table_set, int along, size_t n, const double* p, const double* x, r717_pipe_sat_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_ph_records_in_stdcall(int table_set, size_t n, const double* p, const double* x, r717_pipe_ph_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_px_records_in_stdcall(int table_set, size_t n, const double* p, const double* x, r717_pipe_px_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_changes_in_stdcall(int table_set, size_t n, const double* p, const double* x, const double* dp, const double* dx, r717_pipe_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_pipe_sat_changes_in_stdcall(int table_set, size_t n, const double* p, const double* x, const double* dp, const double* dx, r717_pipe_sat_record* records, int* codes, int interpolation);
+R717_API int R717_STDCALL r717_px_volumes_in_stdcall(int table_set, size_t n, const double* p, const double* x, double* v, int interpolation);
+R717_API int R717_STDCALL r717_ph_slopes_in_stdcall(int table_set, size_t n, const double* p, const double* h, r717_ph_slope_record* slopes, int interpolation);
 
 #ifdef __cplusplus
 }
@@ -635,6 +647,18 @@ R717_API const char* R717_STDCALL r717_last_error_stdcall(void);
 #define r717_gen_values_of r717_gen_values_of_stdcall
 #define r717_sat_values_of r717_sat_values_of_stdcall
 #define r717_last_error r717_last_error_stdcall
+#define r717_saturation_at_T_in r717_saturation_at_T_in_stdcall
+#define r717_saturation_at_p_in r717_saturation_at_p_in_stdcall
+#define r717_px_records_in r717_px_records_in_stdcall
+#define r717_sat_px_records_in r717_sat_px_records_in_stdcall
+#define r717_pipe_records_in r717_pipe_records_in_stdcall
+#define r717_pipe_sat_records_in r717_pipe_sat_records_in_stdcall
+#define r717_pipe_ph_records_in r717_pipe_ph_records_in_stdcall
+#define r717_pipe_px_records_in r717_pipe_px_records_in_stdcall
+#define r717_pipe_changes_in r717_pipe_changes_in_stdcall
+#define r717_pipe_sat_changes_in r717_pipe_sat_changes_in_stdcall
+#define r717_px_volumes_in r717_px_volumes_in_stdcall
+#define r717_ph_slopes_in r717_ph_slopes_in_stdcall
 #endif
 
 #endif /* R717_STDCALL_H */

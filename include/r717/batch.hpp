@@ -145,4 +145,147 @@ R717_API void saturationAtT(std::size_t n, const double* T, SaturationRecord* re
 R717_API void saturationAtP(std::size_t n, const double* p, SaturationRecord* records,
                             int* codes, Interpolation mode);
 
+// ---- The batches above on the tables of a given set ----
+
+/// @name Batches on a given table set
+/// Each equals the batch of the same name without `In` (which runs on the
+/// default set, TableSet::TillnerRoth1993), bit for bit, when given that
+/// set, and runs on the tables of @p set otherwise.
+/// @throws std::invalid_argument for a set the library does not hold
+/// (nothing is written).
+/// @{
+
+/// pxRecords on the set's tables.
+/// @param set the table set
+/// @param along the values, or their derivatives along p (per Pa) or x
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void pxRecordsIn(TableSet set, Along along, std::size_t n, const double* p,
+                          const double* x, GenRefProperties* records, int* codes,
+                          Interpolation mode);
+/// satPxRecords on the set's tables.
+/// @param set the table set
+/// @param along the values, or their derivatives along p (per Pa) or x
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void satPxRecordsIn(TableSet set, Along along, std::size_t n, const double* p,
+                             const double* x, SatRefProperties* records, int* codes,
+                             Interpolation mode);
+/// pipeRecords on the set's tables.
+/// @param set the table set
+/// @param along the values, or their derivatives along p (per Pa) or x
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out (densities in kg/m3)
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void pipeRecordsIn(TableSet set, Along along, std::size_t n, const double* p,
+                            const double* x, GenRefPropertiesPipev2* records, int* codes,
+                            Interpolation mode);
+/// pipeSatRecords on the set's tables.
+/// @param set the table set
+/// @param along the values, or their derivatives along p (per Pa) or x
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out (densities in kg/m3)
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void pipeSatRecordsIn(TableSet set, Along along, std::size_t n, const double* p,
+                               const double* x, SatRefPropertiesPipe* records, int* codes,
+                               Interpolation mode);
+/// pipePhRecords on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void pipePhRecordsIn(TableSet set, std::size_t n, const double* p, const double* x,
+                              GenRefPropertiesPipeph* records, int* codes, Interpolation mode);
+/// pipePxRecords on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param records n records out
+/// @param codes n error codes out
+/// @param mode the interpolation method
+R717_API void pipePxRecordsIn(TableSet set, std::size_t n, const double* p, const double* x,
+                              GenRefPropertiesPipepx* records, int* codes, Interpolation mode);
+/// pipeChanges on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param dp pressure steps, Pa (n values)
+/// @param dx quality steps (n values)
+/// @param records n records of changes out
+/// @param codes n codes out (1: no range check)
+/// @param mode the interpolation method
+R717_API void pipeChangesIn(TableSet set, std::size_t n, const double* p, const double* x,
+                            const double* dp, const double* dx, GenRefPropertiesPipev2* records,
+                            int* codes, Interpolation mode);
+/// pipeSatChanges on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param dp pressure steps, Pa (n values)
+/// @param dx quality steps (n values)
+/// @param records n records of changes out
+/// @param codes n codes out (0: no range check)
+/// @param mode the interpolation method
+R717_API void pipeSatChangesIn(TableSet set, std::size_t n, const double* p, const double* x,
+                               const double* dp, const double* dx, SatRefPropertiesPipe* records,
+                               int* codes, Interpolation mode);
+/// pxVolumes on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param x generalised qualities (n values)
+/// @param v n specific volumes out, m3/kg
+/// @param mode the interpolation method
+R717_API void pxVolumesIn(TableSet set, std::size_t n, const double* p, const double* x,
+                          double* v, Interpolation mode);
+/// phSlopes on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param h specific enthalpies, J/kg (n values)
+/// @param slopes n slope records out
+/// @param mode the interpolation method
+R717_API void phSlopesIn(TableSet set, std::size_t n, const double* p, const double* h,
+                         PhSlopes* slopes, Interpolation mode);
+/// saturationAtT on the set's tables: its saturation line, from its lowest
+/// row to its own PSEUDO, with the same range codes.
+/// @param set the table set
+/// @param n number of states
+/// @param T temperatures, K (n values)
+/// @param records n records out (NaN off the line)
+/// @param codes n codes out
+/// @param mode the interpolation method
+R717_API void saturationAtTIn(TableSet set, std::size_t n, const double* T,
+                              SaturationRecord* records, int* codes, Interpolation mode);
+/// saturationAtP on the set's tables.
+/// @param set the table set
+/// @param n number of states
+/// @param p pressures, Pa (n values)
+/// @param records n records out (NaN off the line)
+/// @param codes n codes out
+/// @param mode the interpolation method
+R717_API void saturationAtPIn(TableSet set, std::size_t n, const double* p,
+                              SaturationRecord* records, int* codes, Interpolation mode);
+/// @}
+
 }  // namespace RefrigerantProperties::batch

@@ -2016,6 +2016,157 @@ R717_API int r717_sat_values_of(r717_refrigerant* r, int pair, size_t n, const d
  * refused, as a static string ("" before any). */
 R717_API const char* r717_last_error(void);
 
+/* ---- The batches on a given table set ---- */
+
+/** @name Batches on a given table set
+ * Each equals the function of the same name without `_in` (which uses
+ * R717_TR1993), bit for bit, when given that set, and uses the tables of
+ * @p table_set otherwise. Each returns 0, or -1 with nothing written as the
+ * function without `_in` does, and for a set the library does not hold
+ * (r717_last_error() says why).
+ * @{ */
+
+/** r717_saturation_at_T on the set's tables (its own line and PSEUDO).
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param T temperatures, K
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_saturation_at_T_in(int table_set, size_t n, const double* T,
+                    r717_saturation_record* records, int* codes, int interpolation);
+/** r717_saturation_at_p on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_saturation_at_p_in(int table_set, size_t n, const double* p,
+                    r717_saturation_record* records, int* codes, int interpolation);
+/** r717_px_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param along an r717_along
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_px_records_in(int table_set, int along, size_t n, const double* p,
+                    const double* x, r717_px_record* records, int* codes, int interpolation);
+/** r717_sat_px_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param along an r717_along
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_sat_px_records_in(int table_set, int along, size_t n, const double* p,
+                    const double* x, r717_sat_record* records, int* codes, int interpolation);
+/** r717_pipe_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param along an r717_along
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out (densities in kg/m3)
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_records_in(int table_set, int along, size_t n, const double* p,
+                    const double* x, r717_pipe_record* records, int* codes, int interpolation);
+/** r717_pipe_sat_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param along an r717_along
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out (densities in kg/m3)
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_sat_records_in(int table_set, int along, size_t n, const double* p,
+                    const double* x, r717_pipe_sat_record* records, int* codes,
+                    int interpolation);
+/** r717_pipe_ph_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_ph_records_in(int table_set, size_t n, const double* p, const double* x,
+                    r717_pipe_ph_record* records, int* codes, int interpolation);
+/** r717_pipe_px_records on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_px_records_in(int table_set, size_t n, const double* p, const double* x,
+                    r717_pipe_px_record* records, int* codes, int interpolation);
+/** r717_pipe_changes on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param dp pressure steps, Pa
+ * @param dx quality steps
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_changes_in(int table_set, size_t n, const double* p, const double* x,
+                    const double* dp, const double* dx, r717_pipe_record* records, int* codes,
+                    int interpolation);
+/** r717_pipe_sat_changes on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param dp pressure steps, Pa
+ * @param dx quality steps
+ * @param records n records out
+ * @param codes n codes out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_pipe_sat_changes_in(int table_set, size_t n, const double* p, const double* x,
+                    const double* dp, const double* dx, r717_pipe_sat_record* records, int* codes,
+                    int interpolation);
+/** r717_px_volumes on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param x generalised qualities
+ * @param v n specific volumes out, m3/kg
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_px_volumes_in(int table_set, size_t n, const double* p, const double* x,
+                    double* v, int interpolation);
+/** r717_ph_slopes on the set's tables.
+ * @param table_set an r717_table_set
+ * @param n number of states
+ * @param p pressures, Pa
+ * @param h specific enthalpies, J/kg
+ * @param slopes n slope records out
+ * @param interpolation an r717_interpolation
+ * @return 0, or -1 */
+R717_API int r717_ph_slopes_in(int table_set, size_t n, const double* p, const double* h,
+                    r717_ph_slope_record* slopes, int interpolation);
+/** @} */
+
 #ifdef __cplusplus
 }
 #endif

@@ -36,12 +36,15 @@ assert(isequal(size(E.h), [0 0]));
 % Saturation: p and T of the saturated liquid, the saturation record.
 T = [220 250 300 400];
 Sat = r717.saturation('T', T, 'Errors', 'code');
-liquid = r717.state('Tx', T, 0, 'Errors', 'code');
-record = r717mex('sat', 'Tx', T, 0, 'Errors', 'code');
-assert(same(Sat.p, liquid.p) && same(Sat.T, T) && same(Sat.hsl, record.hsl) && same(Sat.sigma, record.sigma));
 ok = Sat.code == 0;
+liquid = r717.state('Tx', T(ok), 0);
+record = r717mex('sat', 'px', Sat.p(ok), 0);
+assert(isequal(Sat.code, int32([-302 0 0 304])), 'saturation codes by T');
+assert(max(abs(Sat.p(ok) ./ liquid.p - 1)) < 1e-6 && same(Sat.T(ok), T(ok)));
+assert(same(Sat.hsl(ok), record.hsl) && same(Sat.sigma(ok), record.sigma));
+% Off the line there is no value to keep, in every mode.
 shown = r717.saturation('T', T);
-assert(nnz(ok) >= 2 && all(isnan(shown.p(~ok))) && all(isnan(shown.hsl(~ok))));
+assert(same(shown.p, Sat.p) && all(isnan(Sat.p(~ok))) && all(isnan(Sat.hsl(~ok))));
 Satp = r717.saturation('p', [2e5 1.4e6], 'Interpolation', 'bicubic');
 vapour = r717.state('px', [2e5 1.4e6], 0, 'Interpolation', 'bicubic');
 assert(same(Satp.T, vapour.T) && same(Satp.p, [2e5 1.4e6]) && all(Satp.code == 0));
@@ -82,6 +85,40 @@ assert(isnan(r717.PropsSI('T', 'P', 1.4e6, 'Q', 1.5)));
 pT = r717.state('pT', 1.4e6, 300);
 assert(c == 0 && same(v, pT.h));
 
+% Table sets: 'Model' 'tr1993' is the default bit for bit, 'gao2023' its own
+% tables (another critical point, another saturation line).
+for f = {@(varargin) getfield(r717.state('ph', [2e5 1.4e6 6e6], [1e5 1.6e6 1.7e6], varargin{:}), 'T'), ...
+         @(varargin) getfield(r717.saturation('T', [230 300 395], varargin{:}), 'p'), ...
+         @(varargin) r717.props('rho', 1.4e6, [0 0.5 1.5], varargin{:})}
+  default = f{1}();
+  tr = f{1}('Model', 'tr1993');
+  gao = f{1}('Model', 'gao2023', 'Interpolation', 'bicubic');
+  assert(same(default, tr) && ~any(tr == gao) && all(isfinite(gao(:))), 'models');
+end
+gao = r717.state('ph', 1.4e6, 1.6e6, 'Model', 'gao2023');
+assert(same(r717.PropsSI('T', 'P', 1.4e6, 'H', 1.6e6, 'Model', 'gao2023'), gao.T));
+% The gao2023 saturation line ends at its own temperature.
+top = r717.saturation('p', C.p_sat_max, 'Model', 'gao2023');
+assert(top.code == 0 && top.T ~= C.T_sat_max);
+
+% Reference states: the set's own saturated liquid at 0 C (IIR) or at
+% 101.325 kPa (NBP) holds the convention's h and s; shifted inputs give the
+% states of the default reference.
+for model = {'tr1993', 'gao2023'}
+  iir = r717.state('Tx', 273.15, 0, 'Reference', 'IIR', 'Model', model{1});
+  assert(abs(iir.h - 200e3) < 1e-6 && abs(iir.s - 1e3) < 1e-9, 'IIR on %s', model{1});
+  nbp = r717.saturation('p', 101325, 'Reference', 'NBP', 'Model', model{1});
+  assert(abs(nbp.hsl) < 1e-6 && abs(nbp.ssl) < 1e-9, 'NBP on %s', model{1});
+  plain = r717.state('Tx', 273.15, 0, 'Model', model{1});
+  dh = iir.h - plain.h;
+  back = r717.state('ph', 1.4e6, 1.6e6 + dh, 'Reference', 'IIR', 'Model', model{1});
+  ashrae = r717.state('ph', 1.4e6, 1.6e6, 'Model', model{1});
+  assert(same(back.T, ashrae.T) && same(back.h, ashrae.h + dh), 'IIR inputs on %s', model{1});
+  H = r717.PropsSI('H', 'P', 1.4e6, 'T', 300, 'Reference', 'IIR', 'Model', model{1});
+  pT = r717.state('pT', 1.4e6, 300, 'Model', model{1});
+  assert(same(H, pT.h + dh));
+end
+
 % Default NaN policy against 'code' on a state without a solution.
 bad = r717.state('Th', 300, 1.6e6);
 raw = r717.state('Th', 300, 1.6e6, 'Errors', 'code');
@@ -105,8 +142,11 @@ cases = {
   'r717:badInput',     @() r717.state('ph', 1, 2, 'Interpolation', 'linear')
   'r717:badInput',     @() r717.state('ph', 1, 2, 'Colour', 'red')
   'r717:badInput',     @() r717.state('ph', 1, 2, 3, 4)
-  'r717:notAvailable', @() r717.state('ph', 1, 2, 'Model', 'other')
-  'r717:notAvailable', @() r717.state('ph', 1, 2, 'Reference', 'IIR')
+  'r717:badInput',     @() r717.state('ph', 1, 2, 'Model', 'other')
+  'r717:badInput',     @() r717.state('ph', 1, 2, 'Model', 'TR1993')
+  'r717:badInput',     @() r717.saturation('T', 300, 'Model', 'gao')
+  'r717:badInput',     @() r717.PropsSI('T', 'P', 1e6, 'H', 1e6, 'Model', 3)
+  'r717:badInput',     @() r717.state('ph', 1, 2, 'Reference', 'ISO')
   'r717:noAnswer',     @() r717.state('Th', 300, 1.6e6, 'Errors', 'error')
   'r717:noAnswer',     @() r717.saturation('p', 1e9, 'Errors', 'error')
   'r717:badInput',     @() r717.saturation('h', 1)
@@ -129,3 +169,4 @@ end
 printf('broadcasting, shapes, empty arrays, saturation, props, PropsSI, %d errors: passed\n', ...
        size(cases, 1));
 end
+

@@ -18,7 +18,9 @@ function [values, code] = PropsSI(output, name1, value1, name2, value2, varargin
 %   temperature at the pressure), M/MOLARMASS kg/mol.
 %
 %   'Errors' is 'nan' by default (NaN where the state has no answer or lies
-%   outside the tables), 'code' or 'error' as in r717.state.
+%   outside the tables), 'code' or 'error' as in r717.state; 'Model'
+%   ('tr1993', 'gao2023') and 'Reference' ('ASHRAE', 'IIR', 'NBP': the zero
+%   of H, S and U) as in r717.state.
 %
 %   See also r717.state, r717.props.
 options = varargin;
@@ -67,7 +69,7 @@ switch out
     s = r717mex('sat', 'px', g.p, 0, options{:});
     values = s.sigma;
   case 'TSAT', values = g.Ts;
-  case {'M', 'MOLARMASS'}, values = 0.01703026 * ones(size(g.p));
+  case {'M', 'MOLARMASS'}, values = molar_mass(options) * ones(size(g.p));
   otherwise
     error('r717:badInput', ['r717.PropsSI: unknown output ''%s''; outputs: P T H S D U Q ' ...
           'C O V L A PRANDTL ISENTROPIC_EXPONENT I TSAT M and the long names'], out);
@@ -110,5 +112,15 @@ end
 function x = chars(x)
 if isa(x, 'string')
   x = char(x);
+end
+end
+
+% The molar mass of the model the options choose, kg/mol.
+function M = molar_mass(options)
+M = 0.01703026;                       % tr1993
+for i = 1:2:numel(options) - 1
+  if strcmpi(chars(options{i}), 'Model') && strcmp(chars(options{i + 1}), 'gao2023')
+    M = 0.01703052;                   % Gao et al. 2023
+  end
 end
 end

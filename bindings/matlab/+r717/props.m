@@ -13,7 +13,8 @@ function [values, code] = props(name, p, x, varargin)
 %   rhosl rhosv kg/m3; these have the range codes of p that r717.saturation
 %   gives (302 above p_sat_max, -302 below p_min; see r717.constants).
 %
-%   Options as for r717.state ('Interpolation', 'Errors').
+%   Options as for r717.state ('Interpolation', 'Errors', 'Model',
+%   'Reference').
 %
 %   Example:
 %     rho = r717.props('rho', 1.4e6, -1:0.5:2);

@@ -22,6 +22,15 @@ function S = state(varargin)
 %                      outside the tables every value is NaN, with its code;
 %                      'code': the library's values and codes as they are;
 %                      'error': raise r717:noAnswer at the first such state.
+%     'Model'          'tr1993' (default: Tillner-Roth 1993 EOS, Fenghour 1995
+%                      viscosity, Tufeu 1984 conductivity) or 'gao2023' (Gao
+%                      2023 EOS, Monogenidou 2018 viscosity and conductivity):
+%                      the table set.
+%     'Reference'      the zero of h and s, on input and output: 'ASHRAE'
+%                      (default: h = s = 0 for saturated liquid at -40 C),
+%                      'IIR' (h = 200 kJ/kg, s = 1 kJ/(kg K) for saturated
+%                      liquid at 0 C) or 'NBP' (h = s = 0 for saturated liquid
+%                      at 101.325 kPa), from the set's own saturated liquid.
 %
 %   Codes (r717.message(code) gives the text): 0 valid; 501 two-phase (values
 %   valid); 401-405 several states fit (values of the one chosen); 301-304
@@ -30,8 +39,8 @@ function S = state(varargin)
 %   406 iteration limit; 407 no solution.
 %
 %   Errors: r717:badPair (unknown pair), r717:badInput (inputs that are not
-%   real numeric arrays, sizes that do not broadcast, unknown options),
-%   r717:notAvailable ('Model', 'Reference').
+%   real numeric arrays, sizes that do not broadcast, unknown options or
+%   option values, an unknown model).
 %
 %   Example:
 %     S = r717.state('ph', 1.4e6, [2e5 1.4e6 1.6e6]);

@@ -26,6 +26,13 @@ option chooses what such states give:
 kJ/kg and s = 1 kJ/(kg K) for saturated liquid at 0 C) or "NBP" (h = 0 and
 s = 0 for saturated liquid at the normal boiling point, 101.325 kPa).
 
+``model`` chooses the table set (MODELS): "tr1993" (default: the tables of
+the Tillner-Roth 1993 EOS with the Fenghour 1995 viscosity and Tufeu 1984
+conductivity) or "gao2023" (the Gao 2023 EOS with the Monogenidou 2018
+viscosity and conductivity). Every function that evaluates a state takes it;
+an unknown name raises ValueError. Constants differ per set:
+``constants_of(model)``.
+
 >>> import r717
 >>> rec, code = r717.state("ph", 1.4e6, [2e5, 1.4e6])
 >>> rec["T"]            # K, one per state
@@ -50,6 +57,8 @@ __all__ = [
     "DERIVATIVE_FIELDS",
     "PHASES",
     "REFERENCES",
+    "MODELS",
+    "constants_of",
     "R717Error",
     "constants",
     "error_message",
@@ -127,6 +136,22 @@ def _check_option(value, allowed, name):
         raise ValueError(f"{name} must be one of {allowed}, not {value!r}")
 
 
+#: The table sets by name; "tr1993" is the default.
+MODELS = ("tr1993", "gao2023")
+_DEFAULT_MODEL = "tr1993"
+
+
+def _set_of(model: str) -> int:
+    """The library's index of a table set; ValueError for a name it lacks."""
+    if not isinstance(model, str):
+        raise ValueError(f"model must be one of {MODELS}, not {model!r}")
+    index = _core.table_set_named(model)
+    if index < 0:
+        raise ValueError(f"unknown model {model!r} (or not in this build); models: "
+                         f"{' '.join(MODELS)}")
+    return index
+
+
 def _pair_index(pair: str) -> int:
     if not isinstance(pair, str):
         raise TypeError(f"pair: a name such as 'ph', not {type(pair).__name__}")
@@ -151,29 +176,31 @@ _NBP_P = 101325.0
 _offsets_cache: dict = {}
 
 
-def _library_liquid(pair: str, a: float) -> Tuple[float, float]:
-    """h and s of saturated liquid (x = 0) as the library's tables give them."""
-    records, _ = _core.gen_values(_PAIR_INDEX[pair], np.array([a]), np.array([0.0]), False)
+def _library_liquid(pair: str, a: float, set_index: int) -> Tuple[float, float]:
+    """h and s of saturated liquid (x = 0) as a set's tables give them."""
+    records, _ = _core.gen_values(_PAIR_INDEX[pair], np.array([a]), np.array([0.0]), False,
+                                  set_index)
     return float(records["h"][0]), float(records["s"][0])
 
 
-def _offsets(reference: str) -> Tuple[float, float]:
+def _offsets(reference: str, set_index: int) -> Tuple[float, float]:
     """(dh, ds) of a reference state: its h = the library's h + dh, and s alike.
 
-    Computed from the tables' own saturated-liquid values, so that every
-    table set gets its own; the library's tables are ASHRAE's.
+    Computed from the set's own saturated-liquid values, so that every table
+    set gets its own; the library's tables are ASHRAE's.
     """
     _check_option(reference, REFERENCES, "reference")
     if reference == "ASHRAE":
         return 0.0, 0.0
-    if reference not in _offsets_cache:
+    key = (reference, set_index)
+    if key not in _offsets_cache:
         if reference == "IIR":
-            h, s = _library_liquid("Tx", _IIR_T)
-            _offsets_cache[reference] = (_IIR_H - h, _IIR_S - s)
+            h, s = _library_liquid("Tx", _IIR_T, set_index)
+            _offsets_cache[key] = (_IIR_H - h, _IIR_S - s)
         else:
-            h, s = _library_liquid("px", _NBP_P)
-            _offsets_cache[reference] = (-h, -s)
-    return _offsets_cache[reference]
+            h, s = _library_liquid("px", _NBP_P, set_index)
+            _offsets_cache[key] = (-h, -s)
+    return _offsets_cache[key]
 
 
 # Fields shifted by dh and by ds, per record kind.
@@ -224,23 +251,25 @@ def _apply_errors(records, codes, errors):
     return records, codes
 
 
-def _evaluate(kind, pair, a, b, bicubic, errors, reference, shift_outputs=True):
-    """Records and codes of a pair's states: kind is "gen" or "sat"; the
-    inputs in the given reference, the outputs too unless shift_outputs is
-    false (then in the library's own)."""
+def _evaluate(kind, pair, a, b, bicubic, errors, reference, model, shift_outputs=True):
+    """Records and codes of a pair's states on a model's tables: kind is
+    "gen" or "sat"; the inputs in the given reference, the outputs too
+    unless shift_outputs is false (then in the library's own)."""
     _check_option(errors, _ERRORS, "errors")
     index = _pair_index(pair)
-    offsets = _offsets(reference)
+    set_index = _set_of(model)
+    offsets = _offsets(reference, set_index)
     values = _shift_inputs(pair, [_numbers(a, "a"), _numbers(b, "b")], offsets)
     (fa, fb), shape = _flat_inputs(*values)
     batch = _core.gen_values if kind == "gen" else _core.sat_values
-    records, codes = batch(index, fa, fb, bool(bicubic))
+    records, codes = batch(index, fa, fb, bool(bicubic), set_index)
     records, codes = _apply_errors(records.reshape(shape), codes.reshape(shape), errors)
     return (_shift_outputs(records, offsets) if shift_outputs else records), codes
 
 
 def state(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
-          reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+          reference: str = "ASHRAE",
+          model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """The state and its properties from two inputs.
 
     pair: "px" or one of the 26 input pairs ("ph", "pT", "Th", "Ts", "hs",
@@ -249,13 +278,14 @@ def state(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
     bicubic: interpolate bicubically instead of bilinearly (this call only).
     errors: "nan" (default), "raise" or "code" (see the module's help).
     reference: "ASHRAE" (default), "IIR" or "NBP", for h and s in and out.
+    model: the table set, "tr1993" (default) or "gao2023" (see MODELS).
 
     Returns (records, codes): a structured array with the fields GEN_FIELDS
     (p Pa, x, T K, Ts K, v m3/kg, h J/kg, s J/(kg K), Cp J/(kg K), mu Pa s,
     lambda W/(m K), CpCv, n_is isentropic exponent, c m/s, dTglide K) and an
     int32 array of codes, both of the broadcast shape of a and b.
     """
-    return _evaluate("gen", pair, a, b, bicubic, errors, reference)
+    return _evaluate("gen", pair, a, b, bicubic, errors, reference, model)
 
 
 # ---- saturation -----------------------------------------------------------------
@@ -266,7 +296,8 @@ SATURATION_FIELDS = ("T", "p") + SAT_FIELDS
 
 
 def saturation(*, p=None, T=None, bicubic: bool = False, errors: str = "nan",
-               reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+               reference: str = "ASHRAE",
+               model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """Saturated liquid and vapour at a pressure p (Pa) or temperature T (K).
 
     Returns (records, codes): a structured array with the fields
@@ -282,10 +313,11 @@ def saturation(*, p=None, T=None, bicubic: bool = False, errors: str = "nan",
     if (p is None) == (T is None):
         raise ValueError("give exactly one of p and T")
     _check_option(errors, _ERRORS, "errors")
-    offsets = _offsets(reference)
+    set_index = _set_of(model)
+    offsets = _offsets(reference, set_index)
     values = _numbers(T if p is None else p, "T" if p is None else "p")
     (flat,), shape = _flat_inputs(values)
-    found, codes = _core.saturation_at(p is None, flat, bool(bicubic))
+    found, codes = _core.saturation_at(p is None, flat, bool(bicubic), set_index)
     records = np.empty(flat.shape, dtype=[(name, float) for name in SATURATION_FIELDS])
     records["T"], records["p"] = found["T"], found["p"]
     for name in SAT_FIELDS:
@@ -310,7 +342,8 @@ DERIVATIVE_FIELDS = tuple(f"d{q}d{a}" for q in _DERIVED_QUANTITIES + ("rho",) fo
 
 
 def derivatives(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
-                reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+                reference: str = "ASHRAE",
+                model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """Partial derivatives of the properties at the states of two inputs.
 
     The state is solved as ``state`` does; the derivatives are those of the
@@ -324,20 +357,22 @@ def derivatives(pair: str, a, b, *, bicubic: bool = False, errors: str = "nan",
     the codes of the states (a range code of the derivative records where
     the state's own is 0 or 501).
     """
-    rec, codes = _evaluate("gen", pair, a, b, bicubic, "code", reference, shift_outputs=False)
+    rec, codes = _evaluate("gen", pair, a, b, bicubic, "code", reference, model,
+                           shift_outputs=False)
+    set_index = _set_of(model)
     shape = np.shape(codes)
     p, x, h = rec["p"].ravel(), rec["x"].ravel(), rec["h"].ravel()
     out = np.zeros(p.size, dtype=[(name, float) for name in DERIVATIVE_FIELDS])
-    v = _core.px_volumes(p, x, bool(bicubic))
+    v = _core.px_volumes(p, x, bool(bicubic), set_index)
     codes = codes.ravel().copy()
     for along, suffix in ((_ALONG_P, "p"), (_ALONG_X, "x")):
-        d, d_codes = _core.px_records(along, p, x, bool(bicubic))
+        d, d_codes = _core.px_records(along, p, x, bool(bicubic), set_index)
         for q in _DERIVED_QUANTITIES:
             out[f"d{q}d{suffix}"] = d[q]
         out[f"drhod{suffix}"] = -d["v"] / (v * v)
         codes = np.where(np.isin(codes, ACCEPTED_CODES) & ~np.isin(d_codes, ACCEPTED_CODES),
                          d_codes, codes)
-    slopes = _core.ph_slopes(p, h, bool(bicubic))
+    slopes = _core.ph_slopes(p, h, bool(bicubic), set_index)
     for name, field in _SLOPES.items():
         out[name] = slopes[field]
     out, codes = out.reshape(shape), codes.reshape(shape).astype(np.int32)
@@ -363,7 +398,8 @@ _ALONG = {"values": 0, "p": _ALONG_P, "x": _ALONG_X}
 
 
 def pipe(record: str, p, x, *, along: str = "values", dp=None, dx=None, bicubic: bool = False,
-         errors: str = "nan", reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+         errors: str = "nan", reference: str = "ASHRAE",
+         model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """A pipe record (PIPE_RECORDS) at the states (p Pa, x), as the C
     interface's pipe functions give it (densities in kg/m3).
 
@@ -376,6 +412,7 @@ def pipe(record: str, p, x, *, along: str = "values", dp=None, dx=None, bicubic:
     _check_option(record, PIPE_RECORDS, "record")
     _check_option(along, tuple(_ALONG), "along")
     _check_option(errors, _ERRORS, "errors")
+    set_index = _set_of(model)
     step = dp is not None or dx is not None
     if (step or along != "values") and record not in ("general", "saturation"):
         raise ValueError(f"the {record!r} pipe record has no derivative or change form")
@@ -388,17 +425,18 @@ def pipe(record: str, p, x, *, along: str = "values", dp=None, dx=None, bicubic:
     mode = bool(bicubic)
     general = record == "general"
     if record in ("ph", "px"):
-        out, codes = getattr(_core, f"pipe_{record}_records")(*flat, mode)
+        out, codes = getattr(_core, f"pipe_{record}_records")(*flat, mode, set_index)
     else:
         family = _core.pipe_records if general else _core.pipe_sat_records
-        out, codes = family(0, flat[0], flat[1], mode)
+        out, codes = family(0, flat[0], flat[1], mode, set_index)
         if step:
-            out, _ = (_core.pipe_changes if general else _core.pipe_sat_changes)(*flat, mode)
+            changes = _core.pipe_changes if general else _core.pipe_sat_changes
+            out, _ = changes(*flat, mode, set_index)
         elif along != "values":
-            out, _ = family(_ALONG[along], flat[0], flat[1], mode)
+            out, _ = family(_ALONG[along], flat[0], flat[1], mode, set_index)
     out, codes = _apply_errors(out.reshape(shape), codes.reshape(shape), errors)
     if along == "values" and not step:
-        out = _shift_outputs(out, _offsets(reference))
+        out = _shift_outputs(out, _offsets(reference, set_index))
     return out, codes
 
 
@@ -410,8 +448,10 @@ PHASES = ("liquid", "saturated liquid", "two-phase", "saturated vapour", "vapour
           "near-critical", "supercritical gas", "")
 
 
-def phase_of(records: np.ndarray) -> np.ndarray:
-    """The phase name (PHASES) of each state of a general record array."""
+def phase_of(records: np.ndarray, model: str = _DEFAULT_MODEL) -> np.ndarray:
+    """The phase name (PHASES) of each state of a general record array of
+    the model's tables."""
+    constants = constants_of(model)
     p, x, T = (np.asarray(records[name]) for name in ("p", "x", "T"))
     below = p < constants.pseudo_critical_pressure
     hot = (T >= constants.critical_temperature) | (p >= constants.critical_pressure)
@@ -430,10 +470,11 @@ def phase_of(records: np.ndarray) -> np.ndarray:
 
 
 def phase(pair: str, a, b, *, bicubic: bool = False,
-          reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+          reference: str = "ASHRAE",
+          model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """The phase name (PHASES) of the states of two inputs, and their codes."""
-    rec, codes = state(pair, a, b, bicubic=bicubic, reference=reference)
-    return phase_of(rec), codes
+    rec, codes = state(pair, a, b, bicubic=bicubic, reference=reference, model=model)
+    return phase_of(rec, model), codes
 
 
 # ---- props ----------------------------------------------------------------------
@@ -458,7 +499,8 @@ PROPS = GEN_FIELDS + tuple(_DERIVED) + SAT_FIELDS + tuple(_SAT_DERIVED)
 
 
 def props(name: str, p, x, *, bicubic: bool = False, errors: str = "nan",
-          reference: str = "ASHRAE") -> Tuple[np.ndarray, np.ndarray]:
+          reference: str = "ASHRAE",
+          model: str = _DEFAULT_MODEL) -> Tuple[np.ndarray, np.ndarray]:
     """One property at (p, x) by name; returns (values, codes).
 
     Names (PROPS): the general fields T, Ts, v, h, s, Cp, mu, lambda, CpCv,
@@ -467,10 +509,11 @@ def props(name: str, p, x, *, bicubic: bool = False, errors: str = "nan",
     (hsl, hsv, vsl, ..., sigma) and rhosl, rhosv kg/m3.
     """
     if name in GEN_FIELDS or name in _DERIVED:
-        rec, codes = state("px", p, x, bicubic=bicubic, errors=errors, reference=reference)
+        rec, codes = state("px", p, x, bicubic=bicubic, errors=errors, reference=reference,
+                           model=model)
         return (rec[name] if name in GEN_FIELDS else _DERIVED[name](rec)), codes
     if name in SAT_FIELDS or name in _SAT_DERIVED:
-        rec, codes = _evaluate("sat", "px", p, x, bicubic, errors, reference)
+        rec, codes = _evaluate("sat", "px", p, x, bicubic, errors, reference, model)
         return (rec[name] if name in SAT_FIELDS else _SAT_DERIVED[name](rec)), codes
     raise ValueError(f"unknown property {name!r}; names: {' '.join(PROPS)}")
 
@@ -501,16 +544,20 @@ class Constants:
     saturation_T_max: float  #: saturation temperature at saturation_p_max, K
 
 
-# The critical density of the ammonia model the tables come from.
-_CRITICAL_DENSITY = 225.0
+# The critical density of each set's ammonia model, kg/m3 (Gao's from its
+# molar density and molar mass).
+_CRITICAL_DENSITY = {"tr1993": 225.0, "gao2023": 13696.0 * 0.01703052}
+_constants_cache: dict = {}
 
 
-def _constants() -> Constants:
-    c = _core.constants()
-    ends, _ = _core.saturation_at(False, np.array([c["pbegin"], c["pcPseudo"]]), False)
+def _constants(model: str) -> Constants:
+    set_index = _set_of(model)
+    c = _core.constants(set_index)
+    ends, _ = _core.saturation_at(False, np.array([c["pbegin"], c["pcPseudo"]]), False,
+                                  set_index)
     return Constants(
         molar_mass=c["MolarMass"], critical_temperature=c["Tc"], critical_pressure=c["pc"],
-        critical_density=_CRITICAL_DENSITY, triple_point_temperature=c["Ttriple"],
+        critical_density=_CRITICAL_DENSITY[model], triple_point_temperature=c["Ttriple"],
         T_min=c["Tlow"], T_max=c["Thigh"], p_min=c["pbegin"], p_max=c["pend"],
         x_min=c["qbegin"], x_max=c["qend"], pseudo_critical_pressure=c["pcPseudo"],
         h_liquid_pseudo=c["pchlPseudo"], h_vapour_pseudo=c["pchvPseudo"],
@@ -518,13 +565,20 @@ def _constants() -> Constants:
         saturation_T_min=float(ends["T"][0]), saturation_T_max=float(ends["T"][1]))
 
 
-#: The constants of ammonia and of the tables.
-constants = _constants()
+def constants_of(model: str = _DEFAULT_MODEL) -> Constants:
+    """The constants of ammonia and of the tables of a model (MODELS)."""
+    if model not in _constants_cache:
+        _constants_cache[model] = _constants(model)
+    return _constants_cache[model]
+
+
+#: The constants of ammonia and of the default model's tables.
+constants = constants_of()
 
 
 # ---- PropsSI --------------------------------------------------------------------
 
-#: Molar mass of ammonia, kg/mol.
+#: Molar mass of ammonia, kg/mol (of the default model).
 MOLAR_MASS = constants.molar_mass
 
 # Input names (upper case) to the library's quantities; D is a density and
@@ -548,24 +602,24 @@ def _split_pair(name):
 _PAIR_OF = {frozenset(_split_pair(name)): (name, _split_pair(name)[0]) for name in PAIRS}
 
 _OUTPUTS = {
-    "P": lambda g, s: g["p"],
-    "T": lambda g, s: g["T"],
-    "H": lambda g, s: g["h"], "HMASS": lambda g, s: g["h"],
-    "S": lambda g, s: g["s"], "SMASS": lambda g, s: g["s"],
-    "D": lambda g, s: 1.0 / g["v"], "DMASS": lambda g, s: 1.0 / g["v"],
-    "U": lambda g, s: g["h"] - g["p"] * g["v"], "UMASS": lambda g, s: g["h"] - g["p"] * g["v"],
-    "Q": lambda g, s: np.where((g["x"] >= 0) & (g["x"] <= 1), g["x"], np.nan),
-    "C": lambda g, s: g["Cp"], "CPMASS": lambda g, s: g["Cp"],
-    "O": lambda g, s: g["Cp"] / g["CpCv"], "CVMASS": lambda g, s: g["Cp"] / g["CpCv"],
-    "V": lambda g, s: g["mu"], "VISCOSITY": lambda g, s: g["mu"],
-    "L": lambda g, s: g["lambda"], "CONDUCTIVITY": lambda g, s: g["lambda"],
-    "A": lambda g, s: g["c"], "SPEED_OF_SOUND": lambda g, s: g["c"],
-    "PRANDTL": lambda g, s: g["Cp"] * g["mu"] / g["lambda"],
-    "ISENTROPIC_EXPONENT": lambda g, s: g["n_is"],
-    "I": lambda g, s: s["sigma"], "SURFACE_TENSION": lambda g, s: s["sigma"],
-    "TSAT": lambda g, s: g["Ts"],
-    "M": lambda g, s: np.full(np.shape(g), MOLAR_MASS),
-    "MOLARMASS": lambda g, s: np.full(np.shape(g), MOLAR_MASS),
+    "P": lambda g, s, c: g["p"],
+    "T": lambda g, s, c: g["T"],
+    "H": lambda g, s, c: g["h"], "HMASS": lambda g, s, c: g["h"],
+    "S": lambda g, s, c: g["s"], "SMASS": lambda g, s, c: g["s"],
+    "D": lambda g, s, c: 1.0 / g["v"], "DMASS": lambda g, s, c: 1.0 / g["v"],
+    "U": lambda g, s, c: g["h"] - g["p"] * g["v"], "UMASS": lambda g, s, c: g["h"] - g["p"] * g["v"],
+    "Q": lambda g, s, c: np.where((g["x"] >= 0) & (g["x"] <= 1), g["x"], np.nan),
+    "C": lambda g, s, c: g["Cp"], "CPMASS": lambda g, s, c: g["Cp"],
+    "O": lambda g, s, c: g["Cp"] / g["CpCv"], "CVMASS": lambda g, s, c: g["Cp"] / g["CpCv"],
+    "V": lambda g, s, c: g["mu"], "VISCOSITY": lambda g, s, c: g["mu"],
+    "L": lambda g, s, c: g["lambda"], "CONDUCTIVITY": lambda g, s, c: g["lambda"],
+    "A": lambda g, s, c: g["c"], "SPEED_OF_SOUND": lambda g, s, c: g["c"],
+    "PRANDTL": lambda g, s, c: g["Cp"] * g["mu"] / g["lambda"],
+    "ISENTROPIC_EXPONENT": lambda g, s, c: g["n_is"],
+    "I": lambda g, s, c: s["sigma"], "SURFACE_TENSION": lambda g, s, c: s["sigma"],
+    "TSAT": lambda g, s, c: g["Ts"],
+    "M": lambda g, s, c: np.full(np.shape(g), c.molar_mass),
+    "MOLARMASS": lambda g, s, c: np.full(np.shape(g), c.molar_mass),
 }
 _NEEDS_SAT = ("I", "SURFACE_TENSION")
 
@@ -576,7 +630,8 @@ PROPSSI_INPUTS = tuple(_INPUTS)
 
 
 def PropsSI(output: str, name1: str, value1, name2: str, value2, fluid: str = "R717", *,
-            bicubic: bool = False, errors: str = "nan", reference: str = "ASHRAE"):
+            bicubic: bool = False, errors: str = "nan", reference: str = "ASHRAE",
+            model: str = _DEFAULT_MODEL):
     """A property of ammonia from two inputs, in SI units, by familiar names.
 
     ``r717.PropsSI("T", "P", 1.4e6, "H", 1.6e6)`` gives T in K. The fluid
@@ -593,7 +648,8 @@ def PropsSI(output: str, name1: str, value1, name2: str, value2, fluid: str = "R
     L/CONDUCTIVITY W/(m K), A/SPEED_OF_SOUND m/s, PRANDTL,
     ISENTROPIC_EXPONENT, I/SURFACE_TENSION N/m (at the pressure of the
     state), TSAT K (saturation temperature at the pressure), M/MOLARMASS
-    kg/mol. reference: the zero of H, S and U ("ASHRAE", "IIR", "NBP").
+    kg/mol. reference: the zero of H, S and U ("ASHRAE", "IIR", "NBP");
+    model: the table set ("tr1993", "gao2023").
 
     Returns the values only: errors is "nan" (default: NaN where the state
     has no answer) or "raise".
@@ -623,11 +679,11 @@ def PropsSI(output: str, name1: str, value1, name2: str, value2, fluid: str = "R
     pair, first = found
     second = next(k for k in inputs if k != first)
     gen, codes = state(pair, inputs[first], inputs[second], bicubic=bicubic, errors="code",
-                       reference=reference)
+                       reference=reference, model=model)
     sat = None
     if out in _NEEDS_SAT:
-        sat, _ = _evaluate("sat", "px", gen["p"], 0.0, bicubic, "code", reference)
-    values = np.asarray(_OUTPUTS[out](gen, sat), dtype=float)
+        sat, _ = _evaluate("sat", "px", gen["p"], 0.0, bicubic, "code", reference, model)
+    values = np.asarray(_OUTPUTS[out](gen, sat, constants_of(model)), dtype=float)
     bad = _no_answer(gen, codes)
     if bad.any():
         if errors == "raise":

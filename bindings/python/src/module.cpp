@@ -6,6 +6,7 @@
 
 #include <r717/batch.hpp>
 #include <r717/r717.hpp>
+#include <r717/table_set.hpp>
 
 #include <cstddef>
 #include <initializer_list>
@@ -37,6 +38,15 @@ batch::Interpolation modeOf(bool bicubic) {
     return bicubic ? batch::Interpolation::bicubic : batch::Interpolation::bilinear;
 }
 
+// A table set by its index (TableSet); one the library does not hold is a
+// ValueError.
+RefrigerantProperties::TableSet setOf(int set) {
+    const auto out = static_cast<RefrigerantProperties::TableSet>(set);
+    if (!RefrigerantProperties::tableSetAvailable(out))
+        throw py::value_error("no table set " + std::to_string(set) + " in this library");
+    return out;
+}
+
 batch::Along alongOf(int along) {
     if (along < 0 || along > static_cast<int>(batch::Along::x))
         throw py::value_error("along must be 0 (values), 1 (p) or 2 (x)");
@@ -63,48 +73,56 @@ py::tuple recordsOf(std::initializer_list<const Inputs*> inputs, Run run) {
 // n records and codes of one pair from two one-dimensional arrays of equal
 // length (the Python layer broadcasts and flattens).
 template <class Record, auto Batch>
-py::tuple evaluate(int pair, const Inputs& a, const Inputs& b, bool bicubic) {
+py::tuple evaluate(int pair, const Inputs& a, const Inputs& b, bool bicubic, int set) {
     if (pair < 0 || pair >= batch::kPairCount) throw py::value_error("unknown input pair");
+    const auto in = setOf(set);
     return recordsOf<Record>({&a, &b}, [&](std::size_t n, Record* out, int* err) {
-        Batch(static_cast<batch::Pair>(pair), n, a.data(), b.data(), out, err, modeOf(bicubic));
+        Batch(in, static_cast<batch::Pair>(pair), n, a.data(), b.data(), out, err,
+              modeOf(bicubic));
     });
 }
 
+using Set = RefrigerantProperties::TableSet;
+
 template <class Record,
-          void (*Batch)(batch::Along, std::size_t, const double*, const double*, Record*, int*,
-                        batch::Interpolation)>
-py::tuple familyRecords(int along, const Inputs& p, const Inputs& x, bool bicubic) {
+          void (*Batch)(Set, batch::Along, std::size_t, const double*, const double*, Record*,
+                        int*, batch::Interpolation)>
+py::tuple familyRecords(int along, const Inputs& p, const Inputs& x, bool bicubic, int set) {
     const batch::Along which = alongOf(along);
+    const Set in = setOf(set);
     return recordsOf<Record>({&p, &x}, [&](std::size_t n, Record* out, int* err) {
-        Batch(which, n, p.data(), x.data(), out, err, modeOf(bicubic));
+        Batch(in, which, n, p.data(), x.data(), out, err, modeOf(bicubic));
     });
 }
 
-template <class Record, void (*Batch)(std::size_t, const double*, const double*, Record*, int*,
-                                      batch::Interpolation)>
-py::tuple plainRecords(const Inputs& p, const Inputs& x, bool bicubic) {
+template <class Record, void (*Batch)(Set, std::size_t, const double*, const double*, Record*,
+                                      int*, batch::Interpolation)>
+py::tuple plainRecords(const Inputs& p, const Inputs& x, bool bicubic, int set) {
+    const Set in = setOf(set);
     return recordsOf<Record>({&p, &x}, [&](std::size_t n, Record* out, int* err) {
-        Batch(n, p.data(), x.data(), out, err, modeOf(bicubic));
+        Batch(in, n, p.data(), x.data(), out, err, modeOf(bicubic));
     });
 }
 
 template <class Record,
-          void (*Batch)(std::size_t, const double*, const double*, const double*, const double*,
-                        Record*, int*, batch::Interpolation)>
+          void (*Batch)(Set, std::size_t, const double*, const double*, const double*,
+                        const double*, Record*, int*, batch::Interpolation)>
 py::tuple changeRecords(const Inputs& p, const Inputs& x, const Inputs& dp, const Inputs& dx,
-                        bool bicubic) {
+                        bool bicubic, int set) {
+    const Set in = setOf(set);
     return recordsOf<Record>({&p, &x, &dp, &dx}, [&](std::size_t n, Record* out, int* err) {
-        Batch(n, p.data(), x.data(), dp.data(), dx.data(), out, err, modeOf(bicubic));
+        Batch(in, n, p.data(), x.data(), dp.data(), dx.data(), out, err, modeOf(bicubic));
     });
 }
 
 // The saturated states at temperatures (at_T) or pressures, with their
 // range codes.
-py::tuple saturationAt(bool atT, const Inputs& values, bool bicubic) {
+py::tuple saturationAt(bool atT, const Inputs& values, bool bicubic, int set) {
+    const Set in = setOf(set);
     return recordsOf<batch::SaturationRecord>(
         {&values}, [&](std::size_t n, batch::SaturationRecord* out, int* err) {
-            (atT ? batch::saturationAtT : batch::saturationAtP)(n, values.data(), out, err,
-                                                                 modeOf(bicubic));
+            (atT ? batch::saturationAtTIn : batch::saturationAtPIn)(in, n, values.data(), out,
+                                                                     err, modeOf(bicubic));
         });
 }
 
@@ -121,21 +139,24 @@ py::array_t<Value> valuesOf(const Inputs& a, const Inputs& b, Run run) {
     return values;
 }
 
-py::array_t<batch::PhSlopes> phSlopes(const Inputs& p, const Inputs& h, bool bicubic) {
+py::array_t<batch::PhSlopes> phSlopes(const Inputs& p, const Inputs& h, bool bicubic, int set) {
+    const Set in = setOf(set);
     return valuesOf<batch::PhSlopes>(p, h, [&](std::size_t n, batch::PhSlopes* out) {
-        batch::phSlopes(n, p.data(), h.data(), out, modeOf(bicubic));
+        batch::phSlopesIn(in, n, p.data(), h.data(), out, modeOf(bicubic));
     });
 }
 
-py::array_t<double> pxVolumes(const Inputs& p, const Inputs& x, bool bicubic) {
+py::array_t<double> pxVolumes(const Inputs& p, const Inputs& x, bool bicubic, int set) {
+    const Set in = setOf(set);
     return valuesOf<double>(p, x, [&](std::size_t n, double* out) {
-        batch::pxVolumes(n, p.data(), x.data(), out, modeOf(bicubic));
+        batch::pxVolumesIn(in, n, p.data(), x.data(), out, modeOf(bicubic));
     });
 }
 
 // The fluid's and the tables' constants, by the names of the interface.
-py::dict constants() {
-    RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
+py::dict constants(int set) {
+    RefrigerantProperties::RefrigerantInterface* r =
+        RefrigerantProperties::createRefrigerant(setOf(set));
     py::dict c;
     c["pc"] = r->pc();
     c["Tc"] = r->Tc();
@@ -153,6 +174,7 @@ py::dict constants() {
     c["Tend"] = r->Tend();
     c["Ttriple"] = batch::kTriplePointTemperature;
     c["name"] = std::string(r->getName());
+    c["table_set"] = std::string(RefrigerantProperties::tableSetName(setOf(set)));
     destroyRefrigerant(r);
     return c;
 }
@@ -201,11 +223,11 @@ PYBIND11_MODULE(_core, m) {
     PYBIND11_NUMPY_DTYPE(SatRefProperties, vsl, vsv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv,
                          lambdasl, lambdasv, sigma, csl, csv);
 
-    m.def("gen_values", &evaluate<GenRefPropertiesAll, batch::genValues>, py::arg("pair"),
-          py::arg("a"), py::arg("b"), py::arg("bicubic") = false,
+    m.def("gen_values", &evaluate<GenRefPropertiesAll, batch::genValuesIn>, py::arg("pair"),
+          py::arg("a"), py::arg("b"), py::arg("bicubic") = false, py::arg("set") = 0,
           "General records and codes of the states (a[i], b[i]) of a pair (index into PAIRS).");
-    m.def("sat_values", &evaluate<SatRefProperties, batch::satValues>, py::arg("pair"),
-          py::arg("a"), py::arg("b"), py::arg("bicubic") = false,
+    m.def("sat_values", &evaluate<SatRefProperties, batch::satValuesIn>, py::arg("pair"),
+          py::arg("a"), py::arg("b"), py::arg("bicubic") = false, py::arg("set") = 0,
           "Saturation records and codes of the states (a[i], b[i]) of a pair.");
     PYBIND11_NUMPY_DTYPE(GenRefProperties, T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c,
                          dTglide);
@@ -215,40 +237,50 @@ PYBIND11_MODULE(_core, m) {
     PYBIND11_NUMPY_DTYPE(SatRefPropertiesPipe, rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv,
                          lambdasl, lambdasv, sigma);
     PYBIND11_NUMPY_DTYPE(batch::PhSlopes, drhodp, drhodh, dxdp, dxdh);
-    m.def("px_records", &familyRecords<GenRefProperties, batch::pxRecords>, py::arg("along"),
-          py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+    m.def("px_records", &familyRecords<GenRefProperties, batch::pxRecordsIn>, py::arg("along"),
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0,
           "computeGenValues_px (along 0), computeGenDpValues_px (1) or computeGenDxValues_px (2).");
-    m.def("sat_px_records", &familyRecords<SatRefProperties, batch::satPxRecords>,
-          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+    m.def("sat_px_records", &familyRecords<SatRefProperties, batch::satPxRecordsIn>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0,
           "computeSatValues_px, computeSatDpValues_px or computeSatDxValues_px.");
-    m.def("pipe_records", &familyRecords<GenRefPropertiesPipev2, batch::pipeRecords>,
-          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+    m.def("pipe_records", &familyRecords<GenRefPropertiesPipev2, batch::pipeRecordsIn>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0,
           "computeGenValuesPipev2_px and its Dp and Dx forms.");
-    m.def("pipe_sat_records", &familyRecords<SatRefPropertiesPipe, batch::pipeSatRecords>,
-          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+    m.def("pipe_sat_records", &familyRecords<SatRefPropertiesPipe, batch::pipeSatRecordsIn>,
+          py::arg("along"), py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0,
           "computeSatValuesPipe_px and its Dp and Dx forms.");
-    m.def("pipe_ph_records", &plainRecords<GenRefPropertiesPipeph, batch::pipePhRecords>,
-          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, "computeGenValuesPipePH_px.");
-    m.def("pipe_px_records", &plainRecords<GenRefPropertiesPipepx, batch::pipePxRecords>,
-          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, "computeGenValuesPipePX_px.");
-    m.def("pipe_changes", &changeRecords<GenRefPropertiesPipev2, batch::pipeChanges>,
-          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false,
+    m.def("pipe_ph_records", &plainRecords<GenRefPropertiesPipeph, batch::pipePhRecordsIn>,
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0, "computeGenValuesPipePH_px.");
+    m.def("pipe_px_records", &plainRecords<GenRefPropertiesPipepx, batch::pipePxRecordsIn>,
+          py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0, "computeGenValuesPipePX_px.");
+    m.def("pipe_changes", &changeRecords<GenRefPropertiesPipev2, batch::pipeChangesIn>,
+          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false, py::arg("set") = 0,
           "ComputeDFGenValuesPipev2_px.");
-    m.def("pipe_sat_changes", &changeRecords<SatRefPropertiesPipe, batch::pipeSatChanges>,
-          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false,
+    m.def("pipe_sat_changes", &changeRecords<SatRefPropertiesPipe, batch::pipeSatChangesIn>,
+          py::arg("p"), py::arg("x"), py::arg("dp"), py::arg("dx"), py::arg("bicubic") = false, py::arg("set") = 0,
           "ComputeDFSatValuesPipe_px.");
-    m.def("ph_slopes", &phSlopes, py::arg("p"), py::arg("h"), py::arg("bicubic") = false,
+    m.def("ph_slopes", &phSlopes, py::arg("p"), py::arg("h"), py::arg("bicubic") = false, py::arg("set") = 0,
           "drhodp_ph, drhodh_ph, dxdp_ph and dxdh_ph at (p, h).");
-    m.def("px_volumes", &pxVolumes, py::arg("p"), py::arg("x"), py::arg("bicubic") = false,
+    m.def("px_volumes", &pxVolumes, py::arg("p"), py::arg("x"), py::arg("bicubic") = false, py::arg("set") = 0,
           "v_px at (p, x).");
     PYBIND11_NUMPY_DTYPE(batch::SaturationRecord, T, p, sat);
     m.def("saturation_at", &saturationAt, py::arg("at_T"), py::arg("values"),
-          py::arg("bicubic") = false,
+          py::arg("bicubic") = false, py::arg("set") = 0,
           "Saturated states at temperatures (at_T) or pressures, with range codes.");
-    m.def("constants", &constants, "The fluid's and the tables' constants by interface name.");
+    m.def("constants", &constants, py::arg("set") = 0, "The fluid's and the tables' constants by interface name.");
     m.def("single_calls_ph", &singleCallsPh, py::arg("p"), py::arg("h"),
           "Records of computeGenValues_ph called once per state (for timings).");
     m.def("error_message", &batch::errorMessage, py::arg("code"), "The meaning of an error code.");
+    m.def(
+        "table_set_named",
+        [](const std::string& name) {
+            RefrigerantProperties::TableSet set{};
+            if (!RefrigerantProperties::tableSetNamed(name.c_str(), &set) ||
+                !RefrigerantProperties::tableSetAvailable(set))
+                return -1;
+            return static_cast<int>(set);
+        },
+        py::arg("name"), "The index of a table set by its short name, or -1 when none.");
 
     // The pairs in the order of the batch interface's numbering.
     py::tuple pairs(batch::kPairCount);

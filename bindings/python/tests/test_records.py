@@ -33,7 +33,7 @@ def test_general_records_equal_the_single_calls(single, pair, bicubic):
 @pytest.mark.parametrize("pair", r717.PAIRS)
 def test_saturation_records_equal_the_single_calls(single, pair, bicubic):
     a, b = pair_inputs(pair)
-    rec, codes = r717._evaluate("sat", pair, a, b, bicubic, "code", "ASHRAE")
+    rec, codes = r717._evaluate("sat", pair, a, b, bicubic, "code", "ASHRAE", "tr1993")
     for i in range(a.size):
         want, code = single.sat(pair, a[i], b[i], bicubic)
         assert codes[i] == code, (pair, a[i], b[i])
