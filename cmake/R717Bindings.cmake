@@ -14,6 +14,10 @@ if(R717_BUILD_TESTS)
         ${PROJECT_SOURCE_DIR}/include/r717/r717.h ${PROJECT_BINARY_DIR}/bindgen
         --check ${PROJECT_SOURCE_DIR}/tests/data/exported_symbols.txt
         ${PROJECT_SOURCE_DIR}/bindings/vba/r717.bas ${PROJECT_SOURCE_DIR}/bindings/fortran/r717.f90)
+    # The declarations, tables and lists generated from tools/surface/manifest.py.
+    add_test(NAME SurfaceMatchesManifest
+      COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/surface/generate.py
+        --check ${PROJECT_BINARY_DIR}/surface)
   else()
     message(STATUS "r717 bindings check skipped: no python3")
   endif()

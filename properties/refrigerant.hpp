@@ -55,9 +55,11 @@ class Refrigerant final : public RefrigerantInterface, public Fluid {
 public:
     Refrigerant() = default;
 
-    // ---- The operations of RefrigerantInterface, in its order. Those at
-    // (p, x) are one-line forwarders to PxView; the others are defined with
-    // their subsystem (properties/, solvers/) and instantiated there. ----
+    // ---- The operations of RefrigerantInterface, in its order, from the
+    // manifest's adapter column: those at (p, x) are one-line forwarders to
+    // PxView, the records of a pair call its stage, the others are defined
+    // with their subsystem (properties/, solvers/) and instantiated there. ----
+    // BEGIN generated [overrides] by tools/surface/generate.py from tools/surface/manifest.py
     double T_px(double p, double x) const override { return view().T_px(p, x); }
     double Ts_px(double p, double x) const override { return view().Ts_px(p, x); }
     double dTsh_px(double p, double x) const override { return view().dTsh_px(p, x); }
@@ -128,22 +130,22 @@ public:
     double dcsldp_px(double p, double x) const override { return view().dcsldp_px(p, x); }
     double dcsvdp_px(double p, double x) const override { return view().dcsvdp_px(p, x); }
     double dcsvdx_px(double p, double x) const override { return view().dcsvdx_px(p, x); }
-    double x_ph(double a, double b) const override;
-    double T_ph(double a, double b) const override;
-    double Ts_ph(double a, double b) const override;
-    double dTsh_ph(double a, double b) const override;
-    double rho_ph(double a, double b) const override;
-    double s_ph(double a, double b) const override;
-    double Cp_ph(double a, double b) const override;
-    double lambda_ph(double a, double b) const override;
-    double mu_ph(double a, double b) const override;
-    double nu_ph(double a, double b) const override;
-    double Pr_ph(double a, double b) const override;
-    double CpCv_ph(double a, double b) const override;
-    double n_is_ph(double a, double b) const override;
-    double c_ph(double a, double b) const override;
-    double drhodp_ph(double a, double b) const override;
-    double drhodh_ph(double a, double b) const override;
+    double x_ph(double p, double h) const override;
+    double T_ph(double p, double h) const override;
+    double Ts_ph(double p, double h) const override;
+    double dTsh_ph(double p, double h) const override;
+    double rho_ph(double p, double h) const override;
+    double s_ph(double p, double h) const override;
+    double Cp_ph(double p, double h) const override;
+    double lambda_ph(double p, double h) const override;
+    double mu_ph(double p, double h) const override;
+    double nu_ph(double p, double h) const override;
+    double Pr_ph(double p, double h) const override;
+    double CpCv_ph(double p, double h) const override;
+    double n_is_ph(double p, double h) const override;
+    double c_ph(double p, double h) const override;
+    double drhodp_ph(double p, double h) const override;
+    double drhodh_ph(double p, double h) const override;
     double hsl_px(double p, double x) const override { return view().hsl_px(p, x); }
     double hsv_px(double p, double x) const override { return view().hsv_px(p, x); }
     double rhosl_px(double p, double x) const override { return view().rhosl_px(p, x); }
@@ -159,9 +161,9 @@ public:
     double lambdasl_px(double p, double x) const override { return view().lambdasl_px(p, x); }
     double lambdasv_px(double p, double x) const override { return view().lambdasv_px(p, x); }
     double sigma_px(double p, double x) const override { return view().sigma_px(p, x); }
-    double p_Tx(double a, double b) const override;
-    double h_pT(double a, double b) const override;
-    double h_ps(double a, double b) const override;
+    double p_Tx(double T, double x) const override;
+    double h_pT(double p, double T) const override;
+    double h_ps(double p, double s) const override;
     double pc() const override;
     double pcPseudo() const override;
     double pchlPseudo() const override;
@@ -187,206 +189,225 @@ public:
     double vx_px(double p, double x) const override { return view().vx_px(p, x); }
     double drhodh_px(double p, double x) const override { return view().drhodh_px(p, x); }
     double drhodp_px(double p, double x) const override { return view().drhodp_px(p, x); }
-    void computeGenValuesPipePH_px(double a, double b, GenRefPropertiesPipeph* record,
+    void computeGenValuesPipePH_px(double p, double x, GenRefPropertiesPipeph* record,
                                    int& error) override;
-    void computeGenValuesPipePX_px(double a, double b, GenRefPropertiesPipepx* record,
+    void computeGenValuesPipePX_px(double p, double x, GenRefPropertiesPipepx* record,
                                    int& error) override;
-    void computeGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+    void computeGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
                                    int& error) override;
-    void computeSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+    void computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
                                  int& error) override;
-    void computeGenValues_px(double a, double b, GenRefProperties* record, int& error) override;
-    void computeGenValues2_px(double a, double b, GenRefProperties* record, int& error) override;
-    void computeSatValues_px(double a, double b, SatRefProperties* record, int& error) override;
-    void computeGenDxValues_px(double a, double b, GenRefProperties* record, int& error) override;
-    void computeSatDxValues_px(double a, double b, SatRefProperties* record, int& error) override;
-    void computeGenDpValues_px(double a, double b, GenRefProperties* record, int& error) override;
-    void computeSatDpValues_px(double a, double b, SatRefProperties* record, int& error) override;
-    void computeGenThermalValues_px(double a, double b, GenThermalPro* record, int& error) override;
-    void computeGenTransportValues_px(double a, double b, GenTransportPro* record,
+    void computeGenValues_px(double p, double x, GenRefProperties* record, int& error) override;
+    void computeGenValues2_px(double p, double x, GenRefProperties* record, int& error) override;
+    void computeSatValues_px(double p, double x, SatRefProperties* record, int& error) override;
+    void computeGenDxValues_px(double p, double x, GenRefProperties* record, int& error) override;
+    void computeSatDxValues_px(double p, double x, SatRefProperties* record, int& error) override;
+    void computeGenDpValues_px(double p, double x, GenRefProperties* record, int& error) override;
+    void computeSatDpValues_px(double p, double x, SatRefProperties* record, int& error) override;
+    void computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& error) override;
+    void computeGenTransportValues_px(double p, double x, GenTransportPro* record,
                                       int& error) override;
-    void computeSatThermalValues_px(double a, double b, SatThermalPro* record, int& error) override;
-    void computeSatTransportValues_px(double a, double b, SatTransportPro* record,
+    void computeSatThermalValues_px(double p, double x, SatThermalPro* record, int& error) override;
+    void computeSatTransportValues_px(double p, double x, SatTransportPro* record,
                                       int& error) override;
     void computeConcentration_px(double p, double x, Concentration* record) override;
-    void computeGenValues_ph(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::ph>(*this, a, b, record, error);
+    void computeGenValues_ph(double p, double h, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::ph>(*this, p, h, record, error);
     }
-    void computeSatValues_ph(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::ph>(*this, a, b, record, error);
+    void computeSatValues_ph(double p, double h, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::ph>(*this, p, h, record, error);
     }
-    double x_pT(double a, double b) const override;
-    void computeGenValues_pT(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::pT>(*this, a, b, record, error);
+    double x_pT(double p, double T) const override;
+    void computeGenValues_pT(double p, double T, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::pT>(*this, p, T, record, error);
     }
-    void computeSatValues_pT(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::pT>(*this, a, b, record, error);
+    void computeSatValues_pT(double p, double T, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::pT>(*this, p, T, record, error);
     }
-    void px_TTs(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_TTs(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::TTs>(*this, a, b, record, error);
+    void px_TTs(double T, double Ts, pxProperties* state, int& error) const override;
+    void computeGenValues_TTs(double T, double Ts, GenRefPropertiesAll* record,
+                              int& error) override {
+        two_input::genRecord<two_input::InputPair::TTs>(*this, T, Ts, record, error);
     }
-    void computeSatValues_TTs(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::TTs>(*this, a, b, record, error);
+    void computeSatValues_TTs(double T, double Ts, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::TTs>(*this, T, Ts, record, error);
     }
-    void px_Th(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_Th(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Th>(*this, a, b, record, error);
+    void px_Th(double T, double h, pxProperties* state, int& error) const override;
+    void computeGenValues_Th(double T, double h, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Th>(*this, T, h, record, error);
     }
-    void computeSatValues_Th(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Th>(*this, a, b, record, error);
+    void computeSatValues_Th(double T, double h, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Th>(*this, T, h, record, error);
     }
-    void computeGenValues_Tx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tx>(*this, a, b, record, error);
+    void computeGenValues_Tx(double T, double x, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tx>(*this, T, x, record, error);
     }
-    void computeSatValues_Tx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tx>(*this, a, b, record, error);
+    void computeSatValues_Tx(double T, double x, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tx>(*this, T, x, record, error);
     }
-    double p_Tsx(double a, double b) const override;
-    void computeGenValues_Tsx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tsx>(*this, a, b, record, error);
+    double p_Tsx(double Ts, double x) const override;
+    void computeGenValues_Tsx(double Ts, double x, GenRefPropertiesAll* record,
+                              int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsx>(*this, Ts, x, record, error);
     }
-    void computeSatValues_Tsx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tsx>(*this, a, b, record, error);
+    void computeSatValues_Tsx(double Ts, double x, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsx>(*this, Ts, x, record, error);
     }
-    double p_hx(double a, double b) const override;
-    void computeGenValues_hx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::hx>(*this, a, b, record, error);
+    double p_hx(double h, double x) const override;
+    void computeGenValues_hx(double h, double x, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hx>(*this, h, x, record, error);
     }
-    void computeSatValues_hx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::hx>(*this, a, b, record, error);
+    void computeSatValues_hx(double h, double x, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hx>(*this, h, x, record, error);
     }
-    double p_vx(double a, double b) const override;
-    void computeGenValues_vx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::vx>(*this, a, b, record, error);
+    double p_vx(double v, double x) const override;
+    void computeGenValues_vx(double v, double x, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::vx>(*this, v, x, record, error);
     }
-    void computeSatValues_vx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::vx>(*this, a, b, record, error);
+    void computeSatValues_vx(double v, double x, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::vx>(*this, v, x, record, error);
     }
-    double p_dTshx(double a, double b) const override;
-    void computeGenValues_dTshx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::dTshx>(*this, a, b, record, error);
+    double p_dTshx(double dTsh, double x) const override;
+    void computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::dTshx>(*this, dTsh, x, record, error);
     }
-    void computeSatValues_dTshx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::dTshx>(*this, a, b, record, error);
+    void computeSatValues_dTshx(double dTsh, double x, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::dTshx>(*this, dTsh, x, record, error);
     }
-    double p_sx(double a, double b) const override;
-    void computeGenValues_sx(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::sx>(*this, a, b, record, error);
+    double p_sx(double s, double x) const override;
+    void computeGenValues_sx(double s, double x, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::sx>(*this, s, x, record, error);
     }
-    void computeSatValues_sx(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::sx>(*this, a, b, record, error);
+    void computeSatValues_sx(double s, double x, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::sx>(*this, s, x, record, error);
     }
-    void px_TdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_TdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::TdTsh>(*this, a, b, record, error);
+    void px_TdTsh(double T, double dTsh, pxProperties* state, int& error) const override;
+    void computeGenValues_TdTsh(double T, double dTsh, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::TdTsh>(*this, T, dTsh, record, error);
     }
-    void computeSatValues_TdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::TdTsh>(*this, a, b, record, error);
+    void computeSatValues_TdTsh(double T, double dTsh, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::TdTsh>(*this, T, dTsh, record, error);
     }
-    void px_Ts(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_Ts(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Ts>(*this, a, b, record, error);
+    void px_Ts(double T, double s, pxProperties* state, int& error) const override;
+    void computeGenValues_Ts(double T, double s, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Ts>(*this, T, s, record, error);
     }
-    void computeSatValues_Ts(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Ts>(*this, a, b, record, error);
+    void computeSatValues_Ts(double T, double s, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Ts>(*this, T, s, record, error);
     }
-    void px_hs(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_hs(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::hs>(*this, a, b, record, error);
+    void px_hs(double h, double s, pxProperties* state, int& error) const override;
+    void computeGenValues_hs(double h, double s, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hs>(*this, h, s, record, error);
     }
-    void computeSatValues_hs(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::hs>(*this, a, b, record, error);
+    void computeSatValues_hs(double h, double s, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hs>(*this, h, s, record, error);
     }
-    void px_hdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_hdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::hdTsh>(*this, a, b, record, error);
+    void px_hdTsh(double h, double dTsh, pxProperties* state, int& error) const override;
+    void computeGenValues_hdTsh(double h, double dTsh, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::hdTsh>(*this, h, dTsh, record, error);
     }
-    void computeSatValues_hdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::hdTsh>(*this, a, b, record, error);
+    void computeSatValues_hdTsh(double h, double dTsh, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::hdTsh>(*this, h, dTsh, record, error);
     }
-    void px_sdTsh(double a, double b, pxProperties* state, int& error) const override;
-    void computeGenValues_sdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::sdTsh>(*this, a, b, record, error);
+    void px_sdTsh(double s, double dTsh, pxProperties* state, int& error) const override;
+    void computeGenValues_sdTsh(double s, double dTsh, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::sdTsh>(*this, s, dTsh, record, error);
     }
-    void computeSatValues_sdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::sdTsh>(*this, a, b, record, error);
+    void computeSatValues_sdTsh(double s, double dTsh, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::sdTsh>(*this, s, dTsh, record, error);
     }
-    void px_Tv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tv(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tv>(*this, a, b, record, error);
+    void px_Tv(double T, double v, pxProperties* state, int& error) override;
+    void computeGenValues_Tv(double T, double v, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::Tv>(*this, T, v, record, error);
     }
-    void computeSatValues_Tv(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tv>(*this, a, b, record, error);
+    void computeSatValues_Tv(double T, double v, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tv>(*this, T, v, record, error);
     }
-    double x_pv(double a, double b, int& error) const override;
-    void computeGenValues_pv(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::pv>(*this, a, b, record, error);
+    double x_pv(double p, double v, int& error) const override;
+    void computeGenValues_pv(double p, double v, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::pv>(*this, p, v, record, error);
     }
-    void computeSatValues_pv(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::pv>(*this, a, b, record, error);
+    void computeSatValues_pv(double p, double v, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::pv>(*this, p, v, record, error);
     }
-    double x_pdTsh(double a, double b, int& error) const override;
-    void computeGenValues_pdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::pdTsh>(*this, a, b, record, error);
+    double x_pdTsh(double p, double dTsh, int& error) const override;
+    void computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::pdTsh>(*this, p, dTsh, record, error);
     }
-    void computeSatValues_pdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::pdTsh>(*this, a, b, record, error);
+    void computeSatValues_pdTsh(double p, double dTsh, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::pdTsh>(*this, p, dTsh, record, error);
     }
-    double x_ps(double a, double b, int& error) const override;
-    void computeGenValues_ps(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::ps>(*this, a, b, record, error);
+    double x_ps(double p, double s, int& error) const override;
+    void computeGenValues_ps(double p, double s, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::ps>(*this, p, s, record, error);
     }
-    void computeSatValues_ps(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::ps>(*this, a, b, record, error);
+    void computeSatValues_ps(double p, double s, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::ps>(*this, p, s, record, error);
     }
-    void px_Tsh(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tsh>(*this, a, b, record, error);
+    void px_Tsh(double Ts, double h, pxProperties* state, int& error) override;
+    void computeGenValues_Tsh(double Ts, double h, GenRefPropertiesAll* record,
+                              int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsh>(*this, Ts, h, record, error);
     }
-    void computeSatValues_Tsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tsh>(*this, a, b, record, error);
+    void computeSatValues_Tsh(double Ts, double h, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsh>(*this, Ts, h, record, error);
     }
-    void px_Tsv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tsv(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tsv>(*this, a, b, record, error);
+    void px_Tsv(double Ts, double v, pxProperties* state, int& error) override;
+    void computeGenValues_Tsv(double Ts, double v, GenRefPropertiesAll* record,
+                              int& error) override {
+        two_input::genRecord<two_input::InputPair::Tsv>(*this, Ts, v, record, error);
     }
-    void computeSatValues_Tsv(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tsv>(*this, a, b, record, error);
+    void computeSatValues_Tsv(double Ts, double v, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tsv>(*this, Ts, v, record, error);
     }
-    void computeGenValues_TsdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::TsdTsh>(*this, a, b, record, error);
+    void computeGenValues_TsdTsh(double Ts, double dTsh, GenRefPropertiesAll* record,
+                                 int& error) override {
+        two_input::genRecord<two_input::InputPair::TsdTsh>(*this, Ts, dTsh, record, error);
     }
-    void computeSatValues_TsdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::TsdTsh>(*this, a, b, record, error);
+    void computeSatValues_TsdTsh(double Ts, double dTsh, SatRefProperties* record,
+                                 int& error) override {
+        two_input::satRecord<two_input::InputPair::TsdTsh>(*this, Ts, dTsh, record, error);
     }
-    void px_Tss(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_Tss(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::Tss>(*this, a, b, record, error);
+    void px_Tss(double Ts, double s, pxProperties* state, int& error) override;
+    void computeGenValues_Tss(double Ts, double s, GenRefPropertiesAll* record,
+                              int& error) override {
+        two_input::genRecord<two_input::InputPair::Tss>(*this, Ts, s, record, error);
     }
-    void computeSatValues_Tss(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::Tss>(*this, a, b, record, error);
+    void computeSatValues_Tss(double Ts, double s, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::Tss>(*this, Ts, s, record, error);
     }
-    void px_vdTsh(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_vdTsh(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::vdTsh>(*this, a, b, record, error);
+    void px_vdTsh(double v, double dTsh, pxProperties* state, int& error) override;
+    void computeGenValues_vdTsh(double v, double dTsh, GenRefPropertiesAll* record,
+                                int& error) override {
+        two_input::genRecord<two_input::InputPair::vdTsh>(*this, v, dTsh, record, error);
     }
-    void computeSatValues_vdTsh(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::vdTsh>(*this, a, b, record, error);
+    void computeSatValues_vdTsh(double v, double dTsh, SatRefProperties* record,
+                                int& error) override {
+        two_input::satRecord<two_input::InputPair::vdTsh>(*this, v, dTsh, record, error);
     }
-    void px_vs(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_vs(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::vs>(*this, a, b, record, error);
+    void px_vs(double v, double s, pxProperties* state, int& error) override;
+    void computeGenValues_vs(double v, double s, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::vs>(*this, v, s, record, error);
     }
-    void computeSatValues_vs(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::vs>(*this, a, b, record, error);
+    void computeSatValues_vs(double v, double s, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::vs>(*this, v, s, record, error);
     }
-    void px_hv(double a, double b, pxProperties* state, int& error) override;
-    void computeGenValues_hv(double a, double b, GenRefPropertiesAll* record, int& error) override {
-        two_input::genRecord<two_input::InputPair::hv>(*this, a, b, record, error);
+    void px_hv(double h, double v, pxProperties* state, int& error) override;
+    void computeGenValues_hv(double h, double v, GenRefPropertiesAll* record, int& error) override {
+        two_input::genRecord<two_input::InputPair::hv>(*this, h, v, record, error);
     }
-    void computeSatValues_hv(double a, double b, SatRefProperties* record, int& error) override {
-        two_input::satRecord<two_input::InputPair::hv>(*this, a, b, record, error);
+    void computeSatValues_hv(double h, double v, SatRefProperties* record, int& error) override {
+        two_input::satRecord<two_input::InputPair::hv>(*this, h, v, record, error);
     }
     const char* getName() const override;
     void getVersion(versionControl* record) override;
@@ -400,13 +421,13 @@ public:
     double dhpdp_px(double p, double x) const override { return view().dhpdp_px(p, x); }
     double dhxdx_px(double p, double x) const override { return view().dhxdx_px(p, x); }
     double dhxdp_px(double p, double x) const override { return view().dhxdp_px(p, x); }
-    void computeDpGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+    void computeDpGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
                                      int& error) override;
-    void computeDxGenValuesPipev2_px(double a, double b, GenRefPropertiesPipev2* record,
+    void computeDxGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
                                      int& error) override;
-    void computeDpSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+    void computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
                                    int& error) override;
-    void computeDxSatValuesPipe_px(double a, double b, SatRefPropertiesPipe* record,
+    void computeDxSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
                                    int& error) override;
     double cliq_px(double p, double x) const override { return view().cliq_px(p, x); }
     const char* getVersionInfo() const override;
@@ -427,10 +448,10 @@ public:
     double drho_px(double p, double x, double dp, double dx) const override {
         return view().drho_px(p, x, dp, dx);
     }
-    double dx_ph(double a, double b, double da, double db) const override;
-    double dc_ph(double a, double b, double da, double db) const override;
-    double dmu_ph(double a, double b, double da, double db) const override;
-    double dh_ps(double a, double b, double da, double db) const override;
+    double dx_ph(double p, double h, double dp, double dh) const override;
+    double dc_ph(double p, double h, double dp, double dh) const override;
+    double dmu_ph(double p, double h, double dp, double dh) const override;
+    double dh_ps(double p, double s, double dp, double ds) const override;
     void ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
                                      GenRefPropertiesPipev2* record, int& error) override;
     void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
@@ -462,19 +483,19 @@ public:
     double dv_px(double p, double x, double dp, double dx) const override {
         return view().dv_px(p, x, dp, dx);
     }
-    double dCpCv_ph(double a, double b, double da, double db) const override;
-    double drho_ph(double a, double b, double da, double db) const override;
-    double dlambda_ph(double a, double b, double da, double db) const override;
-    double dCp_ph(double a, double b, double da, double db) const override;
-    double dh_pT(double a, double b, double da, double db) const override;
-    double dp_Tx(double a, double b, double da, double db) const override;
-    double dxdp_ph(double a, double b) const override;
-    double dxdh_ph(double a, double b) const override;
+    double dCpCv_ph(double p, double h, double dp, double dh) const override;
+    double drho_ph(double p, double h, double dp, double dh) const override;
+    double dlambda_ph(double p, double h, double dp, double dh) const override;
+    double dCp_ph(double p, double h, double dp, double dh) const override;
+    double dh_pT(double p, double T, double dp, double dT) const override;
+    double dp_Tx(double T, double x, double dT, double dx) const override;
+    double dxdp_ph(double p, double h) const override;
+    double dxdh_ph(double p, double h) const override;
     double dhsv_px(double p, double x, double dp, double dx) const override {
         return view().dhsv_px(p, x, dp, dx);
     }
     double dpc() const override;
-
+    // END generated [overrides]
     // ---- (p, x) records in a given interpolation mode: each record of
     // R717_RECORDS_IN_MODE with a trailing bool bilinear; the interface
     // operation reads the switch and calls it ----

@@ -19,48 +19,51 @@
 
 #include <iterator>
 
+// BEGIN generated [pairs] by tools/surface/generate.py from tools/surface/manifest.py
 // X(pair, a, b): the pair computeGenValues_<pair>(a, b, ...), its inputs
 // named as in InputQuantity.
-#define R717_INPUT_PAIRS(X)                                                             \
-    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x)          \
-    X(hx, h, x) X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s)  \
-    X(hs, h, s) X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v)              \
-    X(pdTsh, p, dTsh) X(ps, p, s) X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh)        \
-    X(Tss, Ts, s) X(vdTsh, v, dTsh) X(vs, v, s) X(hv, h, v)
+#define R717_INPUT_PAIRS(X)                                                                      \
+    X(ph, p, h) X(pT, p, T) X(TTs, T, Ts) X(Th, T, h) X(Tx, T, x) X(Tsx, Ts, x) X(hx, h, x)      \
+    X(vx, v, x) X(dTshx, dTsh, x) X(sx, s, x) X(TdTsh, T, dTsh) X(Ts, T, s) X(hs, h, s)          \
+    X(hdTsh, h, dTsh) X(sdTsh, s, dTsh) X(Tv, T, v) X(pv, p, v) X(pdTsh, p, dTsh) X(ps, p, s)    \
+    X(Tsh, Ts, h) X(Tsv, Ts, v) X(TsdTsh, Ts, dTsh) X(Tss, Ts, s) X(vdTsh, v, dTsh) X(vs, v, s)  \
+    X(hv, h, v)
 
-#define R717_TWO_INPUT_PAIRS(X)            \
-    X(ph, OWN)                             \
-    X(pT, OWN)                             \
-    X(TTs, SOLVER, px_TTs)                 \
-    X(Th, INVERSE, px_Th)                  \
-    X(Tx, CORES, Tx, Tx)                   \
-    X(Tsx, OWN)                            \
-    X(hx, CORES, hx, hx)                   \
-    X(vx, CORES, vxGen, vxSat)             \
-    X(dTshx, CORES, dTshx, dTshx)          \
-    X(sx, CORES, sxGen, sxSat)             \
-    X(TdTsh, SOLVER, px_TdTsh)             \
-    X(Ts, INVERSE, px_Ts)                  \
-    X(hs, INVERSE, px_hs)                  \
-    X(hdTsh, INVERSE, px_hdTsh)            \
-    X(sdTsh, INVERSE, px_sdTsh)            \
-    X(Tv, INVERSE, px_Tv)                  \
-    X(pv, OWN)                             \
-    X(pdTsh, OWN)                          \
-    X(ps, QUALITY, x_ps)                   \
-    X(Tsh, SOLVER, px_Tsh)                 \
-    X(Tsv, SOLVER, px_Tsv)                 \
-    X(TsdTsh, REDUCED)                     \
-    X(Tss, SOLVER, px_Tss)                 \
-    X(vdTsh, INVERSE, px_vdTsh)            \
-    X(vs, INVERSE, px_vs)                  \
+#define R717_TWO_INPUT_PAIRS(X)    \
+    X(ph, OWN)                     \
+    X(pT, OWN)                     \
+    X(TTs, SOLVER, px_TTs)         \
+    X(Th, INVERSE, px_Th)          \
+    X(Tx, CORES, Tx, Tx)           \
+    X(Tsx, OWN)                    \
+    X(hx, CORES, hx, hx)           \
+    X(vx, CORES, vxGen, vxSat)     \
+    X(dTshx, CORES, dTshx, dTshx)  \
+    X(sx, CORES, sxGen, sxSat)     \
+    X(TdTsh, SOLVER, px_TdTsh)     \
+    X(Ts, INVERSE, px_Ts)          \
+    X(hs, INVERSE, px_hs)          \
+    X(hdTsh, INVERSE, px_hdTsh)    \
+    X(sdTsh, INVERSE, px_sdTsh)    \
+    X(Tv, INVERSE, px_Tv)          \
+    X(pv, OWN)                     \
+    X(pdTsh, OWN)                  \
+    X(ps, QUALITY, x_ps)           \
+    X(Tsh, SOLVER, px_Tsh)         \
+    X(Tsv, SOLVER, px_Tsv)         \
+    X(TsdTsh, REDUCED)             \
+    X(Tss, SOLVER, px_Tss)         \
+    X(vdTsh, INVERSE, px_vdTsh)    \
+    X(vs, INVERSE, px_vs)          \
     X(hv, INVERSE, px_hv)
+// END generated [pairs]
 
 namespace RefrigerantProperties::two_input {
 
 // The quantities that stand as inputs: pressure, generalised quality,
 // temperature, saturation temperature, superheat T - Ts, enthalpy, entropy
 // and specific volume.
+// BEGIN generated [quantities] by tools/surface/generate.py from tools/surface/manifest.py
 enum class InputQuantity { p, x, T, Ts, dTsh, h, s, v };
 
 struct InputQuantityInfo {
@@ -71,11 +74,16 @@ struct InputQuantityInfo {
 
 // In the order of InputQuantity.
 inline constexpr InputQuantityInfo kInputQuantities[] = {
-    {InputQuantity::p, "p", "Pa"},   {InputQuantity::x, "x", ""},
-    {InputQuantity::T, "T", "K"},    {InputQuantity::Ts, "Ts", "K"},
-    {InputQuantity::dTsh, "dTsh", "K"}, {InputQuantity::h, "h", "J/kg"},
-    {InputQuantity::s, "s", "J/(kg K)"}, {InputQuantity::v, "v", "m3/kg"},
+    {InputQuantity::p, "p", "Pa"},        // pressure
+    {InputQuantity::x, "x", ""},          // generalised quality
+    {InputQuantity::T, "T", "K"},         // temperature
+    {InputQuantity::Ts, "Ts", "K"},       // saturation temperature
+    {InputQuantity::dTsh, "dTsh", "K"},   // superheat
+    {InputQuantity::h, "h", "J/kg"},      // specific enthalpy
+    {InputQuantity::s, "s", "J/(kg K)"},  // specific entropy
+    {InputQuantity::v, "v", "m3/kg"},     // specific volume
 };
+// END generated [quantities]
 
 constexpr const InputQuantityInfo& quantityInfo(InputQuantity q) {
     return kInputQuantities[static_cast<int>(q)];

@@ -108,6 +108,7 @@ R717_API r717_units* createUnit(void);
 /// \param p the object, or null
 R717_API void deleteUnit(r717_units* p);
 
+/* BEGIN generated [functions] by tools/surface/generate.py from tools/surface/manifest.py */
 /* ---- Values at (p, x) -------------------------------------------------- */
 /** \name Values at (p, x)
  * double f(const double* p, const double* x): the property at the state
@@ -1828,6 +1829,7 @@ R717_API double FkgPerms_to_lbmPerfthr(const double* x);
 R717_API double NPerm_to_lbfPerft(const double* x);
 R717_API double FNPerm_to_dynPercm(const double* x);
 R717_API double mPers_to_ftPers(const double* x);
+/* END generated [functions] */
 
 /* ---- Batches: many states in one call ---------------------------------- */
 /* n states from the input arrays a and b into n records and n codes. The

@@ -9,6 +9,9 @@
 /// units, and the records and codes after them. The Doxygen lines \\at_px,
 /// \\step_px and the like stand for the parameter lines of an input pair
 /// (docs/Doxyfile.in).
+///
+/// The declarations and their comments are generated from
+/// tools/surface/manifest.py by tools/surface/generate.py.
 #pragma once
 
 #include <r717/export.h>
@@ -26,6 +29,7 @@ namespace RefrigerantProperties {
 /// chooses bilinear (default) or bicubic interpolation for every call.
 class R717_API RefrigerantInterface {
 public:
+    // BEGIN generated [declarations] by tools/surface/generate.py from tools/surface/manifest.py
     /// \name Values at (p, x)
     /// Slots 0-15. One property of the state (p, x), interpolated in the tables (bilinear,
     /// or bicubic while Use_bilinear is false). They check nothing and report nothing:
@@ -1847,6 +1851,7 @@ public:
     virtual double dpc() const = 0;
 
     ///@}
+    // END generated [declarations]
 };
 
 }  // namespace RefrigerantProperties
