@@ -11,7 +11,8 @@ namespace RefrigerantProperties {
 // Writes the first NC entries of each phase; the rest keep the caller's
 // contents.
 template <class Fluid>
-void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
+void Refrigerant<Fluid>::computeConcentration_px(double p, double x,
+                                                 Concentration* record) noexcept {
     static_assert(Fluid::NC <= MAX_COMPONENTS, "the record holds at most MAX_COMPONENTS");
     const double ps = grid::satPressure<Fluid>(p);
     recordcore::withSatCell<Fluid>(ps, x, bilinearSwitch(), [&](auto& cell) R717_INLINE_LAMBDA {

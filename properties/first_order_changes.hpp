@@ -66,25 +66,25 @@ double enthalpyChangeAlong(const InMode<F>& r, double p, double x, double Yp, do
 
 }  // namespace changes
 
-#define R717_DEFINE_PH_CHANGE(name, ddx, ddp)                                         \
-    template <class F>                                                               \
-    double Refrigerant<F>::name(double p, double h, double dp, double dh) const {     \
-        const InMode<F> m = inSwitchedMode(*this);                                   \
-        const changes::QualityChain c = changes::qualityChain(m, p, h);               \
-        return changes::changeAtConstantEnthalpy(c, m.ddx(p, c.x), m.ddp(p, c.x),     \
-                                                 dp, dh);                            \
+#define R717_DEFINE_PH_CHANGE(name, ddx, ddp)                                              \
+    template <class F>                                                                     \
+    double Refrigerant<F>::name(double p, double h, double dp, double dh) const noexcept { \
+        const InMode<F> m = inSwitchedMode(*this);                                         \
+        const changes::QualityChain c = changes::qualityChain(m, p, h);                    \
+        return changes::changeAtConstantEnthalpy(c, m.ddx(p, c.x), m.ddp(p, c.x),          \
+                                                 dp, dh);                                  \
     }
 R717_PH_CHANGES(R717_DEFINE_PH_CHANGE)
 #undef R717_DEFINE_PH_CHANGE
 
 template <class F>
-double Refrigerant<F>::dx_ph(double p, double h, double dp, double dh) const {
+double Refrigerant<F>::dx_ph(double p, double h, double dp, double dh) const noexcept {
     const changes::QualityChain c = changes::qualityChain(inSwitchedMode(*this), p, h);
     return dp * c.xp + dh * c.xh;
 }
 
 template <class F>
-double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const {
+double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const noexcept {
     const InMode<F> m = inSwitchedMode(*this);
     const changes::QualityChain c = changes::qualityChain(m, p, h);
     double rx, rp;
@@ -93,14 +93,14 @@ double Refrigerant<F>::drho_ph(double p, double h, double dp, double dh) const {
 }
 
 template <class F>
-double Refrigerant<F>::dh_ps(double p, double s, double dp, double ds) const {
+double Refrigerant<F>::dh_ps(double p, double s, double dp, double ds) const noexcept {
     const InMode<F> m = inSwitchedMode(*this);
     const double x = m.x_ph(p, m.h_ps(p, s));
     return changes::enthalpyChangeAlong(m, p, x, m.dsdp_px(p, x), m.dsdx_px(p, x), dp, ds);
 }
 
 template <class F>
-double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const {
+double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const noexcept {
     const InMode<F> m = inSwitchedMode(*this);
     const double x = m.x_ph(p, m.h_pT(p, T));
     return changes::enthalpyChangeAlong(m, p, x, m.dTdp_px(p, x), m.dTdx_px(p, x), dp, dT);
@@ -109,7 +109,7 @@ double Refrigerant<F>::dh_pT(double p, double T, double dp, double dT) const {
 // The pressure change that, with the quality change dx, gives the
 // temperature change dT.
 template <class F>
-double Refrigerant<F>::dp_Tx(double T, double x, double dT, double dx) const {
+double Refrigerant<F>::dp_Tx(double T, double x, double dT, double dx) const noexcept {
     const InMode<F> m = inSwitchedMode(*this);
     const double p = m.p_Tx(T, x);
     const double Tp = m.dTdp_px(p, x);

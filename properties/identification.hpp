@@ -39,7 +39,7 @@ void copyField(char (&field)[N], const char* text) {
 
 #define R717_DEFINE_CONSTANT(name, member)                                      \
     template <class Fluid>                                                      \
-    double Refrigerant<Fluid>::name() const {                                   \
+    double Refrigerant<Fluid>::name() const noexcept {                          \
         return Fluid::member;                                                   \
     }
 R717_CONSTANT_ACCESSORS(R717_DEFINE_CONSTANT)
@@ -47,31 +47,31 @@ R717_CONSTANT_ACCESSORS(R717_DEFINE_CONSTANT)
 
 #define R717_DEFINE_STRING(name, member)                                        \
     template <class Fluid>                                                      \
-    const char* Refrigerant<Fluid>::name() const {                              \
+    const char* Refrigerant<Fluid>::name() const noexcept {                     \
         return Fluid::member;                                                   \
     }
 R717_STRING_ACCESSORS(R717_DEFINE_STRING)
 #undef R717_DEFINE_STRING
 
 template <class Fluid>
-double Refrigerant<Fluid>::dpc() const {
+double Refrigerant<Fluid>::dpc() const noexcept {
     return kCriticalPressureChange;
 }
 
 template <class Fluid>
-int Refrigerant<Fluid>::getRefComNum() const {
+int Refrigerant<Fluid>::getRefComNum() const noexcept {
     return Fluid::NC;
 }
 
 // The caller provides room for NC pointers; they refer to constant strings.
 template <class Fluid>
-void Refrigerant<Fluid>::getRefComposition(const char** names) {
+void Refrigerant<Fluid>::getRefComposition(const char** names) noexcept {
     for (int i = 0; i < Fluid::NC; ++i) names[i] = Fluid::REF_COMPOSITION[i];
 }
 
 // Fills every field but the two reserved ones, which keep the caller's bytes.
 template <class Fluid>
-void Refrigerant<Fluid>::getVersion(versionControl* record) {
+void Refrigerant<Fluid>::getVersion(versionControl* record) noexcept {
     using identification::copyField;
     copyField(record->Refprop_Version, Fluid::Refprop_Version);
     copyField(record->FluidFile_Version, Fluid::FluidFile_Version);

@@ -16,33 +16,33 @@
 // `template` in explicit instantiations; SUFFIX is `override` in
 // implementations and empty in instantiations. The operations never throw.
 #define R717_SIGNATURE_VALUE2(KIND, name, R, SUFFIX) \
-    KIND double name(double a, double b) const SUFFIX;
+    KIND double name(double a, double b) const noexcept SUFFIX;
 #define R717_SIGNATURE_VALUE1(KIND, name, R, SUFFIX) \
-    KIND double name(double p) const SUFFIX;
+    KIND double name(double p) const noexcept SUFFIX;
 #define R717_SIGNATURE_VALUE4(KIND, name, R, SUFFIX) \
-    KIND double name(double a, double b, double da, double db) const SUFFIX;
+    KIND double name(double a, double b, double da, double db) const noexcept SUFFIX;
 #define R717_SIGNATURE_CONSTANT(KIND, name, R, SUFFIX) \
-    KIND double name() const SUFFIX;
+    KIND double name() const noexcept SUFFIX;
 #define R717_SIGNATURE_COUNT(KIND, name, R, SUFFIX) \
-    KIND int name() const SUFFIX;
+    KIND int name() const noexcept SUFFIX;
 #define R717_SIGNATURE_STRING(KIND, name, R, SUFFIX) \
-    KIND const char* name() const SUFFIX;
+    KIND const char* name() const noexcept SUFFIX;
 #define R717_SIGNATURE_COMPOSITION(KIND, name, R, SUFFIX) \
-    KIND void name(const char** names) SUFFIX;
+    KIND void name(const char** names) noexcept SUFFIX;
 #define R717_SIGNATURE_VERSION(KIND, name, R, SUFFIX) \
-    KIND void name(R* record) SUFFIX;
+    KIND void name(R* record) noexcept SUFFIX;
 #define R717_SIGNATURE_RECORD(KIND, name, R, SUFFIX) \
-    KIND void name(double a, double b, R* record, int& error) SUFFIX;
+    KIND void name(double a, double b, R* record, int& error) noexcept SUFFIX;
 #define R717_SIGNATURE_STEP_RECORD(KIND, name, R, SUFFIX) \
-    KIND void name(double p, double x, double dp, double dx, R* record, int& error) SUFFIX;
+    KIND void name(double p, double x, double dp, double dx, R* record, int& error) noexcept SUFFIX;
 #define R717_SIGNATURE_CONCENTRATION(KIND, name, R, SUFFIX) \
-    KIND void name(double p, double x, R* record) SUFFIX;
+    KIND void name(double p, double x, R* record) noexcept SUFFIX;
 #define R717_SIGNATURE_SOLVER(KIND, name, R, SUFFIX) \
-    KIND void name(double a, double b, pxProperties* state, int& error) const SUFFIX;
+    KIND void name(double a, double b, pxProperties* state, int& error) const noexcept SUFFIX;
 #define R717_SIGNATURE_SOLVER_MUTABLE(KIND, name, R, SUFFIX) \
-    KIND void name(double a, double b, pxProperties* state, int& error) SUFFIX;
+    KIND void name(double a, double b, pxProperties* state, int& error) noexcept SUFFIX;
 #define R717_SIGNATURE_QUALITY_SOLVER(KIND, name, R, SUFFIX) \
-    KIND double name(double a, double b, int& error) const SUFFIX;
+    KIND double name(double a, double b, int& error) const noexcept SUFFIX;
 
 #define R717_DECLARE_OVERRIDE(name, FORM, R) R717_SIGNATURE_##FORM(virtual, name, R, override)
 

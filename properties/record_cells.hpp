@@ -732,13 +732,13 @@ consteval bool covers(const int (&indices)[NI], const Field<Record> (&fields)[NF
 #define R717_RECORD_IN_SWITCHED_MODE(name, Record, attributes)                            \
     template <class Fluid>                                                                 \
     attributes void Refrigerant<Fluid>::name(double p, double x, Record* record,           \
-                                             int& error) {                                 \
+                                             int& error) noexcept {                        \
         name(p, x, record, error, bilinearSwitch());                                       \
     }
 #define R717_STEP_RECORD_IN_SWITCHED_MODE(name, Record)                                    \
     template <class Fluid>                                                                 \
     void Refrigerant<Fluid>::name(double p, double x, double dp, double dx, Record* record, \
-                                  int& error) {                                            \
+                                  int& error) noexcept {                                   \
         name(p, x, dp, dx, record, error, bilinearSwitch());                               \
     }
 

@@ -60,441 +60,543 @@ public:
     // PxView, the records of a pair call its stage, the others are defined
     // with their subsystem (properties/, solvers/) and instantiated there. ----
     // BEGIN generated [overrides] by tools/surface/generate.py from tools/surface/manifest.py
-    double T_px(double p, double x) const override { return view().T_px(p, x); }
-    double Ts_px(double p, double x) const override { return view().Ts_px(p, x); }
-    double dTsh_px(double p, double x) const override { return view().dTsh_px(p, x); }
-    double h_px(double p, double x) const override { return view().h_px(p, x); }
-    double rho_px(double p, double x) const override { return view().rho_px(p, x); }
-    double s_px(double p, double x) const override { return view().s_px(p, x); }
-    double Cp_px(double p, double x) const override { return view().Cp_px(p, x); }
-    double lambda_px(double p, double x) const override { return view().lambda_px(p, x); }
-    double mu_px(double p, double x) const override { return view().mu_px(p, x); }
-    double nu_px(double p, double x) const override { return view().nu_px(p, x); }
-    double Pr_px(double p, double x) const override { return view().Pr_px(p, x); }
-    double CpCv_px(double p, double x) const override { return view().CpCv_px(p, x); }
-    double n_is_px(double p, double x) const override { return view().n_is_px(p, x); }
-    double c_px(double p, double x) const override { return view().c_px(p, x); }
-    double dTglide_p(double p) const override { return view().dTglide_p(p); }
-    double v_px(double p, double x) const override { return view().v_px(p, x); }
-    double dTdx_px(double p, double x) const override { return view().dTdx_px(p, x); }
-    double dTdp_px(double p, double x) const override { return view().dTdp_px(p, x); }
-    double dTsdx_px(double p, double x) const override { return view().dTsdx_px(p, x); }
-    double dTsdp_px(double p, double x) const override { return view().dTsdp_px(p, x); }
-    double dCpdx_px(double p, double x) const override { return view().dCpdx_px(p, x); }
-    double dCpdp_px(double p, double x) const override { return view().dCpdp_px(p, x); }
-    double drhodx2_px(double p, double x) const override { return view().drhodx2_px(p, x); }
-    double drhodp2_px(double p, double x) const override { return view().drhodp2_px(p, x); }
-    double dhdx_px(double p, double x) const override { return view().dhdx_px(p, x); }
-    double dhdp_px(double p, double x) const override { return view().dhdp_px(p, x); }
-    double dsdx_px(double p, double x) const override { return view().dsdx_px(p, x); }
-    double dsdp_px(double p, double x) const override { return view().dsdp_px(p, x); }
-    double dmudx_px(double p, double x) const override { return view().dmudx_px(p, x); }
-    double dmudp_px(double p, double x) const override { return view().dmudp_px(p, x); }
-    double dlambdadx_px(double p, double x) const override { return view().dlambdadx_px(p, x); }
-    double dlambdadp_px(double p, double x) const override { return view().dlambdadp_px(p, x); }
-    double dCpCvdx_px(double p, double x) const override { return view().dCpCvdx_px(p, x); }
-    double dCpCvdp_px(double p, double x) const override { return view().dCpCvdp_px(p, x); }
-    double dcdx_px(double p, double x) const override { return view().dcdx_px(p, x); }
-    double dcdp_px(double p, double x) const override { return view().dcdp_px(p, x); }
-    double dn_isdx_px(double p, double x) const override { return view().dn_isdx_px(p, x); }
-    double dn_isdp_px(double p, double x) const override { return view().dn_isdp_px(p, x); }
-    double ddTglidedx_px(double p, double x) const override { return view().ddTglidedx_px(p, x); }
-    double ddTglidedp_px(double p, double x) const override { return view().ddTglidedp_px(p, x); }
-    double dsigmadx_px(double p, double x) const override { return view().dsigmadx_px(p, x); }
-    double dsigmadp_px(double p, double x) const override { return view().dsigmadp_px(p, x); }
-    double drhosldx_px(double p, double x) const override { return view().drhosldx_px(p, x); }
-    double drhosldp_px(double p, double x) const override { return view().drhosldp_px(p, x); }
-    double drhosvdx_px(double p, double x) const override { return view().drhosvdx_px(p, x); }
-    double drhosvdp_px(double p, double x) const override { return view().drhosvdp_px(p, x); }
-    double dhsldx_px(double p, double x) const override { return view().dhsldx_px(p, x); }
-    double dhsldp_px(double p, double x) const override { return view().dhsldp_px(p, x); }
-    double dhsvdx_px(double p, double x) const override { return view().dhsvdx_px(p, x); }
-    double dhsvdp_px(double p, double x) const override { return view().dhsvdp_px(p, x); }
-    double dssldx_px(double p, double x) const override { return view().dssldx_px(p, x); }
-    double dssldp_px(double p, double x) const override { return view().dssldp_px(p, x); }
-    double dssvdx_px(double p, double x) const override { return view().dssvdx_px(p, x); }
-    double dssvdp_px(double p, double x) const override { return view().dssvdp_px(p, x); }
-    double dCpsldx_px(double p, double x) const override { return view().dCpsldx_px(p, x); }
-    double dCpsldp_px(double p, double x) const override { return view().dCpsldp_px(p, x); }
-    double dCpsvdx_px(double p, double x) const override { return view().dCpsvdx_px(p, x); }
-    double dCpsvdp_px(double p, double x) const override { return view().dCpsvdp_px(p, x); }
-    double dmusldx_px(double p, double x) const override { return view().dmusldx_px(p, x); }
-    double dmusldp_px(double p, double x) const override { return view().dmusldp_px(p, x); }
-    double dmusvdx_px(double p, double x) const override { return view().dmusvdx_px(p, x); }
-    double dmusvdp_px(double p, double x) const override { return view().dmusvdp_px(p, x); }
-    double dlambdasldx_px(double p, double x) const override { return view().dlambdasldx_px(p, x); }
-    double dlambdasldp_px(double p, double x) const override { return view().dlambdasldp_px(p, x); }
-    double dlambdasvdx_px(double p, double x) const override { return view().dlambdasvdx_px(p, x); }
-    double dlambdasvdp_px(double p, double x) const override { return view().dlambdasvdp_px(p, x); }
-    double dcsldx_px(double p, double x) const override { return view().dcsldx_px(p, x); }
-    double dcsldp_px(double p, double x) const override { return view().dcsldp_px(p, x); }
-    double dcsvdp_px(double p, double x) const override { return view().dcsvdp_px(p, x); }
-    double dcsvdx_px(double p, double x) const override { return view().dcsvdx_px(p, x); }
-    double x_ph(double p, double h) const override;
-    double T_ph(double p, double h) const override;
-    double Ts_ph(double p, double h) const override;
-    double dTsh_ph(double p, double h) const override;
-    double rho_ph(double p, double h) const override;
-    double s_ph(double p, double h) const override;
-    double Cp_ph(double p, double h) const override;
-    double lambda_ph(double p, double h) const override;
-    double mu_ph(double p, double h) const override;
-    double nu_ph(double p, double h) const override;
-    double Pr_ph(double p, double h) const override;
-    double CpCv_ph(double p, double h) const override;
-    double n_is_ph(double p, double h) const override;
-    double c_ph(double p, double h) const override;
-    double drhodp_ph(double p, double h) const override;
-    double drhodh_ph(double p, double h) const override;
-    double hsl_px(double p, double x) const override { return view().hsl_px(p, x); }
-    double hsv_px(double p, double x) const override { return view().hsv_px(p, x); }
-    double rhosl_px(double p, double x) const override { return view().rhosl_px(p, x); }
-    double rhosv_px(double p, double x) const override { return view().rhosv_px(p, x); }
-    double ssl_px(double p, double x) const override { return view().ssl_px(p, x); }
-    double ssv_px(double p, double x) const override { return view().ssv_px(p, x); }
-    double Cpsl_px(double p, double x) const override { return view().Cpsl_px(p, x); }
-    double Cpsv_px(double p, double x) const override { return view().Cpsv_px(p, x); }
-    double musl_px(double p, double x) const override { return view().musl_px(p, x); }
-    double musv_px(double p, double x) const override { return view().musv_px(p, x); }
-    double csl_px(double p, double x) const override { return view().csl_px(p, x); }
-    double csv_px(double p, double x) const override { return view().csv_px(p, x); }
-    double lambdasl_px(double p, double x) const override { return view().lambdasl_px(p, x); }
-    double lambdasv_px(double p, double x) const override { return view().lambdasv_px(p, x); }
-    double sigma_px(double p, double x) const override { return view().sigma_px(p, x); }
-    double p_Tx(double T, double x) const override;
-    double h_pT(double p, double T) const override;
-    double h_ps(double p, double s) const override;
-    double pc() const override;
-    double pcPseudo() const override;
-    double pchlPseudo() const override;
-    double pchvPseudo() const override;
-    double Tc() const override;
-    double xilMax() const override;
-    double MolarMass() const override;
-    double qbegin() const override;
-    double qend() const override;
-    double pbegin() const override;
-    double pend() const override;
-    double qinc() const override;
-    double deltap() const override;
-    double Tlow() const override;
-    double Thigh() const override;
-    double Tbeg() const override;
-    double Tend() const override;
-    double Tinc() const override;
-    void getRefComposition(const char** names) override;
-    double hp_px(double p, double x) const override { return view().hp_px(p, x); }
-    double hx_px(double p, double x) const override { return view().hx_px(p, x); }
-    double vp_px(double p, double x) const override { return view().vp_px(p, x); }
-    double vx_px(double p, double x) const override { return view().vx_px(p, x); }
-    double drhodh_px(double p, double x) const override { return view().drhodh_px(p, x); }
-    double drhodp_px(double p, double x) const override { return view().drhodp_px(p, x); }
+    double T_px(double p, double x) const noexcept override { return view().T_px(p, x); }
+    double Ts_px(double p, double x) const noexcept override { return view().Ts_px(p, x); }
+    double dTsh_px(double p, double x) const noexcept override { return view().dTsh_px(p, x); }
+    double h_px(double p, double x) const noexcept override { return view().h_px(p, x); }
+    double rho_px(double p, double x) const noexcept override { return view().rho_px(p, x); }
+    double s_px(double p, double x) const noexcept override { return view().s_px(p, x); }
+    double Cp_px(double p, double x) const noexcept override { return view().Cp_px(p, x); }
+    double lambda_px(double p, double x) const noexcept override { return view().lambda_px(p, x); }
+    double mu_px(double p, double x) const noexcept override { return view().mu_px(p, x); }
+    double nu_px(double p, double x) const noexcept override { return view().nu_px(p, x); }
+    double Pr_px(double p, double x) const noexcept override { return view().Pr_px(p, x); }
+    double CpCv_px(double p, double x) const noexcept override { return view().CpCv_px(p, x); }
+    double n_is_px(double p, double x) const noexcept override { return view().n_is_px(p, x); }
+    double c_px(double p, double x) const noexcept override { return view().c_px(p, x); }
+    double dTglide_p(double p) const noexcept override { return view().dTglide_p(p); }
+    double v_px(double p, double x) const noexcept override { return view().v_px(p, x); }
+    double dTdx_px(double p, double x) const noexcept override { return view().dTdx_px(p, x); }
+    double dTdp_px(double p, double x) const noexcept override { return view().dTdp_px(p, x); }
+    double dTsdx_px(double p, double x) const noexcept override { return view().dTsdx_px(p, x); }
+    double dTsdp_px(double p, double x) const noexcept override { return view().dTsdp_px(p, x); }
+    double dCpdx_px(double p, double x) const noexcept override { return view().dCpdx_px(p, x); }
+    double dCpdp_px(double p, double x) const noexcept override { return view().dCpdp_px(p, x); }
+    double drhodx2_px(double p, double x) const noexcept override {
+        return view().drhodx2_px(p, x);
+    }
+    double drhodp2_px(double p, double x) const noexcept override {
+        return view().drhodp2_px(p, x);
+    }
+    double dhdx_px(double p, double x) const noexcept override { return view().dhdx_px(p, x); }
+    double dhdp_px(double p, double x) const noexcept override { return view().dhdp_px(p, x); }
+    double dsdx_px(double p, double x) const noexcept override { return view().dsdx_px(p, x); }
+    double dsdp_px(double p, double x) const noexcept override { return view().dsdp_px(p, x); }
+    double dmudx_px(double p, double x) const noexcept override { return view().dmudx_px(p, x); }
+    double dmudp_px(double p, double x) const noexcept override { return view().dmudp_px(p, x); }
+    double dlambdadx_px(double p, double x) const noexcept override {
+        return view().dlambdadx_px(p, x);
+    }
+    double dlambdadp_px(double p, double x) const noexcept override {
+        return view().dlambdadp_px(p, x);
+    }
+    double dCpCvdx_px(double p, double x) const noexcept override {
+        return view().dCpCvdx_px(p, x);
+    }
+    double dCpCvdp_px(double p, double x) const noexcept override {
+        return view().dCpCvdp_px(p, x);
+    }
+    double dcdx_px(double p, double x) const noexcept override { return view().dcdx_px(p, x); }
+    double dcdp_px(double p, double x) const noexcept override { return view().dcdp_px(p, x); }
+    double dn_isdx_px(double p, double x) const noexcept override {
+        return view().dn_isdx_px(p, x);
+    }
+    double dn_isdp_px(double p, double x) const noexcept override {
+        return view().dn_isdp_px(p, x);
+    }
+    double ddTglidedx_px(double p, double x) const noexcept override {
+        return view().ddTglidedx_px(p, x);
+    }
+    double ddTglidedp_px(double p, double x) const noexcept override {
+        return view().ddTglidedp_px(p, x);
+    }
+    double dsigmadx_px(double p, double x) const noexcept override {
+        return view().dsigmadx_px(p, x);
+    }
+    double dsigmadp_px(double p, double x) const noexcept override {
+        return view().dsigmadp_px(p, x);
+    }
+    double drhosldx_px(double p, double x) const noexcept override {
+        return view().drhosldx_px(p, x);
+    }
+    double drhosldp_px(double p, double x) const noexcept override {
+        return view().drhosldp_px(p, x);
+    }
+    double drhosvdx_px(double p, double x) const noexcept override {
+        return view().drhosvdx_px(p, x);
+    }
+    double drhosvdp_px(double p, double x) const noexcept override {
+        return view().drhosvdp_px(p, x);
+    }
+    double dhsldx_px(double p, double x) const noexcept override { return view().dhsldx_px(p, x); }
+    double dhsldp_px(double p, double x) const noexcept override { return view().dhsldp_px(p, x); }
+    double dhsvdx_px(double p, double x) const noexcept override { return view().dhsvdx_px(p, x); }
+    double dhsvdp_px(double p, double x) const noexcept override { return view().dhsvdp_px(p, x); }
+    double dssldx_px(double p, double x) const noexcept override { return view().dssldx_px(p, x); }
+    double dssldp_px(double p, double x) const noexcept override { return view().dssldp_px(p, x); }
+    double dssvdx_px(double p, double x) const noexcept override { return view().dssvdx_px(p, x); }
+    double dssvdp_px(double p, double x) const noexcept override { return view().dssvdp_px(p, x); }
+    double dCpsldx_px(double p, double x) const noexcept override {
+        return view().dCpsldx_px(p, x);
+    }
+    double dCpsldp_px(double p, double x) const noexcept override {
+        return view().dCpsldp_px(p, x);
+    }
+    double dCpsvdx_px(double p, double x) const noexcept override {
+        return view().dCpsvdx_px(p, x);
+    }
+    double dCpsvdp_px(double p, double x) const noexcept override {
+        return view().dCpsvdp_px(p, x);
+    }
+    double dmusldx_px(double p, double x) const noexcept override {
+        return view().dmusldx_px(p, x);
+    }
+    double dmusldp_px(double p, double x) const noexcept override {
+        return view().dmusldp_px(p, x);
+    }
+    double dmusvdx_px(double p, double x) const noexcept override {
+        return view().dmusvdx_px(p, x);
+    }
+    double dmusvdp_px(double p, double x) const noexcept override {
+        return view().dmusvdp_px(p, x);
+    }
+    double dlambdasldx_px(double p, double x) const noexcept override {
+        return view().dlambdasldx_px(p, x);
+    }
+    double dlambdasldp_px(double p, double x) const noexcept override {
+        return view().dlambdasldp_px(p, x);
+    }
+    double dlambdasvdx_px(double p, double x) const noexcept override {
+        return view().dlambdasvdx_px(p, x);
+    }
+    double dlambdasvdp_px(double p, double x) const noexcept override {
+        return view().dlambdasvdp_px(p, x);
+    }
+    double dcsldx_px(double p, double x) const noexcept override { return view().dcsldx_px(p, x); }
+    double dcsldp_px(double p, double x) const noexcept override { return view().dcsldp_px(p, x); }
+    double dcsvdp_px(double p, double x) const noexcept override { return view().dcsvdp_px(p, x); }
+    double dcsvdx_px(double p, double x) const noexcept override { return view().dcsvdx_px(p, x); }
+    double x_ph(double p, double h) const noexcept override;
+    double T_ph(double p, double h) const noexcept override;
+    double Ts_ph(double p, double h) const noexcept override;
+    double dTsh_ph(double p, double h) const noexcept override;
+    double rho_ph(double p, double h) const noexcept override;
+    double s_ph(double p, double h) const noexcept override;
+    double Cp_ph(double p, double h) const noexcept override;
+    double lambda_ph(double p, double h) const noexcept override;
+    double mu_ph(double p, double h) const noexcept override;
+    double nu_ph(double p, double h) const noexcept override;
+    double Pr_ph(double p, double h) const noexcept override;
+    double CpCv_ph(double p, double h) const noexcept override;
+    double n_is_ph(double p, double h) const noexcept override;
+    double c_ph(double p, double h) const noexcept override;
+    double drhodp_ph(double p, double h) const noexcept override;
+    double drhodh_ph(double p, double h) const noexcept override;
+    double hsl_px(double p, double x) const noexcept override { return view().hsl_px(p, x); }
+    double hsv_px(double p, double x) const noexcept override { return view().hsv_px(p, x); }
+    double rhosl_px(double p, double x) const noexcept override { return view().rhosl_px(p, x); }
+    double rhosv_px(double p, double x) const noexcept override { return view().rhosv_px(p, x); }
+    double ssl_px(double p, double x) const noexcept override { return view().ssl_px(p, x); }
+    double ssv_px(double p, double x) const noexcept override { return view().ssv_px(p, x); }
+    double Cpsl_px(double p, double x) const noexcept override { return view().Cpsl_px(p, x); }
+    double Cpsv_px(double p, double x) const noexcept override { return view().Cpsv_px(p, x); }
+    double musl_px(double p, double x) const noexcept override { return view().musl_px(p, x); }
+    double musv_px(double p, double x) const noexcept override { return view().musv_px(p, x); }
+    double csl_px(double p, double x) const noexcept override { return view().csl_px(p, x); }
+    double csv_px(double p, double x) const noexcept override { return view().csv_px(p, x); }
+    double lambdasl_px(double p, double x) const noexcept override {
+        return view().lambdasl_px(p, x);
+    }
+    double lambdasv_px(double p, double x) const noexcept override {
+        return view().lambdasv_px(p, x);
+    }
+    double sigma_px(double p, double x) const noexcept override { return view().sigma_px(p, x); }
+    double p_Tx(double T, double x) const noexcept override;
+    double h_pT(double p, double T) const noexcept override;
+    double h_ps(double p, double s) const noexcept override;
+    double pc() const noexcept override;
+    double pcPseudo() const noexcept override;
+    double pchlPseudo() const noexcept override;
+    double pchvPseudo() const noexcept override;
+    double Tc() const noexcept override;
+    double xilMax() const noexcept override;
+    double MolarMass() const noexcept override;
+    double qbegin() const noexcept override;
+    double qend() const noexcept override;
+    double pbegin() const noexcept override;
+    double pend() const noexcept override;
+    double qinc() const noexcept override;
+    double deltap() const noexcept override;
+    double Tlow() const noexcept override;
+    double Thigh() const noexcept override;
+    double Tbeg() const noexcept override;
+    double Tend() const noexcept override;
+    double Tinc() const noexcept override;
+    void getRefComposition(const char** names) noexcept override;
+    double hp_px(double p, double x) const noexcept override { return view().hp_px(p, x); }
+    double hx_px(double p, double x) const noexcept override { return view().hx_px(p, x); }
+    double vp_px(double p, double x) const noexcept override { return view().vp_px(p, x); }
+    double vx_px(double p, double x) const noexcept override { return view().vx_px(p, x); }
+    double drhodh_px(double p, double x) const noexcept override { return view().drhodh_px(p, x); }
+    double drhodp_px(double p, double x) const noexcept override { return view().drhodp_px(p, x); }
     void computeGenValuesPipePH_px(double p, double x, GenRefPropertiesPipeph* record,
-                                   int& error) override;
+                                   int& error) noexcept override;
     void computeGenValuesPipePX_px(double p, double x, GenRefPropertiesPipepx* record,
-                                   int& error) override;
+                                   int& error) noexcept override;
     void computeGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                   int& error) override;
+                                   int& error) noexcept override;
     void computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                 int& error) override;
-    void computeGenValues_px(double p, double x, GenRefProperties* record, int& error) override;
-    void computeGenValues2_px(double p, double x, GenRefProperties* record, int& error) override;
-    void computeSatValues_px(double p, double x, SatRefProperties* record, int& error) override;
-    void computeGenDxValues_px(double p, double x, GenRefProperties* record, int& error) override;
-    void computeSatDxValues_px(double p, double x, SatRefProperties* record, int& error) override;
-    void computeGenDpValues_px(double p, double x, GenRefProperties* record, int& error) override;
-    void computeSatDpValues_px(double p, double x, SatRefProperties* record, int& error) override;
-    void computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& error) override;
+                                 int& error) noexcept override;
+    void computeGenValues_px(double p, double x, GenRefProperties* record,
+                             int& error) noexcept override;
+    void computeGenValues2_px(double p, double x, GenRefProperties* record,
+                              int& error) noexcept override;
+    void computeSatValues_px(double p, double x, SatRefProperties* record,
+                             int& error) noexcept override;
+    void computeGenDxValues_px(double p, double x, GenRefProperties* record,
+                               int& error) noexcept override;
+    void computeSatDxValues_px(double p, double x, SatRefProperties* record,
+                               int& error) noexcept override;
+    void computeGenDpValues_px(double p, double x, GenRefProperties* record,
+                               int& error) noexcept override;
+    void computeSatDpValues_px(double p, double x, SatRefProperties* record,
+                               int& error) noexcept override;
+    void computeGenThermalValues_px(double p, double x, GenThermalPro* record,
+                                    int& error) noexcept override;
     void computeGenTransportValues_px(double p, double x, GenTransportPro* record,
-                                      int& error) override;
-    void computeSatThermalValues_px(double p, double x, SatThermalPro* record, int& error) override;
+                                      int& error) noexcept override;
+    void computeSatThermalValues_px(double p, double x, SatThermalPro* record,
+                                    int& error) noexcept override;
     void computeSatTransportValues_px(double p, double x, SatTransportPro* record,
-                                      int& error) override;
-    void computeConcentration_px(double p, double x, Concentration* record) override;
-    void computeGenValues_ph(double p, double h, GenRefPropertiesAll* record, int& error) override {
+                                      int& error) noexcept override;
+    void computeConcentration_px(double p, double x, Concentration* record) noexcept override;
+    void computeGenValues_ph(double p, double h, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::ph>(*this, p, h, record, error);
     }
-    void computeSatValues_ph(double p, double h, SatRefProperties* record, int& error) override {
+    void computeSatValues_ph(double p, double h, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::ph>(*this, p, h, record, error);
     }
-    double x_pT(double p, double T) const override;
-    void computeGenValues_pT(double p, double T, GenRefPropertiesAll* record, int& error) override {
+    double x_pT(double p, double T) const noexcept override;
+    void computeGenValues_pT(double p, double T, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::pT>(*this, p, T, record, error);
     }
-    void computeSatValues_pT(double p, double T, SatRefProperties* record, int& error) override {
+    void computeSatValues_pT(double p, double T, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::pT>(*this, p, T, record, error);
     }
-    void px_TTs(double T, double Ts, pxProperties* state, int& error) const override;
+    void px_TTs(double T, double Ts, pxProperties* state, int& error) const noexcept override;
     void computeGenValues_TTs(double T, double Ts, GenRefPropertiesAll* record,
-                              int& error) override {
+                              int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::TTs>(*this, T, Ts, record, error);
     }
-    void computeSatValues_TTs(double T, double Ts, SatRefProperties* record, int& error) override {
+    void computeSatValues_TTs(double T, double Ts, SatRefProperties* record,
+                              int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::TTs>(*this, T, Ts, record, error);
     }
-    void px_Th(double T, double h, pxProperties* state, int& error) const override;
-    void computeGenValues_Th(double T, double h, GenRefPropertiesAll* record, int& error) override {
+    void px_Th(double T, double h, pxProperties* state, int& error) const noexcept override;
+    void computeGenValues_Th(double T, double h, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Th>(*this, T, h, record, error);
     }
-    void computeSatValues_Th(double T, double h, SatRefProperties* record, int& error) override {
+    void computeSatValues_Th(double T, double h, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Th>(*this, T, h, record, error);
     }
-    void computeGenValues_Tx(double T, double x, GenRefPropertiesAll* record, int& error) override {
+    void computeGenValues_Tx(double T, double x, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tx>(*this, T, x, record, error);
     }
-    void computeSatValues_Tx(double T, double x, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tx(double T, double x, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tx>(*this, T, x, record, error);
     }
-    double p_Tsx(double Ts, double x) const override;
+    double p_Tsx(double Ts, double x) const noexcept override;
     void computeGenValues_Tsx(double Ts, double x, GenRefPropertiesAll* record,
-                              int& error) override {
+                              int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tsx>(*this, Ts, x, record, error);
     }
-    void computeSatValues_Tsx(double Ts, double x, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tsx(double Ts, double x, SatRefProperties* record,
+                              int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tsx>(*this, Ts, x, record, error);
     }
-    double p_hx(double h, double x) const override;
-    void computeGenValues_hx(double h, double x, GenRefPropertiesAll* record, int& error) override {
+    double p_hx(double h, double x) const noexcept override;
+    void computeGenValues_hx(double h, double x, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::hx>(*this, h, x, record, error);
     }
-    void computeSatValues_hx(double h, double x, SatRefProperties* record, int& error) override {
+    void computeSatValues_hx(double h, double x, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::hx>(*this, h, x, record, error);
     }
-    double p_vx(double v, double x) const override;
-    void computeGenValues_vx(double v, double x, GenRefPropertiesAll* record, int& error) override {
+    double p_vx(double v, double x) const noexcept override;
+    void computeGenValues_vx(double v, double x, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::vx>(*this, v, x, record, error);
     }
-    void computeSatValues_vx(double v, double x, SatRefProperties* record, int& error) override {
+    void computeSatValues_vx(double v, double x, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::vx>(*this, v, x, record, error);
     }
-    double p_dTshx(double dTsh, double x) const override;
+    double p_dTshx(double dTsh, double x) const noexcept override;
     void computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::dTshx>(*this, dTsh, x, record, error);
     }
     void computeSatValues_dTshx(double dTsh, double x, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::dTshx>(*this, dTsh, x, record, error);
     }
-    double p_sx(double s, double x) const override;
-    void computeGenValues_sx(double s, double x, GenRefPropertiesAll* record, int& error) override {
+    double p_sx(double s, double x) const noexcept override;
+    void computeGenValues_sx(double s, double x, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::sx>(*this, s, x, record, error);
     }
-    void computeSatValues_sx(double s, double x, SatRefProperties* record, int& error) override {
+    void computeSatValues_sx(double s, double x, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::sx>(*this, s, x, record, error);
     }
-    void px_TdTsh(double T, double dTsh, pxProperties* state, int& error) const override;
+    void px_TdTsh(double T, double dTsh, pxProperties* state, int& error) const noexcept override;
     void computeGenValues_TdTsh(double T, double dTsh, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::TdTsh>(*this, T, dTsh, record, error);
     }
     void computeSatValues_TdTsh(double T, double dTsh, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::TdTsh>(*this, T, dTsh, record, error);
     }
-    void px_Ts(double T, double s, pxProperties* state, int& error) const override;
-    void computeGenValues_Ts(double T, double s, GenRefPropertiesAll* record, int& error) override {
+    void px_Ts(double T, double s, pxProperties* state, int& error) const noexcept override;
+    void computeGenValues_Ts(double T, double s, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Ts>(*this, T, s, record, error);
     }
-    void computeSatValues_Ts(double T, double s, SatRefProperties* record, int& error) override {
+    void computeSatValues_Ts(double T, double s, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Ts>(*this, T, s, record, error);
     }
-    void px_hs(double h, double s, pxProperties* state, int& error) const override;
-    void computeGenValues_hs(double h, double s, GenRefPropertiesAll* record, int& error) override {
+    void px_hs(double h, double s, pxProperties* state, int& error) const noexcept override;
+    void computeGenValues_hs(double h, double s, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::hs>(*this, h, s, record, error);
     }
-    void computeSatValues_hs(double h, double s, SatRefProperties* record, int& error) override {
+    void computeSatValues_hs(double h, double s, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::hs>(*this, h, s, record, error);
     }
-    void px_hdTsh(double h, double dTsh, pxProperties* state, int& error) const override;
+    void px_hdTsh(double h, double dTsh, pxProperties* state, int& error) const noexcept override;
     void computeGenValues_hdTsh(double h, double dTsh, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::hdTsh>(*this, h, dTsh, record, error);
     }
     void computeSatValues_hdTsh(double h, double dTsh, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::hdTsh>(*this, h, dTsh, record, error);
     }
-    void px_sdTsh(double s, double dTsh, pxProperties* state, int& error) const override;
+    void px_sdTsh(double s, double dTsh, pxProperties* state, int& error) const noexcept override;
     void computeGenValues_sdTsh(double s, double dTsh, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::sdTsh>(*this, s, dTsh, record, error);
     }
     void computeSatValues_sdTsh(double s, double dTsh, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::sdTsh>(*this, s, dTsh, record, error);
     }
-    void px_Tv(double T, double v, pxProperties* state, int& error) override;
-    void computeGenValues_Tv(double T, double v, GenRefPropertiesAll* record, int& error) override {
+    void px_Tv(double T, double v, pxProperties* state, int& error) noexcept override;
+    void computeGenValues_Tv(double T, double v, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tv>(*this, T, v, record, error);
     }
-    void computeSatValues_Tv(double T, double v, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tv(double T, double v, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tv>(*this, T, v, record, error);
     }
-    double x_pv(double p, double v, int& error) const override;
-    void computeGenValues_pv(double p, double v, GenRefPropertiesAll* record, int& error) override {
+    double x_pv(double p, double v, int& error) const noexcept override;
+    void computeGenValues_pv(double p, double v, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::pv>(*this, p, v, record, error);
     }
-    void computeSatValues_pv(double p, double v, SatRefProperties* record, int& error) override {
+    void computeSatValues_pv(double p, double v, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::pv>(*this, p, v, record, error);
     }
-    double x_pdTsh(double p, double dTsh, int& error) const override;
+    double x_pdTsh(double p, double dTsh, int& error) const noexcept override;
     void computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::pdTsh>(*this, p, dTsh, record, error);
     }
     void computeSatValues_pdTsh(double p, double dTsh, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::pdTsh>(*this, p, dTsh, record, error);
     }
-    double x_ps(double p, double s, int& error) const override;
-    void computeGenValues_ps(double p, double s, GenRefPropertiesAll* record, int& error) override {
+    double x_ps(double p, double s, int& error) const noexcept override;
+    void computeGenValues_ps(double p, double s, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::ps>(*this, p, s, record, error);
     }
-    void computeSatValues_ps(double p, double s, SatRefProperties* record, int& error) override {
+    void computeSatValues_ps(double p, double s, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::ps>(*this, p, s, record, error);
     }
-    void px_Tsh(double Ts, double h, pxProperties* state, int& error) override;
+    void px_Tsh(double Ts, double h, pxProperties* state, int& error) noexcept override;
     void computeGenValues_Tsh(double Ts, double h, GenRefPropertiesAll* record,
-                              int& error) override {
+                              int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tsh>(*this, Ts, h, record, error);
     }
-    void computeSatValues_Tsh(double Ts, double h, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tsh(double Ts, double h, SatRefProperties* record,
+                              int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tsh>(*this, Ts, h, record, error);
     }
-    void px_Tsv(double Ts, double v, pxProperties* state, int& error) override;
+    void px_Tsv(double Ts, double v, pxProperties* state, int& error) noexcept override;
     void computeGenValues_Tsv(double Ts, double v, GenRefPropertiesAll* record,
-                              int& error) override {
+                              int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tsv>(*this, Ts, v, record, error);
     }
-    void computeSatValues_Tsv(double Ts, double v, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tsv(double Ts, double v, SatRefProperties* record,
+                              int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tsv>(*this, Ts, v, record, error);
     }
     void computeGenValues_TsdTsh(double Ts, double dTsh, GenRefPropertiesAll* record,
-                                 int& error) override {
+                                 int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::TsdTsh>(*this, Ts, dTsh, record, error);
     }
     void computeSatValues_TsdTsh(double Ts, double dTsh, SatRefProperties* record,
-                                 int& error) override {
+                                 int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::TsdTsh>(*this, Ts, dTsh, record, error);
     }
-    void px_Tss(double Ts, double s, pxProperties* state, int& error) override;
+    void px_Tss(double Ts, double s, pxProperties* state, int& error) noexcept override;
     void computeGenValues_Tss(double Ts, double s, GenRefPropertiesAll* record,
-                              int& error) override {
+                              int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::Tss>(*this, Ts, s, record, error);
     }
-    void computeSatValues_Tss(double Ts, double s, SatRefProperties* record, int& error) override {
+    void computeSatValues_Tss(double Ts, double s, SatRefProperties* record,
+                              int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::Tss>(*this, Ts, s, record, error);
     }
-    void px_vdTsh(double v, double dTsh, pxProperties* state, int& error) override;
+    void px_vdTsh(double v, double dTsh, pxProperties* state, int& error) noexcept override;
     void computeGenValues_vdTsh(double v, double dTsh, GenRefPropertiesAll* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::vdTsh>(*this, v, dTsh, record, error);
     }
     void computeSatValues_vdTsh(double v, double dTsh, SatRefProperties* record,
-                                int& error) override {
+                                int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::vdTsh>(*this, v, dTsh, record, error);
     }
-    void px_vs(double v, double s, pxProperties* state, int& error) override;
-    void computeGenValues_vs(double v, double s, GenRefPropertiesAll* record, int& error) override {
+    void px_vs(double v, double s, pxProperties* state, int& error) noexcept override;
+    void computeGenValues_vs(double v, double s, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::vs>(*this, v, s, record, error);
     }
-    void computeSatValues_vs(double v, double s, SatRefProperties* record, int& error) override {
+    void computeSatValues_vs(double v, double s, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::vs>(*this, v, s, record, error);
     }
-    void px_hv(double h, double v, pxProperties* state, int& error) override;
-    void computeGenValues_hv(double h, double v, GenRefPropertiesAll* record, int& error) override {
+    void px_hv(double h, double v, pxProperties* state, int& error) noexcept override;
+    void computeGenValues_hv(double h, double v, GenRefPropertiesAll* record,
+                             int& error) noexcept override {
         two_input::genRecord<two_input::InputPair::hv>(*this, h, v, record, error);
     }
-    void computeSatValues_hv(double h, double v, SatRefProperties* record, int& error) override {
+    void computeSatValues_hv(double h, double v, SatRefProperties* record,
+                             int& error) noexcept override {
         two_input::satRecord<two_input::InputPair::hv>(*this, h, v, record, error);
     }
-    const char* getName() const override;
-    void getVersion(versionControl* record) override;
-    double FPercentPseudo() const override { return view().FPercentPseudo(); }
-    int getRefComNum() const override;
-    double dvpdx_px(double p, double x) const override { return view().dvpdx_px(p, x); }
-    double dvpdp_px(double p, double x) const override { return view().dvpdp_px(p, x); }
-    double dvxdx_px(double p, double x) const override { return view().dvxdx_px(p, x); }
-    double dvxdp_px(double p, double x) const override { return view().dvxdp_px(p, x); }
-    double dhpdx_px(double p, double x) const override { return view().dhpdx_px(p, x); }
-    double dhpdp_px(double p, double x) const override { return view().dhpdp_px(p, x); }
-    double dhxdx_px(double p, double x) const override { return view().dhxdx_px(p, x); }
-    double dhxdp_px(double p, double x) const override { return view().dhxdp_px(p, x); }
+    const char* getName() const noexcept override;
+    void getVersion(versionControl* record) noexcept override;
+    double FPercentPseudo() const noexcept override { return view().FPercentPseudo(); }
+    int getRefComNum() const noexcept override;
+    double dvpdx_px(double p, double x) const noexcept override { return view().dvpdx_px(p, x); }
+    double dvpdp_px(double p, double x) const noexcept override { return view().dvpdp_px(p, x); }
+    double dvxdx_px(double p, double x) const noexcept override { return view().dvxdx_px(p, x); }
+    double dvxdp_px(double p, double x) const noexcept override { return view().dvxdp_px(p, x); }
+    double dhpdx_px(double p, double x) const noexcept override { return view().dhpdx_px(p, x); }
+    double dhpdp_px(double p, double x) const noexcept override { return view().dhpdp_px(p, x); }
+    double dhxdx_px(double p, double x) const noexcept override { return view().dhxdx_px(p, x); }
+    double dhxdp_px(double p, double x) const noexcept override { return view().dhxdp_px(p, x); }
     void computeDpGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                     int& error) override;
+                                     int& error) noexcept override;
     void computeDxGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                     int& error) override;
+                                     int& error) noexcept override;
     void computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                   int& error) override;
+                                   int& error) noexcept override;
     void computeDxSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                   int& error) override;
-    double cliq_px(double p, double x) const override { return view().cliq_px(p, x); }
-    const char* getVersionInfo() const override;
-    const char* getUnitInfo() const override;
-    const char* getFldFileInfo() const override;
-    double dT_px(double p, double x, double dp, double dx) const override {
+                                   int& error) noexcept override;
+    double cliq_px(double p, double x) const noexcept override { return view().cliq_px(p, x); }
+    const char* getVersionInfo() const noexcept override;
+    const char* getUnitInfo() const noexcept override;
+    const char* getFldFileInfo() const noexcept override;
+    double dT_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dT_px(p, x, dp, dx);
     }
-    double dTs_px(double p, double x, double dp, double dx) const override {
+    double dTs_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dTs_px(p, x, dp, dx);
     }
-    double dh_px(double p, double x, double dp, double dx) const override {
+    double dh_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dh_px(p, x, dp, dx);
     }
-    double ds_px(double p, double x, double dp, double dx) const override {
+    double ds_px(double p, double x, double dp, double dx) const noexcept override {
         return view().ds_px(p, x, dp, dx);
     }
-    double drho_px(double p, double x, double dp, double dx) const override {
+    double drho_px(double p, double x, double dp, double dx) const noexcept override {
         return view().drho_px(p, x, dp, dx);
     }
-    double dx_ph(double p, double h, double dp, double dh) const override;
-    double dc_ph(double p, double h, double dp, double dh) const override;
-    double dmu_ph(double p, double h, double dp, double dh) const override;
-    double dh_ps(double p, double s, double dp, double ds) const override;
+    double dx_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dc_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dmu_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dh_ps(double p, double s, double dp, double ds) const noexcept override;
     void ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
-                                     GenRefPropertiesPipev2* record, int& error) override;
+                                     GenRefPropertiesPipev2* record, int& error) noexcept override;
     void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
-                                   SatRefPropertiesPipe* record, int& error) override;
-    double dhsl_px(double p, double x, double dp, double dx) const override {
+                                   SatRefPropertiesPipe* record, int& error) noexcept override;
+    double dhsl_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dhsl_px(p, x, dp, dx);
     }
-    double dvp_px(double p, double x, double dp, double dx) const override {
+    double dvp_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dvp_px(p, x, dp, dx);
     }
-    double dmu_px(double p, double x, double dp, double dx) const override {
+    double dmu_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dmu_px(p, x, dp, dx);
     }
-    double dvx_px(double p, double x, double dp, double dx) const override {
+    double dvx_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dvx_px(p, x, dp, dx);
     }
-    double dhx_px(double p, double x, double dp, double dx) const override {
+    double dhx_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dhx_px(p, x, dp, dx);
     }
-    double dhp_px(double p, double x, double dp, double dx) const override {
+    double dhp_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dhp_px(p, x, dp, dx);
     }
-    double drhosl_px(double p, double x, double dp, double dx) const override {
+    double drhosl_px(double p, double x, double dp, double dx) const noexcept override {
         return view().drhosl_px(p, x, dp, dx);
     }
-    double drhosv_px(double p, double x, double dp, double dx) const override {
+    double drhosv_px(double p, double x, double dp, double dx) const noexcept override {
         return view().drhosv_px(p, x, dp, dx);
     }
-    double dv_px(double p, double x, double dp, double dx) const override {
+    double dv_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dv_px(p, x, dp, dx);
     }
-    double dCpCv_ph(double p, double h, double dp, double dh) const override;
-    double drho_ph(double p, double h, double dp, double dh) const override;
-    double dlambda_ph(double p, double h, double dp, double dh) const override;
-    double dCp_ph(double p, double h, double dp, double dh) const override;
-    double dh_pT(double p, double T, double dp, double dT) const override;
-    double dp_Tx(double T, double x, double dT, double dx) const override;
-    double dxdp_ph(double p, double h) const override;
-    double dxdh_ph(double p, double h) const override;
-    double dhsv_px(double p, double x, double dp, double dx) const override {
+    double dCpCv_ph(double p, double h, double dp, double dh) const noexcept override;
+    double drho_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dlambda_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dCp_ph(double p, double h, double dp, double dh) const noexcept override;
+    double dh_pT(double p, double T, double dp, double dT) const noexcept override;
+    double dp_Tx(double T, double x, double dT, double dx) const noexcept override;
+    double dxdp_ph(double p, double h) const noexcept override;
+    double dxdh_ph(double p, double h) const noexcept override;
+    double dhsv_px(double p, double x, double dp, double dx) const noexcept override {
         return view().dhsv_px(p, x, dp, dx);
     }
-    double dpc() const override;
+    double dpc() const noexcept override;
     // END generated [overrides]
     // ---- (p, x) records in a given interpolation mode: each record of
     // R717_RECORDS_IN_MODE with a trailing bool bilinear; the interface

@@ -107,22 +107,24 @@ InMode<F> inSwitchedMode(const Refrigerant<F>& r) {
 // computation in the switch's mode. Used inside the library's namespace.
 #define R717_IN_SWITCHED_MODE_VALUE2(name)                                       \
     template <class F>                                                           \
-    double Refrigerant<F>::name(double a, double b) const {                      \
+    double Refrigerant<F>::name(double a, double b) const noexcept {             \
         return inSwitchedMode(*this).name(a, b);                                 \
     }
 #define R717_IN_SWITCHED_MODE_QUALITY_SOLVER(name)                               \
     template <class F>                                                           \
-    double Refrigerant<F>::name(double a, double b, int& err) const {            \
+    double Refrigerant<F>::name(double a, double b, int& err) const noexcept {   \
         return inSwitchedMode(*this).name(a, b, err);                            \
     }
 #define R717_IN_SWITCHED_MODE_SOLVER(name)                                       \
     template <class F>                                                           \
-    void Refrigerant<F>::name(double a, double b, pxProperties* out, int& err) const { \
+    void Refrigerant<F>::name(double a, double b, pxProperties* out, int& err)   \
+        const noexcept {                                                         \
         inSwitchedMode(*this).name(a, b, out, err);                              \
     }
 #define R717_IN_SWITCHED_MODE_SOLVER_MUTABLE(name)                               \
     template <class F>                                                           \
-    void Refrigerant<F>::name(double a, double b, pxProperties* out, int& err) { \
+    void Refrigerant<F>::name(double a, double b, pxProperties* out, int& err)   \
+        noexcept {                                                               \
         inSwitchedMode(*this).name(a, b, out, err);                              \
     }
 #define R717_IN_SWITCHED_MODE(name, FORM) R717_IN_SWITCHED_MODE_##FORM(name)

@@ -66,61 +66,62 @@ public:
     }
 
 #define R717_SPY_VALUE2(name, R) \
-    double name(double a, double b) const override { return value(#name, {a, b}, 0); }
+    double name(double a, double b) const noexcept override { return value(#name, {a, b}, 0); }
 #define R717_SPY_VALUE1(name, R) \
-    double name(double p) const override { return value(#name, {p}, 0); }
-#define R717_SPY_VALUE4(name, R)                                                 \
-    double name(double a, double b, double da, double db) const override {       \
-        return value(#name, {a, b, da, db}, 0);                                  \
+    double name(double p) const noexcept override { return value(#name, {p}, 0); }
+#define R717_SPY_VALUE4(name, R)                                                    \
+    double name(double a, double b, double da, double db) const noexcept override { \
+        return value(#name, {a, b, da, db}, 0);                                     \
     }
 #define R717_SPY_CONSTANT(name, R) \
-    double name() const override { return value(#name, {}, 0); }
+    double name() const noexcept override { return value(#name, {}, 0); }
 #define R717_SPY_COUNT(name, R) \
-    int name() const override { return 2; }
+    int name() const noexcept override { return 2; }
 #define R717_SPY_STRING(name, R) \
-    const char* name() const override { return "spy " #name; }
-#define R717_SPY_COMPOSITION(name, R)          \
-    void name(const char** names) override {   \
-        names[0] = "first component";         \
-        names[1] = "second";                   \
+    const char* name() const noexcept override { return "spy " #name; }
+#define R717_SPY_COMPOSITION(name, R)                 \
+    void name(const char** names) noexcept override { \
+        names[0] = "first component";                 \
+        names[1] = "second";                          \
     }
-#define R717_SPY_VERSION(name, R)                                        \
-    void name(R* record) override {                                      \
-        std::strcpy(record->Refprop_Version, "spy database");            \
-        std::strcpy(record->FluidFile_Version, "spy fluid file");        \
-        std::strcpy(record->CompilerTool_Version, "spy compiler");       \
+#define R717_SPY_VERSION(name, R)                                         \
+    void name(R* record) noexcept override {                              \
+        std::strcpy(record->Refprop_Version, "spy database");             \
+        std::strcpy(record->FluidFile_Version, "spy fluid file");         \
+        std::strcpy(record->CompilerTool_Version, "spy compiler");        \
         std::strcpy(record->Compiler_Configuration, "spy configuration"); \
-        std::strcpy(record->Unit_Version, "spy units");                  \
-        std::strcpy(record->PT_Range, "spy range");                      \
+        std::strcpy(record->Unit_Version, "spy units");                   \
+        std::strcpy(record->PT_Range, "spy range");                       \
     }
-#define R717_SPY_RECORD(name, R)                                         \
-    void name(double a, double b, R* record, int& error) override {      \
-        fill(record, #name, {a, b});                                     \
-        code(error, #name);                                              \
+#define R717_SPY_RECORD(name, R)                                             \
+    void name(double a, double b, R* record, int& error) noexcept override { \
+        fill(record, #name, {a, b});                                         \
+        code(error, #name);                                                  \
     }
-#define R717_SPY_STEP_RECORD(name, R)                                                    \
-    void name(double p, double x, double dp, double dx, R* record, int& error) override { \
-        fill(record, #name, {p, x, dp, dx});                                             \
-        code(error, #name);                                                              \
+#define R717_SPY_STEP_RECORD(name, R)                                          \
+    void name(double p, double x, double dp, double dx, R* record, int& error) \
+        noexcept override {                                                    \
+        fill(record, #name, {p, x, dp, dx});                                   \
+        code(error, #name);                                                    \
     }
 #define R717_SPY_CONCENTRATION(name, R) \
-    void name(double p, double x, R* record) override { fill(record, #name, {p, x}); }
-#define R717_SPY_SOLVER(name, R)                                                       \
+    void name(double p, double x, R* record) noexcept override { fill(record, #name, {p, x}); }
+#define R717_SPY_SOLVER(name, R)                                   \
     void name(double a, double b, pxProperties* state, int& error) \
-        const override {                                                               \
-        fill(state, #name, {a, b});                                                    \
-        code(error, #name);                                                            \
+        const noexcept override {                                  \
+        fill(state, #name, {a, b});                                \
+        code(error, #name);                                        \
     }
-#define R717_SPY_SOLVER_MUTABLE(name, R)                                               \
+#define R717_SPY_SOLVER_MUTABLE(name, R)                           \
     void name(double a, double b, pxProperties* state, int& error) \
-        override {                                                                     \
-        fill(state, #name, {a, b});                                                    \
-        code(error, #name);                                                            \
+        noexcept override {                                        \
+        fill(state, #name, {a, b});                                \
+        code(error, #name);                                        \
     }
-#define R717_SPY_QUALITY_SOLVER(name, R)                                   \
-    double name(double a, double b, int& error) const override {           \
-        code(error, #name);                                                \
-        return value(#name, {a, b}, 0);                                    \
+#define R717_SPY_QUALITY_SOLVER(name, R)                                  \
+    double name(double a, double b, int& error) const noexcept override { \
+        code(error, #name);                                               \
+        return value(#name, {a, b}, 0);                                   \
     }
 #define R717_SPY_OPERATION(name, FORM, R) R717_SPY_##FORM(name, R)
     R717_INTERFACE_OPERATIONS(R717_SPY_OPERATION)

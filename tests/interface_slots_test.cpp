@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <r717/r717.hpp>
@@ -325,29 +327,47 @@ TEST(InterfaceSlots, TableMatchesThePublishedOrder) {
     for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(names[i], kSlots[i].name) << "slot " << i;
 }
 
+// No operation lets an exception out: the type of every slot's member
+// pointer says noexcept, so each override in the library and in any caller's
+// class must say it too.
+template <class Member>
+constexpr bool kNoexceptMember = false;
+template <class R, class... A>
+constexpr bool kNoexceptMember<R (RefrigerantInterface::*)(A...) noexcept> = true;
+template <class R, class... A>
+constexpr bool kNoexceptMember<R (RefrigerantInterface::*)(A...) const noexcept> = true;
+#define R717_ASSERT_NOEXCEPT(name, FORM, R)                                   \
+    static_assert(kNoexceptMember<decltype(&RefrigerantInterface::name)>, \
+                  #name " must be noexcept");
+R717_INTERFACE_OPERATIONS(R717_ASSERT_NOEXCEPT)
+#undef R717_ASSERT_NOEXCEPT
+static_assert(noexcept(std::declval<RefrigerantInterface&>().T_px(1.0, 0.5)));
+// The factory of a table set refuses an unknown set with an exception.
+static_assert(!noexcept(createRefrigerant(std::declval<RefrigerantProperties::TableSet>())));
+
 // A probe whose every override records its own name, so a call made through
 // a raw dispatch-table slot tells which operation sits there.
 const char* g_called = nullptr;
 
-#define R717_PROBE_BODY_VALUE2(name) double name(double, double) const override { g_called = #name; return 0; }
-#define R717_PROBE_BODY_VALUE1(name) double name(double) const override { g_called = #name; return 0; }
+#define R717_PROBE_BODY_VALUE2(name) double name(double, double) const noexcept override { g_called = #name; return 0; }
+#define R717_PROBE_BODY_VALUE1(name) double name(double) const noexcept override { g_called = #name; return 0; }
 #define R717_PROBE_BODY_VALUE4(name) \
-    double name(double, double, double, double) const override { g_called = #name; return 0; }
-#define R717_PROBE_BODY_CONSTANT(name) double name() const override { g_called = #name; return 0; }
-#define R717_PROBE_BODY_COUNT(name) int name() const override { g_called = #name; return 0; }
-#define R717_PROBE_BODY_STRING(name) const char* name() const override { g_called = #name; return ""; }
-#define R717_PROBE_BODY_COMPOSITION(name) void name(const char**) override { g_called = #name; }
-#define R717_PROBE_BODY_VERSION(name, R) void name(R*) override { g_called = #name; }
-#define R717_PROBE_BODY_RECORD(name, R) void name(double, double, R*, int&) override { g_called = #name; }
+    double name(double, double, double, double) const noexcept override { g_called = #name; return 0; }
+#define R717_PROBE_BODY_CONSTANT(name) double name() const noexcept override { g_called = #name; return 0; }
+#define R717_PROBE_BODY_COUNT(name) int name() const noexcept override { g_called = #name; return 0; }
+#define R717_PROBE_BODY_STRING(name) const char* name() const noexcept override { g_called = #name; return ""; }
+#define R717_PROBE_BODY_COMPOSITION(name) void name(const char**) noexcept override { g_called = #name; }
+#define R717_PROBE_BODY_VERSION(name, R) void name(R*) noexcept override { g_called = #name; }
+#define R717_PROBE_BODY_RECORD(name, R) void name(double, double, R*, int&) noexcept override { g_called = #name; }
 #define R717_PROBE_BODY_STEP_RECORD(name, R) \
-    void name(double, double, double, double, R*, int&) override { g_called = #name; }
-#define R717_PROBE_BODY_CONCENTRATION(name, R) void name(double, double, R*) override { g_called = #name; }
+    void name(double, double, double, double, R*, int&) noexcept override { g_called = #name; }
+#define R717_PROBE_BODY_CONCENTRATION(name, R) void name(double, double, R*) noexcept override { g_called = #name; }
 #define R717_PROBE_BODY_SOLVER(name, R) \
-    void name(double, double, pxProperties*, int&) const override { g_called = #name; }
+    void name(double, double, pxProperties*, int&) const noexcept override { g_called = #name; }
 #define R717_PROBE_BODY_SOLVER_MUTABLE(name, R) \
-    void name(double, double, pxProperties*, int&) override { g_called = #name; }
+    void name(double, double, pxProperties*, int&) noexcept override { g_called = #name; }
 #define R717_PROBE_BODY_QUALITY_SOLVER(name, R) \
-    double name(double, double, int&) const override { g_called = #name; return 0; }
+    double name(double, double, int&) const noexcept override { g_called = #name; return 0; }
 
 #define R717_PROBE_VALUE2(name, R) R717_PROBE_BODY_VALUE2(name)
 #define R717_PROBE_VALUE1(name, R) R717_PROBE_BODY_VALUE1(name)
@@ -478,6 +498,11 @@ TEST(Factory, CreatesIndependentObjectsAndFreesThem) {
     EXPECT_EQ(b, kept);  // the caller's pointer is not changed
     deleteRefrigerant(nullptr);
     destroyRefrigerant(nullptr);
+}
+
+TEST(Factory, RefusesAnUnknownTableSetWithAnException) {
+    EXPECT_THROW(createRefrigerant(static_cast<RefrigerantProperties::TableSet>(99)),
+                 std::invalid_argument);
 }
 
 }  // namespace

@@ -40,83 +40,83 @@ public:
     /// Temperature.
     /// \at_px
     /// \return T, K
-    virtual double T_px(double p, double x) const = 0;
+    virtual double T_px(double p, double x) const noexcept = 0;
 
     /// Saturation temperature at the pressure (at and above PSEUDO the constant 399.78 K
     /// of the tables).
     /// \at_px
     /// \return Ts, K
-    virtual double Ts_px(double p, double x) const = 0;
+    virtual double Ts_px(double p, double x) const noexcept = 0;
 
     /// Superheat T - Ts: negative for subcooled liquid, 0 in the two-phase region.
     /// \at_px
     /// \return dTsh, K
-    virtual double dTsh_px(double p, double x) const = 0;
+    virtual double dTsh_px(double p, double x) const noexcept = 0;
 
     /// Specific enthalpy.
     /// \at_px
     /// \return h, J/kg
-    virtual double h_px(double p, double x) const = 0;
+    virtual double h_px(double p, double x) const noexcept = 0;
 
     /// Density, 1/v.
     /// \at_px
     /// \return rho, kg/m3
-    virtual double rho_px(double p, double x) const = 0;
+    virtual double rho_px(double p, double x) const noexcept = 0;
 
     /// Specific entropy.
     /// \at_px
     /// \return s, J/(kg K)
-    virtual double s_px(double p, double x) const = 0;
+    virtual double s_px(double p, double x) const noexcept = 0;
 
     /// Isobaric heat capacity.
     /// \at_px
     /// \return Cp, J/(kg K)
-    virtual double Cp_px(double p, double x) const = 0;
+    virtual double Cp_px(double p, double x) const noexcept = 0;
 
     /// Thermal conductivity.
     /// \at_px
     /// \return lambda, W/(m K)
-    virtual double lambda_px(double p, double x) const = 0;
+    virtual double lambda_px(double p, double x) const noexcept = 0;
 
     /// Dynamic viscosity.
     /// \at_px
     /// \return mu, Pa s
-    virtual double mu_px(double p, double x) const = 0;
+    virtual double mu_px(double p, double x) const noexcept = 0;
 
     /// Kinematic viscosity mu v.
     /// \at_px
     /// \return nu, m2/s
-    virtual double nu_px(double p, double x) const = 0;
+    virtual double nu_px(double p, double x) const noexcept = 0;
 
     /// Prandtl number Cp mu / lambda.
     /// \at_px
     /// \return Pr, dimensionless
-    virtual double Pr_px(double p, double x) const = 0;
+    virtual double Pr_px(double p, double x) const noexcept = 0;
 
     /// Heat-capacity ratio Cp/Cv.
     /// \at_px
     /// \return Cp/Cv, dimensionless
-    virtual double CpCv_px(double p, double x) const = 0;
+    virtual double CpCv_px(double p, double x) const noexcept = 0;
 
     /// Isentropic exponent rho c^2 / p.
     /// \at_px
     /// \return n_is, dimensionless
-    virtual double n_is_px(double p, double x) const = 0;
+    virtual double n_is_px(double p, double x) const noexcept = 0;
 
     /// Speed of sound.
     /// \at_px
     /// \return c, m/s
-    virtual double c_px(double p, double x) const = 0;
+    virtual double c_px(double p, double x) const noexcept = 0;
 
     /// Temperature glide at the pressure (0: ammonia is a pure fluid).
     /// \in_p
     /// \return dTglide, K
-    virtual double dTglide_p(double p) const = 0;
+    virtual double dTglide_p(double p) const noexcept = 0;
 
     /// Specific volume.
     /// \at_px
     /// \return v, m3/kg
-    virtual double v_px(double p, double x) const = 0;
+    virtual double v_px(double p, double x) const noexcept = 0;
 
     ///@}
     /// \name Partial derivatives at (p, x)
@@ -132,282 +132,282 @@ public:
     /// Partial derivative of the temperature in x at constant p.
     /// \at_px
     /// \return K per unit x
-    virtual double dTdx_px(double p, double x) const = 0;
+    virtual double dTdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the temperature in p at constant x.
     /// \at_px
     /// \return K per Pa
-    virtual double dTdp_px(double p, double x) const = 0;
+    virtual double dTdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the saturation temperature in x at constant p.
     /// \at_px
     /// \return K per unit x
-    virtual double dTsdx_px(double p, double x) const = 0;
+    virtual double dTsdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the saturation temperature in p at constant x.
     /// \at_px
     /// \return K per Pa
-    virtual double dTsdp_px(double p, double x) const = 0;
+    virtual double dTsdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity in x at constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dCpdx_px(double p, double x) const = 0;
+    virtual double dCpdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity in p at constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dCpdp_px(double p, double x) const = 0;
+    virtual double dCpdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density in x at constant p. From the derivative of the
     /// specific volume, -(dv)/v^2.
     /// \at_px
     /// \return kg/m3 per unit x
-    virtual double drhodx2_px(double p, double x) const = 0;
+    virtual double drhodx2_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density in p at constant x. From the derivative of the
     /// specific volume, -(dv)/v^2.
     /// \at_px
     /// \return kg/m3 per Pa
-    virtual double drhodp2_px(double p, double x) const = 0;
+    virtual double drhodp2_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy in x at constant p.
     /// \at_px
     /// \return J/kg per unit x
-    virtual double dhdx_px(double p, double x) const = 0;
+    virtual double dhdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy in p at constant x.
     /// \at_px
     /// \return J/kg per Pa
-    virtual double dhdp_px(double p, double x) const = 0;
+    virtual double dhdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy in x at constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dsdx_px(double p, double x) const = 0;
+    virtual double dsdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy in p at constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dsdp_px(double p, double x) const = 0;
+    virtual double dsdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity in x at constant p.
     /// \at_px
     /// \return Pa s per unit x
-    virtual double dmudx_px(double p, double x) const = 0;
+    virtual double dmudx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity in p at constant x.
     /// \at_px
     /// \return Pa s per Pa
-    virtual double dmudp_px(double p, double x) const = 0;
+    virtual double dmudp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity in x at constant p.
     /// \at_px
     /// \return W/(m K) per unit x
-    virtual double dlambdadx_px(double p, double x) const = 0;
+    virtual double dlambdadx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity in p at constant x.
     /// \at_px
     /// \return W/(m K) per Pa
-    virtual double dlambdadp_px(double p, double x) const = 0;
+    virtual double dlambdadp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the heat-capacity ratio Cp/Cv in x at constant p.
     /// \at_px
     /// \return per unit x
-    virtual double dCpCvdx_px(double p, double x) const = 0;
+    virtual double dCpCvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the heat-capacity ratio Cp/Cv in p at constant x.
     /// \at_px
     /// \return 1/Pa
-    virtual double dCpCvdp_px(double p, double x) const = 0;
+    virtual double dCpCvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in x at constant p.
     /// \at_px
     /// \return m/s per unit x
-    virtual double dcdx_px(double p, double x) const = 0;
+    virtual double dcdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in p at constant x.
     /// \at_px
     /// \return m/s per Pa
-    virtual double dcdp_px(double p, double x) const = 0;
+    virtual double dcdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isentropic exponent in x at constant p.
     /// \at_px
     /// \return per unit x
-    virtual double dn_isdx_px(double p, double x) const = 0;
+    virtual double dn_isdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isentropic exponent in p at constant x.
     /// \at_px
     /// \return 1/Pa
-    virtual double dn_isdp_px(double p, double x) const = 0;
+    virtual double dn_isdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the temperature glide in x at constant p.
     /// \at_px
     /// \return K per unit x
-    virtual double ddTglidedx_px(double p, double x) const = 0;
+    virtual double ddTglidedx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the temperature glide in p at constant x.
     /// \at_px
     /// \return K per Pa
-    virtual double ddTglidedp_px(double p, double x) const = 0;
+    virtual double ddTglidedp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the surface tension in x at constant p.
     /// \at_px
     /// \return N/m per unit x
-    virtual double dsigmadx_px(double p, double x) const = 0;
+    virtual double dsigmadx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the surface tension in p at constant x.
     /// \at_px
     /// \return N/m per Pa
-    virtual double dsigmadp_px(double p, double x) const = 0;
+    virtual double dsigmadp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density of saturated liquid in x at constant p.
     /// \at_px
     /// \return kg/m3 per unit x
-    virtual double drhosldx_px(double p, double x) const = 0;
+    virtual double drhosldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density of saturated liquid in p at constant x.
     /// \at_px
     /// \return kg/m3 per Pa
-    virtual double drhosldp_px(double p, double x) const = 0;
+    virtual double drhosldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density of saturated vapour in x at constant p.
     /// \at_px
     /// \return kg/m3 per unit x
-    virtual double drhosvdx_px(double p, double x) const = 0;
+    virtual double drhosvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density of saturated vapour in p at constant x.
     /// \at_px
     /// \return kg/m3 per Pa
-    virtual double drhosvdp_px(double p, double x) const = 0;
+    virtual double drhosvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy of saturated liquid in x at constant p.
     /// \at_px
     /// \return J/kg per unit x
-    virtual double dhsldx_px(double p, double x) const = 0;
+    virtual double dhsldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy of saturated liquid in p at constant x.
     /// \at_px
     /// \return J/kg per Pa
-    virtual double dhsldp_px(double p, double x) const = 0;
+    virtual double dhsldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy of saturated vapour in x at constant p.
     /// \at_px
     /// \return J/kg per unit x
-    virtual double dhsvdx_px(double p, double x) const = 0;
+    virtual double dhsvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific enthalpy of saturated vapour in p at constant x.
     /// \at_px
     /// \return J/kg per Pa
-    virtual double dhsvdp_px(double p, double x) const = 0;
+    virtual double dhsvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy of saturated liquid in x at constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dssldx_px(double p, double x) const = 0;
+    virtual double dssldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy of saturated liquid in p at constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dssldp_px(double p, double x) const = 0;
+    virtual double dssldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy of saturated vapour in x at constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dssvdx_px(double p, double x) const = 0;
+    virtual double dssvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the specific entropy of saturated vapour in p at constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dssvdp_px(double p, double x) const = 0;
+    virtual double dssvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity of saturated liquid in x at
     /// constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dCpsldx_px(double p, double x) const = 0;
+    virtual double dCpsldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity of saturated liquid in p at
     /// constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dCpsldp_px(double p, double x) const = 0;
+    virtual double dCpsldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity of saturated vapour in x at
     /// constant p.
     /// \at_px
     /// \return J/(kg K) per unit x
-    virtual double dCpsvdx_px(double p, double x) const = 0;
+    virtual double dCpsvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the isobaric heat capacity of saturated vapour in p at
     /// constant x.
     /// \at_px
     /// \return J/(kg K) per Pa
-    virtual double dCpsvdp_px(double p, double x) const = 0;
+    virtual double dCpsvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity of saturated liquid in x at constant p.
     /// \at_px
     /// \return Pa s per unit x
-    virtual double dmusldx_px(double p, double x) const = 0;
+    virtual double dmusldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity of saturated liquid in p at constant x.
     /// \at_px
     /// \return Pa s per Pa
-    virtual double dmusldp_px(double p, double x) const = 0;
+    virtual double dmusldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity of saturated vapour in x at constant p.
     /// \at_px
     /// \return Pa s per unit x
-    virtual double dmusvdx_px(double p, double x) const = 0;
+    virtual double dmusvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the dynamic viscosity of saturated vapour in p at constant x.
     /// \at_px
     /// \return Pa s per Pa
-    virtual double dmusvdp_px(double p, double x) const = 0;
+    virtual double dmusvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity of saturated liquid in x at constant
     /// p.
     /// \at_px
     /// \return W/(m K) per unit x
-    virtual double dlambdasldx_px(double p, double x) const = 0;
+    virtual double dlambdasldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity of saturated liquid in p at constant
     /// x.
     /// \at_px
     /// \return W/(m K) per Pa
-    virtual double dlambdasldp_px(double p, double x) const = 0;
+    virtual double dlambdasldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity of saturated vapour in x at constant
     /// p.
     /// \at_px
     /// \return W/(m K) per unit x
-    virtual double dlambdasvdx_px(double p, double x) const = 0;
+    virtual double dlambdasvdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the thermal conductivity of saturated vapour in p at constant
     /// x.
     /// \at_px
     /// \return W/(m K) per Pa
-    virtual double dlambdasvdp_px(double p, double x) const = 0;
+    virtual double dlambdasvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in saturated liquid in x at constant p.
     /// \at_px
     /// \return m/s per unit x
-    virtual double dcsldx_px(double p, double x) const = 0;
+    virtual double dcsldx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in saturated liquid in p at constant x.
     /// \at_px
     /// \return m/s per Pa
-    virtual double dcsldp_px(double p, double x) const = 0;
+    virtual double dcsldp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in saturated vapour in p at constant x.
     /// \at_px
     /// \return m/s per Pa
-    virtual double dcsvdp_px(double p, double x) const = 0;
+    virtual double dcsvdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the speed of sound in saturated vapour in x at constant p.
     /// \at_px
     /// \return m/s per unit x
-    virtual double dcsvdx_px(double p, double x) const = 0;
+    virtual double dcsvdx_px(double p, double x) const noexcept = 0;
 
     ///@}
     /// \name Values at (p, h)
@@ -419,82 +419,82 @@ public:
     /// limited to [0, 1].
     /// \at_ph
     /// \return x, dimensionless
-    virtual double x_ph(double p, double h) const = 0;
+    virtual double x_ph(double p, double h) const noexcept = 0;
 
     /// Temperature: T_px at x = x_ph(p, h).
     /// \at_ph
     /// \return T, K
-    virtual double T_ph(double p, double h) const = 0;
+    virtual double T_ph(double p, double h) const noexcept = 0;
 
     /// Saturation temperature at the pressure.
     /// \at_ph
     /// \return Ts, K
-    virtual double Ts_ph(double p, double h) const = 0;
+    virtual double Ts_ph(double p, double h) const noexcept = 0;
 
     /// Superheat T - Ts.
     /// \at_ph
     /// \return dTsh, K
-    virtual double dTsh_ph(double p, double h) const = 0;
+    virtual double dTsh_ph(double p, double h) const noexcept = 0;
 
     /// Density.
     /// \at_ph
     /// \return rho, kg/m3
-    virtual double rho_ph(double p, double h) const = 0;
+    virtual double rho_ph(double p, double h) const noexcept = 0;
 
     /// Specific entropy.
     /// \at_ph
     /// \return s, J/(kg K)
-    virtual double s_ph(double p, double h) const = 0;
+    virtual double s_ph(double p, double h) const noexcept = 0;
 
     /// Isobaric heat capacity.
     /// \at_ph
     /// \return Cp, J/(kg K)
-    virtual double Cp_ph(double p, double h) const = 0;
+    virtual double Cp_ph(double p, double h) const noexcept = 0;
 
     /// Thermal conductivity.
     /// \at_ph
     /// \return lambda, W/(m K)
-    virtual double lambda_ph(double p, double h) const = 0;
+    virtual double lambda_ph(double p, double h) const noexcept = 0;
 
     /// Dynamic viscosity.
     /// \at_ph
     /// \return mu, Pa s
-    virtual double mu_ph(double p, double h) const = 0;
+    virtual double mu_ph(double p, double h) const noexcept = 0;
 
     /// Kinematic viscosity.
     /// \at_ph
     /// \return nu, m2/s
-    virtual double nu_ph(double p, double h) const = 0;
+    virtual double nu_ph(double p, double h) const noexcept = 0;
 
     /// Prandtl number.
     /// \at_ph
     /// \return Pr, dimensionless
-    virtual double Pr_ph(double p, double h) const = 0;
+    virtual double Pr_ph(double p, double h) const noexcept = 0;
 
     /// Heat-capacity ratio Cp/Cv.
     /// \at_ph
     /// \return Cp/Cv, dimensionless
-    virtual double CpCv_ph(double p, double h) const = 0;
+    virtual double CpCv_ph(double p, double h) const noexcept = 0;
 
     /// Isentropic exponent.
     /// \at_ph
     /// \return n_is, dimensionless
-    virtual double n_is_ph(double p, double h) const = 0;
+    virtual double n_is_ph(double p, double h) const noexcept = 0;
 
     /// Speed of sound.
     /// \at_ph
     /// \return c, m/s
-    virtual double c_ph(double p, double h) const = 0;
+    virtual double c_ph(double p, double h) const noexcept = 0;
 
     /// Partial derivative of the density in p at constant h.
     /// \at_ph
     /// \return kg/(m3 Pa)
-    virtual double drhodp_ph(double p, double h) const = 0;
+    virtual double drhodp_ph(double p, double h) const noexcept = 0;
 
     /// Partial derivative of the density in h at constant p.
     /// \at_ph
     /// \return kg^2/(m3 J)
-    virtual double drhodh_ph(double p, double h) const = 0;
+    virtual double drhodh_ph(double p, double h) const noexcept = 0;
 
     ///@}
     /// \name Saturated liquid and vapour
@@ -506,77 +506,77 @@ public:
     /// Specific enthalpy of saturated liquid at the pressure.
     /// \at_px
     /// \return hsl, J/kg
-    virtual double hsl_px(double p, double x) const = 0;
+    virtual double hsl_px(double p, double x) const noexcept = 0;
 
     /// Specific enthalpy of saturated vapour at the pressure.
     /// \at_px
     /// \return hsv, J/kg
-    virtual double hsv_px(double p, double x) const = 0;
+    virtual double hsv_px(double p, double x) const noexcept = 0;
 
     /// Density of saturated liquid at the pressure.
     /// \at_px
     /// \return rhosl, kg/m3
-    virtual double rhosl_px(double p, double x) const = 0;
+    virtual double rhosl_px(double p, double x) const noexcept = 0;
 
     /// Density of saturated vapour at the pressure.
     /// \at_px
     /// \return rhosv, kg/m3
-    virtual double rhosv_px(double p, double x) const = 0;
+    virtual double rhosv_px(double p, double x) const noexcept = 0;
 
     /// Specific entropy of saturated liquid at the pressure.
     /// \at_px
     /// \return ssl, J/(kg K)
-    virtual double ssl_px(double p, double x) const = 0;
+    virtual double ssl_px(double p, double x) const noexcept = 0;
 
     /// Specific entropy of saturated vapour at the pressure.
     /// \at_px
     /// \return ssv, J/(kg K)
-    virtual double ssv_px(double p, double x) const = 0;
+    virtual double ssv_px(double p, double x) const noexcept = 0;
 
     /// Isobaric heat capacity of saturated liquid at the pressure.
     /// \at_px
     /// \return Cpsl, J/(kg K)
-    virtual double Cpsl_px(double p, double x) const = 0;
+    virtual double Cpsl_px(double p, double x) const noexcept = 0;
 
     /// Isobaric heat capacity of saturated vapour at the pressure.
     /// \at_px
     /// \return Cpsv, J/(kg K)
-    virtual double Cpsv_px(double p, double x) const = 0;
+    virtual double Cpsv_px(double p, double x) const noexcept = 0;
 
     /// Dynamic viscosity of saturated liquid at the pressure.
     /// \at_px
     /// \return musl, Pa s
-    virtual double musl_px(double p, double x) const = 0;
+    virtual double musl_px(double p, double x) const noexcept = 0;
 
     /// Dynamic viscosity of saturated vapour at the pressure.
     /// \at_px
     /// \return musv, Pa s
-    virtual double musv_px(double p, double x) const = 0;
+    virtual double musv_px(double p, double x) const noexcept = 0;
 
     /// Speed of sound in saturated liquid at the pressure.
     /// \at_px
     /// \return csl, m/s
-    virtual double csl_px(double p, double x) const = 0;
+    virtual double csl_px(double p, double x) const noexcept = 0;
 
     /// Speed of sound in saturated vapour at the pressure.
     /// \at_px
     /// \return csv, m/s
-    virtual double csv_px(double p, double x) const = 0;
+    virtual double csv_px(double p, double x) const noexcept = 0;
 
     /// Thermal conductivity of saturated liquid at the pressure.
     /// \at_px
     /// \return lambdasl, W/(m K)
-    virtual double lambdasl_px(double p, double x) const = 0;
+    virtual double lambdasl_px(double p, double x) const noexcept = 0;
 
     /// Thermal conductivity of saturated vapour at the pressure.
     /// \at_px
     /// \return lambdasv, W/(m K)
-    virtual double lambdasv_px(double p, double x) const = 0;
+    virtual double lambdasv_px(double p, double x) const noexcept = 0;
 
     /// Surface tension at the pressure.
     /// \at_px
     /// \return sigma, N/m
-    virtual double sigma_px(double p, double x) const = 0;
+    virtual double sigma_px(double p, double x) const noexcept = 0;
 
     ///@}
     /// \name Values from other inputs
@@ -589,19 +589,19 @@ public:
     /// pressure, silently, where neither does (the (T, x) records report that case).
     /// \at_Tx
     /// \return p, Pa
-    virtual double p_Tx(double T, double x) const = 0;
+    virtual double p_Tx(double T, double x) const noexcept = 0;
 
     /// Specific enthalpy at the pressure for the temperature, h_px(p, x_pT(p, T)); at the
     /// saturation temperature, the saturated liquid.
     /// \at_pT
     /// \return h, J/kg
-    virtual double h_pT(double p, double T) const = 0;
+    virtual double h_pT(double p, double T) const noexcept = 0;
 
     /// Specific enthalpy at the pressure for the entropy; beyond the entropy range of the
     /// tables extrapolated linearly in s.
     /// \at_ps
     /// \return h, J/kg
-    virtual double h_ps(double p, double s) const = 0;
+    virtual double h_ps(double p, double s) const noexcept = 0;
 
     ///@}
     /// \name Fluid and table constants
@@ -610,82 +610,82 @@ public:
 
     /// Critical pressure (11.333 MPa), above the tables.
     /// \return Pa
-    virtual double pc() const = 0;
+    virtual double pc() const noexcept = 0;
 
     /// Pseudo-critical pressure PSEUDO (10.265 MPa): the top of the saturation tables;
     /// above it x is measured from two fixed enthalpies.
     /// \return Pa
-    virtual double pcPseudo() const = 0;
+    virtual double pcPseudo() const noexcept = 0;
 
     /// Enthalpy of saturated liquid at PSEUDO, the x = 0 enthalpy at and above it.
     /// \return J/kg
-    virtual double pchlPseudo() const = 0;
+    virtual double pchlPseudo() const noexcept = 0;
 
     /// Enthalpy of saturated vapour at PSEUDO, the x = 1 enthalpy at and above it.
     /// \return J/kg
-    virtual double pchvPseudo() const = 0;
+    virtual double pchvPseudo() const noexcept = 0;
 
     /// Critical temperature (405.4 K).
     /// \return K
-    virtual double Tc() const = 0;
+    virtual double Tc() const noexcept = 0;
 
     /// Largest liquid fraction (1 for a pure fluid).
     /// \return dimensionless
-    virtual double xilMax() const = 0;
+    virtual double xilMax() const noexcept = 0;
 
     /// Molar mass (0.01703026 kg/mol).
     /// \return kg/mol
-    virtual double MolarMass() const = 0;
+    virtual double MolarMass() const noexcept = 0;
 
     /// Lowest generalised quality of the normal grid columns (-2.72).
     /// \return dimensionless
-    virtual double qbegin() const = 0;
+    virtual double qbegin() const noexcept = 0;
 
     /// Highest generalised quality of the normal grid columns (2.16; extension columns
     /// reach 4.16).
     /// \return dimensionless
-    virtual double qend() const = 0;
+    virtual double qend() const noexcept = 0;
 
     /// Lowest pressure of the tables (47.52 kPa).
     /// \return Pa
-    virtual double pbegin() const = 0;
+    virtual double pbegin() const noexcept = 0;
 
     /// Highest pressure of the tables (11 MPa).
     /// \return Pa
-    virtual double pend() const = 0;
+    virtual double pend() const noexcept = 0;
 
     /// Spacing of the normal grid columns (0.02).
     /// \return dimensionless
-    virtual double qinc() const = 0;
+    virtual double qinc() const noexcept = 0;
 
     /// Pressure step of the solvers' difference quotients (1000 Pa).
     /// \return Pa
-    virtual double deltap() const = 0;
+    virtual double deltap() const noexcept = 0;
 
     /// Lowest temperature of the valid region (195.5 K).
     /// \return K
-    virtual double Tlow() const = 0;
+    virtual double Tlow() const noexcept = 0;
 
     /// Highest temperature of the valid region (700 K).
     /// \return K
-    virtual double Thigh() const = 0;
+    virtual double Thigh() const noexcept = 0;
 
     /// Lowest temperature of the tabulated range as reported (220.75 K).
     /// \return K
-    virtual double Tbeg() const = 0;
+    virtual double Tbeg() const noexcept = 0;
 
     /// Highest temperature of the tabulated range as reported (459.26 K).
     /// \return K
-    virtual double Tend() const = 0;
+    virtual double Tend() const noexcept = 0;
 
     /// Temperature step of the range description (0.35 K).
     /// \return K
-    virtual double Tinc() const = 0;
+    virtual double Tinc() const noexcept = 0;
 
     /// Names of the components ("ammonia").
     /// \param[out] names room for getRefComNum() pointers; entry i receives the name of
     /// component i, a static string not to be freed
-    virtual void getRefComposition(const char** names) = 0;
+    virtual void getRefComposition(const char** names) noexcept = 0;
 
     ///@}
     /// \name Slopes and density derivatives at (p, x)
@@ -697,32 +697,32 @@ public:
     /// Tabulated slope dh/dp at constant x.
     /// \at_px
     /// \return (J/kg)/Pa
-    virtual double hp_px(double p, double x) const = 0;
+    virtual double hp_px(double p, double x) const noexcept = 0;
 
     /// Tabulated slope dh/dx at constant p (the latent heat).
     /// \at_px
     /// \return J/kg
-    virtual double hx_px(double p, double x) const = 0;
+    virtual double hx_px(double p, double x) const noexcept = 0;
 
     /// Tabulated slope dv/dp at constant x.
     /// \at_px
     /// \return (m3/kg)/Pa
-    virtual double vp_px(double p, double x) const = 0;
+    virtual double vp_px(double p, double x) const noexcept = 0;
 
     /// Tabulated slope dv/dx at constant p.
     /// \at_px
     /// \return m3/kg
-    virtual double vx_px(double p, double x) const = 0;
+    virtual double vx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density in h at constant p, -rho^2 vx / hx.
     /// \at_px
     /// \return kg^2/(m3 J)
-    virtual double drhodh_px(double p, double x) const = 0;
+    virtual double drhodh_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the density in p at constant h, -rho^2 (vp - vx hp / hx).
     /// \at_px
     /// \return kg/(m3 Pa)
-    virtual double drhodp_px(double p, double x) const = 0;
+    virtual double drhodp_px(double p, double x) const noexcept = 0;
 
     ///@}
     /// \name Pipe records at (p, x)
@@ -738,7 +738,7 @@ public:
     /// \param[out] record the GenRefPropertiesPipeph to fill, every field written
     /// \code_set
     virtual void computeGenValuesPipePH_px(double p, double x, GenRefPropertiesPipeph* record,
-                                           int& error) = 0;
+                                           int& error) noexcept = 0;
 
     /// Pipe record with the enthalpy and the tabulated slopes: T, Ts, rho, h, Cp, mu,
     /// lambda, hp, hx, vp, vx.
@@ -746,14 +746,14 @@ public:
     /// \param[out] record the GenRefPropertiesPipepx to fill, every field written
     /// \code_set
     virtual void computeGenValuesPipePX_px(double p, double x, GenRefPropertiesPipepx* record,
-                                           int& error) = 0;
+                                           int& error) noexcept = 0;
 
     /// Pipe record: T, Ts, rho, Cp, mu, lambda.
     /// \at_px
     /// \param[out] record the GenRefPropertiesPipev2 to fill, every field written
     /// \code_set
     virtual void computeGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                           int& error) = 0;
+                                           int& error) noexcept = 0;
 
     /// Saturation pipe record (densities): rhosl, rhosv, hsl, hsv, Cpsl, Cpsv, musl, musv,
     /// lambdasl, lambdasv, sigma.
@@ -762,7 +762,7 @@ public:
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
     virtual void computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                         int& error) = 0;
+                                         int& error) noexcept = 0;
 
     ///@}
     /// \name Records at (p, x)
@@ -777,14 +777,16 @@ public:
     /// \at_px
     /// \param[out] record the record to fill, every field written
     /// \code_set
-    virtual void computeGenValues_px(double p, double x, GenRefProperties* record, int& error) = 0;
+    virtual void computeGenValues_px(double p, double x, GenRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// The five state fields T, Ts, v, h, s of the general record, always bilinear
     /// whatever Use_bilinear says; the other seven fields keep their contents.
     /// \at_px
     /// \param[out] record the record to fill, T, Ts, v, h and s written, the others kept
     /// \code_set
-    virtual void computeGenValues2_px(double p, double x, GenRefProperties* record, int& error) = 0;
+    virtual void computeGenValues2_px(double p, double x, GenRefProperties* record,
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure: the fifteen properties of saturated liquid and
     /// vapour (specific volumes), surface tension.
@@ -792,7 +794,8 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
-    virtual void computeSatValues_px(double p, double x, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_px(double p, double x, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Partial derivatives in x at constant p of the twelve general properties, field by
     /// field (v: the derivative of the specific volume).
@@ -800,7 +803,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_set
     virtual void computeGenDxValues_px(double p, double x, GenRefProperties* record,
-                                       int& error) = 0;
+                                       int& error) noexcept = 0;
 
     /// Partial derivatives in x of the saturation record (0 inside the range: the
     /// saturation properties depend on p alone).
@@ -809,7 +812,7 @@ public:
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
     virtual void computeSatDxValues_px(double p, double x, SatRefProperties* record,
-                                       int& error) = 0;
+                                       int& error) noexcept = 0;
 
     /// Partial derivatives in p at constant x of the twelve general properties, field by
     /// field.
@@ -817,7 +820,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_set
     virtual void computeGenDpValues_px(double p, double x, GenRefProperties* record,
-                                       int& error) = 0;
+                                       int& error) noexcept = 0;
 
     /// Partial derivatives in p of the saturation record, field by field.
     /// \at_px
@@ -825,21 +828,21 @@ public:
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
     virtual void computeSatDpValues_px(double p, double x, SatRefProperties* record,
-                                       int& error) = 0;
+                                       int& error) noexcept = 0;
 
     /// Thermal part of the general record: h, s, T, Ts, rho = 1/v and dTsh = T - Ts.
     /// \at_px
     /// \param[out] record the record to fill, every field written
     /// \code_set
     virtual void computeGenThermalValues_px(double p, double x, GenThermalPro* record,
-                                            int& error) = 0;
+                                            int& error) noexcept = 0;
 
     /// Transport part of the general record: Cp, mu, lambda, CpCv, n_is, c, dTglide.
     /// \at_px
     /// \param[out] record the record to fill, every field written
     /// \code_set
     virtual void computeGenTransportValues_px(double p, double x, GenTransportPro* record,
-                                              int& error) = 0;
+                                              int& error) noexcept = 0;
 
     /// Thermal part of the saturation record as densities: rhosl, rhosv, hsl, hsv, ssl,
     /// ssv.
@@ -848,7 +851,7 @@ public:
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
     virtual void computeSatThermalValues_px(double p, double x, SatThermalPro* record,
-                                            int& error) = 0;
+                                            int& error) noexcept = 0;
 
     /// Transport part of the saturation record: Cpsl, Cpsv, musl, musv, lambdasl,
     /// lambdasv, sigma, csl, csv.
@@ -857,13 +860,13 @@ public:
     /// \param[out] error the code of the pressure, overwritten: 0 valid (also above
     /// PSEUDO, evaluated there, up to 11 MPa), 302 out of range
     virtual void computeSatTransportValues_px(double p, double x, SatTransportPro* record,
-                                              int& error) = 0;
+                                              int& error) noexcept = 0;
 
     /// Concentrations of the components in the liquid and in the vapour phase (1 for
     /// ammonia); entries beyond the first keep their contents; no code.
     /// \at_px
     /// \param[out] record the concentrations, cliq[0] and cvap[0] written
-    virtual void computeConcentration_px(double p, double x, Concentration* record) = 0;
+    virtual void computeConcentration_px(double p, double x, Concentration* record) noexcept = 0;
 
     ///@}
     /// \name Two-input states and records
@@ -889,7 +892,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_ph(double p, double h, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from pressure and specific enthalpy
     /// (at PSEUDO above it).
@@ -897,7 +900,8 @@ public:
     /// \at_ph
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_ph(double p, double h, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_ph(double p, double h, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Generalised quality at the pressure for the temperature: 0 at exactly the
     /// saturation temperature below PSEUDO, otherwise searched on the subcooled or the
@@ -906,7 +910,7 @@ public:
     /// where the temperature is flat in x outside the two-phase band.
     /// \at_pT
     /// \return x, dimensionless
-    virtual double x_pT(double p, double T) const = 0;
+    virtual double x_pT(double p, double T) const noexcept = 0;
 
     /// General record of the state from pressure and temperature: the solved p and x and
     /// the twelve properties there.
@@ -916,14 +920,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_pT(double p, double T, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from pressure and temperature (at
     /// PSEUDO above it).
     /// \at_pT
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_pT(double p, double T, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_pT(double p, double T, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from temperature and saturation temperature.
     /// The pressure is the saturation pressure of Ts, T tells the side: 402 for T = Ts
@@ -933,7 +938,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_TTs(double T, double Ts, pxProperties* state, int& error) const = 0;
+    virtual void px_TTs(double T, double Ts, pxProperties* state, int& error) const noexcept = 0;
 
     /// General record of the state from temperature and saturation temperature: the solved
     /// p and x and the twelve properties there.
@@ -944,7 +949,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_TTs(double T, double Ts, GenRefPropertiesAll* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and saturation
     /// temperature (at PSEUDO above it).
@@ -952,7 +957,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_TTs(double T, double Ts, SatRefProperties* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Solves the state (p, x) from temperature and specific enthalpy.
     /// A Newton search in p along the isotherm: 401 at the saturated-liquid enthalpy, 403
@@ -962,7 +967,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_Th(double T, double h, pxProperties* state, int& error) const = 0;
+    virtual void px_Th(double T, double h, pxProperties* state, int& error) const noexcept = 0;
 
     /// General record of the state from temperature and specific enthalpy: the solved p
     /// and x and the twelve properties there.
@@ -973,14 +978,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Th(double T, double h, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and specific
     /// enthalpy (at PSEUDO above it).
     /// \at_Th
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_Th(double T, double h, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_Th(double T, double h, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// General record of the state from temperature and generalised quality: the solved p
     /// and x and the twelve properties there.
@@ -991,7 +997,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tx(double T, double x, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and generalised
     /// quality (at PSEUDO above it). Saturation at a temperature: computeSatValues_Tx(T, 0,
@@ -1001,12 +1007,13 @@ public:
     /// \at_Tx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_Tx(double T, double x, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_Tx(double T, double x, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Pressure at which the saturation temperature is Ts: p_Tx(Ts, x limited to [0, 1]).
     /// \at_Tsx
     /// \return p, Pa
-    virtual double p_Tsx(double Ts, double x) const = 0;
+    virtual double p_Tsx(double Ts, double x) const noexcept = 0;
 
     /// General record of the state from saturation temperature and generalised quality:
     /// the solved p and x and the twelve properties there.
@@ -1015,7 +1022,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tsx(double Ts, double x, GenRefPropertiesAll* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from saturation temperature and
     /// generalised quality (at PSEUDO above it).
@@ -1023,14 +1030,14 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_Tsx(double Ts, double x, SatRefProperties* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Pressure at which the specific enthalpy at quality x takes the given value; no
     /// code.
     /// Special results: 777777777 where no pressure is found.
     /// \at_hx
     /// \return p, Pa
-    virtual double p_hx(double h, double x) const = 0;
+    virtual double p_hx(double h, double x) const noexcept = 0;
 
     /// General record of the state from specific enthalpy and generalised quality: the
     /// solved p and x and the twelve properties there.
@@ -1039,20 +1046,21 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_hx(double h, double x, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific enthalpy and
     /// generalised quality (at PSEUDO above it).
     /// \at_hx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_hx(double h, double x, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_hx(double h, double x, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Pressure at which the specific volume at quality x takes the given value; no code.
     /// Special results: 777777777 where no pressure is found.
     /// \at_vx
     /// \return p, Pa
-    virtual double p_vx(double v, double x) const = 0;
+    virtual double p_vx(double v, double x) const noexcept = 0;
 
     /// General record of the state from specific volume and generalised quality: the
     /// solved p and x and the twelve properties there.
@@ -1061,21 +1069,22 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_vx(double v, double x, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific volume and generalised
     /// quality (at PSEUDO above it).
     /// \at_vx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_vx(double v, double x, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_vx(double v, double x, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Pressure at which the superheat at quality x takes the given value; no code.
     /// Special results: 999999999 for zero superheat inside the two-phase band (any
     /// pressure), 88888888 where superheat and quality have opposite signs.
     /// \at_dTshx
     /// \return p, Pa
-    virtual double p_dTshx(double dTsh, double x) const = 0;
+    virtual double p_dTshx(double dTsh, double x) const noexcept = 0;
 
     /// General record of the state from superheat and generalised quality: the solved p
     /// and x and the twelve properties there.
@@ -1085,7 +1094,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from superheat and generalised
     /// quality (at PSEUDO above it).
@@ -1093,13 +1102,13 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_dTshx(double dTsh, double x, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Pressure at which the specific entropy at quality x takes the given value; no code.
     /// Special results: 999999999 where several pressures fit, 777777777 where none does.
     /// \at_sx
     /// \return p, Pa
-    virtual double p_sx(double s, double x) const = 0;
+    virtual double p_sx(double s, double x) const noexcept = 0;
 
     /// General record of the state from specific entropy and generalised quality: the
     /// solved p and x and the twelve properties there.
@@ -1109,14 +1118,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_sx(double s, double x, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific entropy and
     /// generalised quality (at PSEUDO above it).
     /// \at_sx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_sx(double s, double x, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_sx(double s, double x, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from temperature and superheat.
     /// The pair (T, Ts = T - dTsh).
@@ -1124,7 +1134,8 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_TdTsh(double T, double dTsh, pxProperties* state, int& error) const = 0;
+    virtual void px_TdTsh(double T, double dTsh, pxProperties* state,
+                          int& error) const noexcept = 0;
 
     /// General record of the state from temperature and superheat: the solved p and x and
     /// the twelve properties there.
@@ -1133,7 +1144,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_TdTsh(double T, double dTsh, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and superheat (at
     /// PSEUDO above it).
@@ -1141,7 +1152,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_TdTsh(double T, double dTsh, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Solves the state (p, x) from temperature and specific entropy.
     /// A Newton search in p: 405 for a liquid result or where no state fits.
@@ -1149,7 +1160,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_Ts(double T, double s, pxProperties* state, int& error) const = 0;
+    virtual void px_Ts(double T, double s, pxProperties* state, int& error) const noexcept = 0;
 
     /// General record of the state from temperature and specific entropy: the solved p and
     /// x and the twelve properties there.
@@ -1158,14 +1169,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Ts(double T, double s, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and specific
     /// entropy (at PSEUDO above it).
     /// \at_Ts
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_Ts(double T, double s, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_Ts(double T, double s, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific enthalpy and specific entropy.
     /// A Newton search in p: 405 for a liquid result, 406 where no state fits.
@@ -1173,7 +1185,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_hs(double h, double s, pxProperties* state, int& error) const = 0;
+    virtual void px_hs(double h, double s, pxProperties* state, int& error) const noexcept = 0;
 
     /// General record of the state from specific enthalpy and specific entropy: the solved
     /// p and x and the twelve properties there.
@@ -1182,14 +1194,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_hs(double h, double s, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific enthalpy and specific
     /// entropy (at PSEUDO above it).
     /// \at_hs
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_hs(double h, double s, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_hs(double h, double s, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific enthalpy and superheat.
     /// Two searches in p: 402 for zero superheat, 405 where two pressures fit or h lies
@@ -1198,7 +1211,8 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_hdTsh(double h, double dTsh, pxProperties* state, int& error) const = 0;
+    virtual void px_hdTsh(double h, double dTsh, pxProperties* state,
+                          int& error) const noexcept = 0;
 
     /// General record of the state from specific enthalpy and superheat: the solved p and
     /// x and the twelve properties there.
@@ -1208,7 +1222,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_hdTsh(double h, double dTsh, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific enthalpy and superheat
     /// (at PSEUDO above it).
@@ -1216,7 +1230,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_hdTsh(double h, double dTsh, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific entropy and superheat.
     /// Two searches in p: 402 for zero superheat, 405 where two pressures fit or s lies
@@ -1225,7 +1239,8 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[in,out] error the solver's code, 0 where one state was found; pass 0
-    virtual void px_sdTsh(double s, double dTsh, pxProperties* state, int& error) const = 0;
+    virtual void px_sdTsh(double s, double dTsh, pxProperties* state,
+                          int& error) const noexcept = 0;
 
     /// General record of the state from specific entropy and superheat: the solved p and x
     /// and the twelve properties there.
@@ -1235,7 +1250,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_sdTsh(double s, double dTsh, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific entropy and superheat
     /// (at PSEUDO above it).
@@ -1243,7 +1258,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_sdTsh(double s, double dTsh, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Solves the state (p, x) from temperature and specific volume.
     /// Chord steps along the isotherm and the isochore: 405 where several states fit, 406
@@ -1253,7 +1268,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_Tv(double T, double v, pxProperties* state, int& error) = 0;
+    virtual void px_Tv(double T, double v, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from temperature and specific volume: the solved p and
     /// x and the twelve properties there.
@@ -1264,14 +1279,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tv(double T, double v, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and specific volume
     /// (at PSEUDO above it).
     /// \at_Tv
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_Tv(double T, double v, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_Tv(double T, double v, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Generalised quality at the pressure for the given specific volume: a Newton search
     /// in x.
@@ -1280,7 +1296,7 @@ public:
     /// \at_pv
     /// \param[out] error the code, overwritten
     /// \return x, dimensionless
-    virtual double x_pv(double p, double v, int& error) const = 0;
+    virtual double x_pv(double p, double v, int& error) const noexcept = 0;
 
     /// General record of the state from pressure and specific volume: the solved p and x
     /// and the twelve properties there.
@@ -1290,14 +1306,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_pv(double p, double v, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from pressure and specific volume
     /// (at PSEUDO above it).
     /// \at_pv
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_pv(double p, double v, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_pv(double p, double v, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Generalised quality at the pressure for the given superheat: a Newton search in x.
     /// The quality at the given pressure: 402 for zero superheat, 302 above PSEUDO, 406
@@ -1305,7 +1322,7 @@ public:
     /// \at_pdTsh
     /// \param[out] error the code, overwritten
     /// \return x, dimensionless
-    virtual double x_pdTsh(double p, double dTsh, int& error) const = 0;
+    virtual double x_pdTsh(double p, double dTsh, int& error) const noexcept = 0;
 
     /// General record of the state from pressure and superheat: the solved p and x and the
     /// twelve properties there.
@@ -1315,7 +1332,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from pressure and superheat (at
     /// PSEUDO above it).
@@ -1323,7 +1340,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_pdTsh(double p, double dTsh, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Generalised quality at the pressure for the given specific entropy: a Newton search
     /// in x.
@@ -1331,7 +1348,7 @@ public:
     /// \at_ps
     /// \param[out] error the code, overwritten
     /// \return x, dimensionless
-    virtual double x_ps(double p, double s, int& error) const = 0;
+    virtual double x_ps(double p, double s, int& error) const noexcept = 0;
 
     /// General record of the state from pressure and specific entropy: the solved p and x
     /// and the twelve properties there.
@@ -1340,14 +1357,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_ps(double p, double s, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from pressure and specific entropy
     /// (at PSEUDO above it).
     /// \at_ps
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_ps(double p, double s, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_ps(double p, double s, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from saturation temperature and specific enthalpy.
     /// A fixed-point iteration between the quality from h and the pressure of Ts: 304
@@ -1356,7 +1374,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_Tsh(double Ts, double h, pxProperties* state, int& error) = 0;
+    virtual void px_Tsh(double Ts, double h, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from saturation temperature and specific enthalpy: the
     /// solved p and x and the twelve properties there.
@@ -1366,7 +1384,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tsh(double Ts, double h, GenRefPropertiesAll* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from saturation temperature and
     /// specific enthalpy (at PSEUDO above it).
@@ -1374,7 +1392,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_Tsh(double Ts, double h, SatRefProperties* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Solves the state (p, x) from saturation temperature and specific volume.
     /// As (Ts, h), with the specific volume.
@@ -1382,7 +1400,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[in,out] error the solver's code, 0 where one state was found; pass 0
-    virtual void px_Tsv(double Ts, double v, pxProperties* state, int& error) = 0;
+    virtual void px_Tsv(double Ts, double v, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from saturation temperature and specific volume: the
     /// solved p and x and the twelve properties there.
@@ -1391,7 +1409,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tsv(double Ts, double v, GenRefPropertiesAll* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from saturation temperature and
     /// specific volume (at PSEUDO above it).
@@ -1399,7 +1417,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_Tsv(double Ts, double v, SatRefProperties* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// General record of the state from saturation temperature and superheat: the solved p
     /// and x and the twelve properties there.
@@ -1408,7 +1426,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_TsdTsh(double Ts, double dTsh, GenRefPropertiesAll* record,
-                                         int& error) = 0;
+                                         int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from saturation temperature and
     /// superheat (at PSEUDO above it).
@@ -1416,7 +1434,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_TsdTsh(double Ts, double dTsh, SatRefProperties* record,
-                                         int& error) = 0;
+                                         int& error) noexcept = 0;
 
     /// Solves the state (p, x) from saturation temperature and specific entropy.
     /// As (Ts, h), with the specific entropy.
@@ -1424,7 +1442,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[in,out] error the solver's code, 0 where one state was found; pass 0
-    virtual void px_Tss(double Ts, double s, pxProperties* state, int& error) = 0;
+    virtual void px_Tss(double Ts, double s, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from saturation temperature and specific entropy: the
     /// solved p and x and the twelve properties there.
@@ -1433,7 +1451,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_Tss(double Ts, double s, GenRefPropertiesAll* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from saturation temperature and
     /// specific entropy (at PSEUDO above it).
@@ -1441,7 +1459,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_Tss(double Ts, double s, SatRefProperties* record,
-                                      int& error) = 0;
+                                      int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific volume and superheat.
     /// Chord steps: 402 for zero superheat, 407 where the volume cannot have that
@@ -1450,7 +1468,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[in,out] error the solver's code, 0 where one state was found; pass 0
-    virtual void px_vdTsh(double v, double dTsh, pxProperties* state, int& error) = 0;
+    virtual void px_vdTsh(double v, double dTsh, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from specific volume and superheat: the solved p and x
     /// and the twelve properties there.
@@ -1460,7 +1478,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_vdTsh(double v, double dTsh, GenRefPropertiesAll* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific volume and superheat
     /// (at PSEUDO above it).
@@ -1468,7 +1486,7 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeSatValues_vdTsh(double v, double dTsh, SatRefProperties* record,
-                                        int& error) = 0;
+                                        int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific volume and specific entropy.
     /// Chord steps between the isentrope and the isochore: 405 where several states fit,
@@ -1477,7 +1495,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_vs(double v, double s, pxProperties* state, int& error) = 0;
+    virtual void px_vs(double v, double s, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from specific volume and specific entropy: the solved p
     /// and x and the twelve properties there.
@@ -1487,14 +1505,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_vs(double v, double s, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific volume and specific
     /// entropy (at PSEUDO above it).
     /// \at_vs
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_vs(double v, double s, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_vs(double v, double s, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     /// Solves the state (p, x) from specific enthalpy and specific volume.
     /// Chord steps between the isenthalp and the isochore: 405 where several states fit,
@@ -1503,7 +1522,7 @@ public:
     /// \param[out] state the state found, or where none is, the special values of
     /// special_values.hpp
     /// \param[out] error the solver's code, 0 where one state was found
-    virtual void px_hv(double h, double v, pxProperties* state, int& error) = 0;
+    virtual void px_hv(double h, double v, pxProperties* state, int& error) noexcept = 0;
 
     /// General record of the state from specific enthalpy and specific volume: the solved
     /// p and x and the twelve properties there.
@@ -1513,14 +1532,15 @@ public:
     /// \param[out] record the record to fill, every field written
     /// \code_pair
     virtual void computeGenValues_hv(double h, double v, GenRefPropertiesAll* record,
-                                     int& error) = 0;
+                                     int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from specific enthalpy and specific
     /// volume (at PSEUDO above it).
     /// \at_hv
     /// \param[out] record the record to fill, every field written
     /// \code_pair
-    virtual void computeSatValues_hv(double h, double v, SatRefProperties* record, int& error) = 0;
+    virtual void computeSatValues_hv(double h, double v, SatRefProperties* record,
+                                     int& error) noexcept = 0;
 
     ///@}
     /// \name Identification
@@ -1529,22 +1549,22 @@ public:
 
     /// Name of the fluid, "R717".
     /// \return a static string
-    virtual const char* getName() const = 0;
+    virtual const char* getName() const noexcept = 0;
 
     /// Fills the version record: reference database, fluid file, compiler, configuration,
     /// unit system, range, file version and precision; Reserved_1 and Reserved_2 keep
     /// their contents.
     /// \param[out] record the record to fill
-    virtual void getVersion(versionControl* record) = 0;
+    virtual void getVersion(versionControl* record) noexcept = 0;
 
     /// Latent heat at PSEUDO relative to that at the lowest pressure (0.25): a fraction,
     /// not a percentage.
     /// \return dimensionless
-    virtual double FPercentPseudo() const = 0;
+    virtual double FPercentPseudo() const noexcept = 0;
 
     /// Number of components (1).
     /// \return the count
-    virtual int getRefComNum() const = 0;
+    virtual int getRefComNum() const noexcept = 0;
 
     ///@}
     /// \name Partial derivatives of the slopes
@@ -1554,44 +1574,44 @@ public:
     /// Partial derivative of the tabulated slope dv/dp at constant x in x at constant p.
     /// \at_px
     /// \return (m3/kg)/Pa per unit x
-    virtual double dvpdx_px(double p, double x) const = 0;
+    virtual double dvpdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dv/dp at constant x in p at constant x.
     /// \at_px
     /// \return (m3/kg)/Pa per Pa
-    virtual double dvpdp_px(double p, double x) const = 0;
+    virtual double dvpdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dv/dx at constant p in x at constant p.
     /// \at_px
     /// \return m3/kg per unit x
-    virtual double dvxdx_px(double p, double x) const = 0;
+    virtual double dvxdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dv/dx at constant p in p at constant x.
     /// \at_px
     /// \return m3/kg per Pa
-    virtual double dvxdp_px(double p, double x) const = 0;
+    virtual double dvxdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dh/dp at constant x in x at constant p.
     /// \at_px
     /// \return (J/kg)/Pa per unit x
-    virtual double dhpdx_px(double p, double x) const = 0;
+    virtual double dhpdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dh/dp at constant x in p at constant x.
     /// \at_px
     /// \return (J/kg)/Pa per Pa
-    virtual double dhpdp_px(double p, double x) const = 0;
+    virtual double dhpdp_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dh/dx at constant p (the latent heat) in
     /// x at constant p.
     /// \at_px
     /// \return J/kg per unit x
-    virtual double dhxdx_px(double p, double x) const = 0;
+    virtual double dhxdx_px(double p, double x) const noexcept = 0;
 
     /// Partial derivative of the tabulated slope dh/dx at constant p (the latent heat) in
     /// p at constant x.
     /// \at_px
     /// \return J/kg per Pa
-    virtual double dhxdp_px(double p, double x) const = 0;
+    virtual double dhxdp_px(double p, double x) const noexcept = 0;
 
     ///@}
     /// \name Pipe records of the derivatives
@@ -1605,28 +1625,28 @@ public:
     /// \param[out] record the GenRefPropertiesPipev2 to fill, every field written
     /// \param[out] error always set to 1: these records make no range check
     virtual void computeDpGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                             int& error) = 0;
+                                             int& error) noexcept = 0;
 
     /// Partial derivatives in x at constant p of the fields of the pipe record.
     /// \at_px
     /// \param[out] record the GenRefPropertiesPipev2 to fill, every field written
     /// \param[out] error always set to 1: these records make no range check
     virtual void computeDxGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
-                                             int& error) = 0;
+                                             int& error) noexcept = 0;
 
     /// Partial derivatives in p of the fields of the saturation pipe record.
     /// \at_px
     /// \param[out] record the SatRefPropertiesPipe to fill, every field written
     /// \param[in,out] error left as it was: these records make no range check
     virtual void computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                           int& error) = 0;
+                                           int& error) noexcept = 0;
 
     /// Partial derivatives in x of the fields of the saturation pipe record (0 in range).
     /// \at_px
     /// \param[out] record the SatRefPropertiesPipe to fill, every field written
     /// \param[in,out] error left as it was: these records make no range check
     virtual void computeDxSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record,
-                                           int& error) = 0;
+                                           int& error) noexcept = 0;
 
     ///@}
     /// \name Concentration and information strings
@@ -1636,19 +1656,19 @@ public:
     /// Concentration of the main component in the liquid phase (1 for ammonia).
     /// \at_px
     /// \return a fraction, dimensionless
-    virtual double cliq_px(double p, double x) const = 0;
+    virtual double cliq_px(double p, double x) const noexcept = 0;
 
     /// Version of the library, "2.1.15.949".
     /// \return a static string
-    virtual const char* getVersionInfo() const = 0;
+    virtual const char* getVersionInfo() const noexcept = 0;
 
     /// Unit system of every value, "SI".
     /// \return a static string
-    virtual const char* getUnitInfo() const = 0;
+    virtual const char* getUnitInfo() const noexcept = 0;
 
     /// Version of the fluid data, "Lorn_20210102".
     /// \return a static string
-    virtual const char* getFldFileInfo() const = 0;
+    virtual const char* getFldFileInfo() const noexcept = 0;
 
     ///@}
     /// \name First-order changes
@@ -1660,54 +1680,54 @@ public:
     /// First-order change of the temperature for the step (dp, dx) from the state (p, x).
     /// \step_px
     /// \return the change, K
-    virtual double dT_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dT_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the saturation temperature for the step (dp, dx) from the
     /// state (p, x).
     /// \step_px
     /// \return the change, K
-    virtual double dTs_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dTs_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the specific enthalpy for the step (dp, dx) from the state
     /// (p, x).
     /// \step_px
     /// \return the change, J/kg
-    virtual double dh_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dh_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the specific entropy for the step (dp, dx) from the state (p,
     /// x).
     /// \step_px
     /// \return the change, J/(kg K)
-    virtual double ds_px(double p, double x, double dp, double dx) const = 0;
+    virtual double ds_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the density for the step (dp, dx) from the state (p, x).
     /// \step_px
     /// \return the change, kg/m3
-    virtual double drho_px(double p, double x, double dp, double dx) const = 0;
+    virtual double drho_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the generalised quality for the step (dp, dh) from the state
     /// (p, h).
     /// \step_ph
     /// \return the change, dimensionless
-    virtual double dx_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dx_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the speed of sound for the step (dp, dh) from the state (p,
     /// h).
     /// \step_ph
     /// \return the change, m/s
-    virtual double dc_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dc_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the dynamic viscosity for the step (dp, dh) from the state
     /// (p, h).
     /// \step_ph
     /// \return the change, Pa s
-    virtual double dmu_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dmu_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the specific enthalpy for the step (dp, ds) from the state
     /// (p, s).
     /// \step_ps
     /// \return the change, J/kg
-    virtual double dh_ps(double p, double s, double dp, double ds) const = 0;
+    virtual double dh_ps(double p, double s, double dp, double ds) const noexcept = 0;
 
     ///@}
     /// \name Pipe records of a first-order change
@@ -1720,7 +1740,8 @@ public:
     /// \param[out] record the GenRefPropertiesPipev2 to fill, every field written
     /// \param[out] error always set to 1: these records make no range check
     virtual void ComputeDFGenValuesPipev2_px(double p, double x, double dp, double dx,
-                                             GenRefPropertiesPipev2* record, int& error) = 0;
+                                             GenRefPropertiesPipev2* record,
+                                             int& error) noexcept = 0;
 
     /// First-order change of each field of the saturation pipe record for the step (dp,
     /// dx).
@@ -1728,7 +1749,7 @@ public:
     /// \param[out] record the SatRefPropertiesPipe to fill, every field written
     /// \param[in,out] error left as it was: these records make no range check
     virtual void ComputeDFSatValuesPipe_px(double p, double x, double dp, double dx,
-                                           SatRefPropertiesPipe* record, int& error) = 0;
+                                           SatRefPropertiesPipe* record, int& error) noexcept = 0;
 
     ///@}
     /// \name More first-order changes
@@ -1739,90 +1760,90 @@ public:
     /// dx) from the state (p, x).
     /// \step_px
     /// \return the change, J/kg
-    virtual double dhsl_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dhsl_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the tabulated slope dv/dp at constant x for the step (dp, dx)
     /// from the state (p, x).
     /// \step_px
     /// \return the change, (m3/kg)/Pa
-    virtual double dvp_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dvp_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the dynamic viscosity for the step (dp, dx) from the state
     /// (p, x).
     /// \step_px
     /// \return the change, Pa s
-    virtual double dmu_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dmu_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the tabulated slope dv/dx at constant p for the step (dp, dx)
     /// from the state (p, x).
     /// \step_px
     /// \return the change, m3/kg
-    virtual double dvx_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dvx_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the tabulated slope dh/dx at constant p (the latent heat) for
     /// the step (dp, dx) from the state (p, x).
     /// \step_px
     /// \return the change, J/kg
-    virtual double dhx_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dhx_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the tabulated slope dh/dp at constant x for the step (dp, dx)
     /// from the state (p, x).
     /// \step_px
     /// \return the change, (J/kg)/Pa
-    virtual double dhp_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dhp_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the density of saturated liquid for the step (dp, dx) from
     /// the state (p, x).
     /// \step_px
     /// \return the change, kg/m3
-    virtual double drhosl_px(double p, double x, double dp, double dx) const = 0;
+    virtual double drhosl_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the density of saturated vapour for the step (dp, dx) from
     /// the state (p, x).
     /// \step_px
     /// \return the change, kg/m3
-    virtual double drhosv_px(double p, double x, double dp, double dx) const = 0;
+    virtual double drhosv_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the specific volume for the step (dp, dx) from the state (p,
     /// x).
     /// \step_px
     /// \return the change, m3/kg
-    virtual double dv_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dv_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// First-order change of the heat-capacity ratio Cp/Cv for the step (dp, dh) from the
     /// state (p, h).
     /// \step_ph
     /// \return the change, dimensionless
-    virtual double dCpCv_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dCpCv_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the density for the step (dp, dh) from the state (p, h).
     /// \step_ph
     /// \return the change, kg/m3
-    virtual double drho_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double drho_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the thermal conductivity for the step (dp, dh) from the state
     /// (p, h).
     /// \step_ph
     /// \return the change, W/(m K)
-    virtual double dlambda_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dlambda_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the isobaric heat capacity for the step (dp, dh) from the
     /// state (p, h).
     /// \step_ph
     /// \return the change, J/(kg K)
-    virtual double dCp_ph(double p, double h, double dp, double dh) const = 0;
+    virtual double dCp_ph(double p, double h, double dp, double dh) const noexcept = 0;
 
     /// First-order change of the specific enthalpy for the step (dp, dT) from the state
     /// (p, T).
     /// \step_pT
     /// \return the change, J/kg
-    virtual double dh_pT(double p, double T, double dp, double dT) const = 0;
+    virtual double dh_pT(double p, double T, double dp, double dT) const noexcept = 0;
 
     /// First-order change of the pressure that gives the temperature change dT together
     /// with the quality change dx, from the state (T, x).
     /// \step_Tx
     /// \return the change, Pa
-    virtual double dp_Tx(double T, double x, double dT, double dx) const = 0;
+    virtual double dp_Tx(double T, double x, double dT, double dx) const noexcept = 0;
 
     ///@}
     /// \name Derivatives of x at (p, h), and the last slots
@@ -1832,23 +1853,23 @@ public:
     /// Partial derivative of x in p at constant h, -hp/hx.
     /// \at_ph
     /// \return 1/Pa
-    virtual double dxdp_ph(double p, double h) const = 0;
+    virtual double dxdp_ph(double p, double h) const noexcept = 0;
 
     /// Partial derivative of x in h at constant p, 1/(hsv - hsl): the reciprocal of the
     /// latent heat.
     /// \at_ph
     /// \return kg/J
-    virtual double dxdh_ph(double p, double h) const = 0;
+    virtual double dxdh_ph(double p, double h) const noexcept = 0;
 
     /// First-order change of the specific enthalpy of saturated vapour for the step (dp,
     /// dx) from the state (p, x).
     /// \step_px
     /// \return the change, J/kg
-    virtual double dhsv_px(double p, double x, double dp, double dx) const = 0;
+    virtual double dhsv_px(double p, double x, double dp, double dx) const noexcept = 0;
 
     /// Change of the critical pressure (always 0).
     /// \return Pa
-    virtual double dpc() const = 0;
+    virtual double dpc() const noexcept = 0;
 
     ///@}
     // END generated [declarations]
