@@ -430,28 +430,48 @@ def function_lists_file():
     return out
 
 
+FORWARDING_HEADINGS = {
+    "values_px": "Values at (p, x).",
+    "derivatives_px": "Partial derivatives at (p, x).",
+    "saturation_px": "Saturated liquid and vapour at the pressure, and their derivatives.",
+    "values_other": "Values at other inputs than (p, x).",
+    "changes": "First-order changes over a step of the inputs.",
+    "constants": "Fluid and grid constants.",
+}
+
+
+def forwarder(name, inputs):
+    """The C function `name` that forwards its inputs to the operation."""
+    args = "".join(f", {n}" for n in inputs)
+    body = f"return forward<pgRefrigerant>(&RefrigerantInterface::{name}{args});"
+    one = wrap_call(f"double {name}(", c_inputs(inputs), f") {{ {body} }}")
+    if len(one) == 1 and len(one[0]) <= WIDTH and not inputs:
+        return one
+    return wrap_call(f"double {name}(", c_inputs(inputs), ") {") + [f"    {body}", "}"]
+
+
 def forwarding_file():
     out = [f"// {NOTICE}",
            "//",
-           "// The plain C functions that forward their inputs, read through their",
-           "// pointers, to the operation of the same name of pgRefrigerant (0 while",
-           "// there is none or an input is null).",
+           "// The plain C functions that read their inputs through the pointers and",
+           "// forward them to the operation of the same name of pgRefrigerant: 0 while",
+           "// there is none or an input is null (capi/forward.hpp).",
            '#include "capi/forward.hpp"', "",
            "using RefrigerantProperties::RefrigerantInterface;",
            "using r717_capi::forward;", "",
-           'extern "C" {', ""]
+           'extern "C" {']
+    family = None
     for row in m.C_API:
         if row[0] == "forward":
-            name, inputs = row[2], row[3]
-            out += wrap_call(f"double {name}(", c_inputs(inputs), ") noexcept {")
-            out.append(f"    return forward<pgRefrigerant>(&RefrigerantInterface::{name}, "
-                       f"{', '.join(inputs)});")
-            out.append("}")
+            name, inputs, kind = row[2], row[3], row[1]
         elif row[0] == "constant":
-            name = row[1]
-            out.append(f"double {name}(void) noexcept {{")
-            out.append(f"    return forward<pgRefrigerant>(&RefrigerantInterface::{name});")
-            out.append("}")
+            name, inputs, kind = row[1], (), "constants"
+        else:
+            continue
+        if kind != family:
+            out += ["", f"// {FORWARDING_HEADINGS[kind]}"]
+            family = kind
+        out += forwarder(name, inputs)
     out += ["", '}  // extern "C"']
     return out
 
@@ -511,6 +531,7 @@ def replace_regions(text, regions, path):
 WHOLE_FILES = {
     "properties/interface_operations.hpp": interface_operations_file,
     "capi/function_lists.hpp": function_lists_file,
+    "capi/forwarding.cpp": forwarding_file,
 }
 REGION_FILES = {
     "include/r717/refrigerant_interface.hpp": {"declarations": interface_declarations},
