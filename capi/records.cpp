@@ -211,6 +211,7 @@ constexpr std::array kSatTransportFields = {
 
 extern "C" {
 
+// BEGIN generated [pair_records] by tools/surface/generate.py from tools/surface/manifest.py
 // The general records of the two-input states.
 void computeGenValues_pT(double* p, double* x, double* T, double* Ts, double* h, double* rho,
                          double* s, double* Cp, double* mu, double* lambda, double* CpCv,
@@ -544,6 +545,7 @@ void computeSatValues_sdTsh(const double* s, const double* dTsh, double* rhosl, 
                             double* lambdasv, double* sigma, double* csl, double* csv, int* err) {
     saturationRecord(&RefrigerantInterface::computeSatValues_sdTsh, s, dTsh, R717_C_OUT_S, err);
 }
+// END generated [pair_records]
 
 // The records at (p, x) with density places: values or derivatives.
 void computeGenValues_px(const double* p, const double* x, double* T, double* Ts, double* h,

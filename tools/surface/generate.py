@@ -11,6 +11,7 @@ Marked regions (between "BEGIN generated" and "END generated" lines):
                                             the unit conversions, with their docs
     solvers/input_pairs.hpp                 the pair tables and the input quantities
     properties/refrigerant.hpp              the adapter's overrides
+    capi/records.cpp                        the C records of the input pairs
 and, through tools/bindgen/bindgen.py, the VBA and Fortran modules.
 
     generate.py --update      rewrite the committed files (and the bindings)
@@ -476,6 +477,38 @@ def forwarding_file():
     return out
 
 
+def pair_record_bodies():
+    """The C records of the pairs (capi/records.cpp): each hands its two
+    inputs and the places of its list to the pair's record operation."""
+    out = ["// The general records of the two-input states."]
+    sections = (("general", 4, "stateRecord", "computeGenValues_{}", "computeGenValues_{}"),
+                ("general2", 5, "stateRecord", "computeGenValues_{}2", "computeGenValues_{}"),
+                ("saturation", None, "saturationRecord", "computeSatValues_{}",
+                 "computeSatValues_{}"))
+    for kind, column, call, c_name, operation in sections:
+        if kind == "general2":
+            out += ["", "// The same without the saturation temperature in the list."]
+        elif kind == "saturation":
+            out += ["", "// The saturation records at the two-input states."]
+        for pair in m.C_PAIR_ORDER:
+            row = PAIRS[pair]
+            a, b = row[1], row[2]
+            if column is None:
+                list_name = "S"
+                params = c_inputs((a, b)) + [f"double* {f}" for f in m.C_LISTS["S"].split()]
+                params.append("int* err")
+            else:
+                list_name = row[column]
+                if list_name is None:
+                    continue
+                params = general_record_params(list_name)
+            out += wrap_call(f"void {c_name.format(pair)}(", params, ") {")
+            out.append(f"    {call}(&RefrigerantInterface::{operation.format(pair)}, {a}, {b}, "
+                       f"R717_C_OUT_{list_name}, err);")
+            out.append("}")
+    return out
+
+
 # ---- The pair tables and the quantities ----------------------------------------
 
 def pair_tables():
@@ -538,6 +571,7 @@ REGION_FILES = {
     "include/r717/r717.h": {"functions": c_declarations},
     "solvers/input_pairs.hpp": {"pairs": pair_tables, "quantities": input_quantities},
     "properties/refrigerant.hpp": {"overrides": adapter_overrides},
+    "capi/records.cpp": {"pair_records": pair_record_bodies},
 }
 
 

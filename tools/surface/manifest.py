@@ -7,8 +7,8 @@ tools/surface/generate.py writes from these tables the declarations of
 (properties/interface_operations.hpp), the C function lists
 (capi/function_lists.hpp), the pair tables of solvers/input_pairs.hpp, the
 adapter's overrides (properties/refrigerant.hpp), the forwarding C functions
-(capi/forwarding.cpp) and, through tools/bindgen, the VBA and Fortran
-modules. The slots and their order, the C names and their signatures are
+(capi/forwarding.cpp), the C records of the pairs (capi/records.cpp) and,
+through tools/bindgen, the VBA and Fortran modules. The slots and their order, the C names and their signatures are
 fixed: append, never reorder.
 
 Doc text is Doxygen; \\at_px and the like are the aliases of docs/Doxyfile.in.
