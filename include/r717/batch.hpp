@@ -20,19 +20,21 @@ enum class Interpolation : int { bilinear = 0, bicubic = 1 };
 // The inputs of a state: (p, x), then the 26 input pairs in interface order.
 // Each names its two inputs in order (a, b); units Pa, K, J/kg, m3/kg,
 // J/(kg K), x dimensionless, dTsh (superheat T - Ts) in K.
+// BEGIN generated [pairs] by tools/surface/generate.py from tools/surface/manifest.py
 enum class Pair : int {
     px,
-    ph, pT, TTs, Th, Tx, Tsx, hx, vx, dTshx, sx, TdTsh, Ts, hs,
-    hdTsh, sdTsh, Tv, pv, pdTsh, ps, Tsh, Tsv, TsdTsh, Tss, vdTsh, vs, hv,
+    ph, pT, TTs, Th, Tx, Tsx, hx, vx, dTshx, sx, TdTsh, Ts, hs, hdTsh, sdTsh, Tv, pv, pdTsh, ps,
+    Tsh, Tsv, TsdTsh, Tss, vdTsh, vs, hv,
 };
 inline constexpr int kPairCount = 27;
 
 // The pairs' names, in the order of Pair.
 inline constexpr const char* kPairNames[kPairCount] = {
     "px",
-    "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx", "dTshx", "sx", "TdTsh", "Ts", "hs",
-    "hdTsh", "sdTsh", "Tv", "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh", "vs", "hv",
+    "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx", "dTshx", "sx", "TdTsh", "Ts", "hs", "hdTsh",
+    "sdTsh", "Tv", "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh", "vs", "hv",
 };
+// END generated [pairs]
 
 // The general record (state and properties) of each (a[i], b[i]): for px
 // the record of computeGenValues_px with p and x in front, otherwise

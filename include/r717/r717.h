@@ -1850,16 +1850,18 @@ typedef struct r717_sat_record {
 
 /* The inputs (a, b) of a batch: (p, x), then the input pairs of the record
  * functions, named by their inputs in order. */
+/* BEGIN generated [batch_pairs] by tools/surface/generate.py from tools/surface/manifest.py */
 enum r717_pair {
     R717_PAIR_PX = 0,
     R717_PAIR_PH, R717_PAIR_PT, R717_PAIR_TTS, R717_PAIR_TH, R717_PAIR_TX,
     R717_PAIR_TSX, R717_PAIR_HX, R717_PAIR_VX, R717_PAIR_DTSHX, R717_PAIR_SX,
-    R717_PAIR_TDTSH, R717_PAIR_TS, R717_PAIR_HS, R717_PAIR_HDTSH, R717_PAIR_SDTSH,
-    R717_PAIR_TV, R717_PAIR_PV, R717_PAIR_PDTSH, R717_PAIR_PS, R717_PAIR_TSH,
-    R717_PAIR_TSV, R717_PAIR_TSDTSH, R717_PAIR_TSS, R717_PAIR_VDTSH, R717_PAIR_VS,
-    R717_PAIR_HV,
+    R717_PAIR_TDTSH, R717_PAIR_TS, R717_PAIR_HS, R717_PAIR_HDTSH,
+    R717_PAIR_SDTSH, R717_PAIR_TV, R717_PAIR_PV, R717_PAIR_PDTSH, R717_PAIR_PS,
+    R717_PAIR_TSH, R717_PAIR_TSV, R717_PAIR_TSDTSH, R717_PAIR_TSS,
+    R717_PAIR_VDTSH, R717_PAIR_VS, R717_PAIR_HV,
     R717_PAIR_COUNT
 };
+/* END generated [batch_pairs] */
 
 enum r717_interpolation { R717_BILINEAR = 0, R717_BICUBIC = 1 };
 

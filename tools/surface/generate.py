@@ -8,7 +8,9 @@ Whole files:
 Marked regions (between "BEGIN generated" and "END generated" lines):
     include/r717/refrigerant_interface.hpp  the 270 declarations with their docs
     include/r717/r717.h                     the C prototypes from the values to
-                                            the unit conversions, with their docs
+                                            the unit conversions, with their docs,
+                                            and the batches' enum r717_pair
+    include/r717/batch.hpp                  the batches' Pair and its names
     solvers/input_pairs.hpp                 the pair tables and the input quantities
     properties/refrigerant.hpp              the adapter's overrides
     capi/records.cpp                        the C records of the input pairs
@@ -536,6 +538,40 @@ def input_quantities():
     return out + ["};"]
 
 
+def packed(items, indent, width=WIDTH):
+    """items joined by ", " (each followed by a comma) packed onto lines."""
+    lines, line = [], indent
+    for item in items:
+        piece = item + ","
+        candidate = line + (" " if line.strip() else "") + piece
+        if len(candidate) > width and line.strip():
+            lines.append(line)
+            line = indent + piece
+        else:
+            line = candidate
+    return lines + [line]
+
+
+def batch_pairs():
+    """The batch's Pair, its count and its names (include/r717/batch.hpp):
+    (p, x), then the pairs in registry order."""
+    names = [p[0] for p in m.PAIRS]
+    out = ["enum class Pair : int {", "    px,"] + packed(names, "    ") + ["};"]
+    out.append(f"inline constexpr int kPairCount = {len(names) + 1};")
+    out += ["", "// The pairs' names, in the order of Pair.",
+            "inline constexpr const char* kPairNames[kPairCount] = {", '    "px",']
+    out += packed([f'"{n}"' for n in names], "    ") + ["};"]
+    return out
+
+
+def c_batch_pairs():
+    """enum r717_pair of <r717/r717.h>: R717_PAIR_PX, then the pairs in
+    registry order, and the count."""
+    names = [f"R717_PAIR_{p[0].upper()}" for p in m.PAIRS]
+    return (["enum r717_pair {", "    R717_PAIR_PX = 0,"] + packed(names, "    ", width=80)
+            + ["    R717_PAIR_COUNT", "};"])
+
+
 # ---- Files ----------------------------------------------------------------------
 
 def replace_regions(text, regions, path):
@@ -568,7 +604,8 @@ WHOLE_FILES = {
 }
 REGION_FILES = {
     "include/r717/refrigerant_interface.hpp": {"declarations": interface_declarations},
-    "include/r717/r717.h": {"functions": c_declarations},
+    "include/r717/r717.h": {"functions": c_declarations, "batch_pairs": c_batch_pairs},
+    "include/r717/batch.hpp": {"pairs": batch_pairs},
     "solvers/input_pairs.hpp": {"pairs": pair_tables, "quantities": input_quantities},
     "properties/refrigerant.hpp": {"overrides": adapter_overrides},
     "capi/records.cpp": {"pair_records": pair_record_bodies},
