@@ -51,15 +51,15 @@
 
 // List B: the state (p, x) is input only.
 #define R717_C_PARAMS_B                                                                          \
-    const double* p, const double* x, double *T, double *Ts, double *h, double *rho, double *s,  \
-    double *Cp, double *mu, double *lambda, double *CpCv, double *n_is, double *c,               \
-    double *dTglide, int *err
+    const double* p, const double* x, double* T, double* Ts, double* h, double* rho, double* s,  \
+    double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c,               \
+    double* dTglide, int* err
 
 // List S: two inputs, then the saturation record with densities.
 #define R717_C_PARAMS_S(IN1, IN2)                                                                  \
-    const double *IN1, const double *IN2, double *rhosl, double *rhosv, double *hsl, double *hsv,  \
-    double *ssl, double *ssv, double *Cpsl, double *Cpsv, double *musl, double *musv,              \
-    double *lambdasl, double *lambdasv, double *sigma, double *csl, double *csv, int *err
+    const double* IN1, const double* IN2, double* rhosl, double* rhosv, double* hsl, double* hsv,  \
+    double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv,              \
+    double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* err
 
 // The two-input states: X(pair, list, first input, second input). Each pair
 // has computeGenValues_<pair> and computeSatValues_<pair> (list S, the inputs
@@ -81,11 +81,11 @@
 
 // The output places of the general and the saturation pipe records.
 #define R717_C_PARAMS_PIPE_GEN                                                            \
-    double *T, double *Ts, double *rho, double *Cp, double *mu, double *lambda, int *err
+    double* T, double* Ts, double* rho, double* Cp, double* mu, double* lambda, int* err
 
 #define R717_C_PARAMS_PIPE_SAT                                                               \
-    double *rhosl, double *rhosv, double *hsl, double *hsv, double *Cpsl, double *Cpsv,      \
-    double *musl, double *musv, double *lambdasl, double *lambdasv, double *sigma, int *err
+    double* rhosl, double* rhosv, double* hsl, double* hsv, double* Cpsl, double* Cpsv,      \
+    double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, int* err
 
 // X(name, arity): f(x) for arity 1, f(x, M) for arity 2.
 #define R717_C_UNIT_CONVERSIONS(X)                                                               \

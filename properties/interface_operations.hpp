@@ -46,8 +46,9 @@
 
 #define R717_DECLARE_OVERRIDE(name, FORM, R) R717_SIGNATURE_##FORM(virtual, name, R, override)
 
-// Slots 129-143: The pipe records and the property records at (p, x). These three lists also give
-// the records that come with a mode-explicit form (R717_RECORDS_IN_MODE).
+// Slots 129-143: the pipe records and the property records at (p, x).
+// These three lists also give the records that come with a mode-explicit
+// form (R717_RECORDS_IN_MODE in properties/refrigerant.hpp).
 #define R717_PX_RECORDS(X)                                                            \
     X(computeGenValuesPipePH_px, RECORD, GenRefPropertiesPipeph)           /* 129 */  \
     X(computeGenValuesPipePX_px, RECORD, GenRefPropertiesPipepx)           /* 130 */  \
@@ -65,14 +66,14 @@
     X(computeSatThermalValues_px, RECORD, SatThermalPro)                   /* 142 */  \
     X(computeSatTransportValues_px, RECORD, SatTransportPro)               /* 143 */
 
-// Slots 232-235: The pipe records of the derivatives in p and in x.
+// Slots 232-235: the pipe records of the derivatives in p and in x.
 #define R717_PIPE_DERIVATIVE_RECORDS(X)                                               \
     X(computeDpGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)         /* 232 */  \
     X(computeDxGenValuesPipev2_px, RECORD, GenRefPropertiesPipev2)         /* 233 */  \
     X(computeDpSatValuesPipe_px, RECORD, SatRefPropertiesPipe)             /* 234 */  \
     X(computeDxSatValuesPipe_px, RECORD, SatRefPropertiesPipe)             /* 235 */
 
-// Slots 249-250: The pipe records of first-order changes.
+// Slots 249-250: the pipe records of first-order changes.
 #define R717_PIPE_STEP_RECORDS(X)                                                     \
     X(ComputeDFGenValuesPipev2_px, STEP_RECORD, GenRefPropertiesPipev2)    /* 249 */  \
     X(ComputeDFSatValuesPipe_px, STEP_RECORD, SatRefPropertiesPipe)        /* 250 */

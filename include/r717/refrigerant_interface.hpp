@@ -969,11 +969,11 @@ public:
     /// \param[out] error the solver's code, 0 where one state was found
     virtual void px_Th(double T, double h, pxProperties* state, int& error) const noexcept = 0;
 
-    /// General record of the state from temperature and specific enthalpy: the solved p
-    /// and x and the twelve properties there.
+    /// General record of the state from temperature and specific enthalpy: the solved p and
+    /// x and the twelve properties there.
     /// A Newton search in p along the isotherm: 401 at the saturated-liquid enthalpy, 403
-    /// at the enthalpy of the lowest pressure, 404 where the isotherm reaches h twice
-    /// above PSEUDO, 407 where no pressure gives T.
+    /// at the enthalpy of the lowest pressure, 404 where the isotherm reaches h twice above
+    /// PSEUDO, 407 where no pressure gives T.
     /// \at_Th
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -1000,10 +1000,11 @@ public:
                                      int& error) noexcept = 0;
 
     /// Saturation record at the pressure of the state from temperature and generalised
-    /// quality (at PSEUDO above it). Saturation at a temperature: computeSatValues_Tx(T, 0,
-    /// ...). Above 399.78 K the record is that of PSEUDO, with code 0 where the search finds
-    /// a pressure above PSEUDO and 406 where it finds none; below the lowest row (225.75 K)
-    /// the search fails (406) and the record is again that of PSEUDO.
+    /// quality (at PSEUDO above it).
+    /// Saturation at a temperature: computeSatValues_Tx(T, 0, ...). Above 399.78 K the
+    /// record is that of PSEUDO, with code 0 where the search finds a pressure above PSEUDO
+    /// and 406 where it finds none; below the lowest row (225.75 K) the search fails (406)
+    /// and the record is again that of PSEUDO.
     /// \at_Tx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -1015,8 +1016,8 @@ public:
     /// \return p, Pa
     virtual double p_Tsx(double Ts, double x) const noexcept = 0;
 
-    /// General record of the state from saturation temperature and generalised quality:
-    /// the solved p and x and the twelve properties there.
+    /// General record of the state from saturation temperature and generalised quality: the
+    /// solved p and x and the twelve properties there.
     /// The pressure of (Ts, x limited to [0, 1]); the record is evaluated at the given x.
     /// \at_Tsx
     /// \param[out] record the record to fill, every field written
@@ -1062,8 +1063,8 @@ public:
     /// \return p, Pa
     virtual double p_vx(double v, double x) const noexcept = 0;
 
-    /// General record of the state from specific volume and generalised quality: the
-    /// solved p and x and the twelve properties there.
+    /// General record of the state from specific volume and generalised quality: the solved
+    /// p and x and the twelve properties there.
     /// 401 or 402 where two pressures fit, 406 where none does.
     /// \at_vx
     /// \param[out] record the record to fill, every field written
@@ -1086,8 +1087,8 @@ public:
     /// \return p, Pa
     virtual double p_dTshx(double dTsh, double x) const noexcept = 0;
 
-    /// General record of the state from superheat and generalised quality: the solved p
-    /// and x and the twelve properties there.
+    /// General record of the state from superheat and generalised quality: the solved p and
+    /// x and the twelve properties there.
     /// 405 for zero superheat inside the two-phase band (any pressure fits), 407 where the
     /// superheat and the quality have opposite signs, 406 where the search misses.
     /// \at_dTshx
@@ -1120,8 +1121,8 @@ public:
     virtual void computeGenValues_sx(double s, double x, GenRefPropertiesAll* record,
                                      int& error) noexcept = 0;
 
-    /// Saturation record at the pressure of the state from specific entropy and
-    /// generalised quality (at PSEUDO above it).
+    /// Saturation record at the pressure of the state from specific entropy and generalised
+    /// quality (at PSEUDO above it).
     /// \at_sx
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -1171,8 +1172,8 @@ public:
     virtual void computeGenValues_Ts(double T, double s, GenRefPropertiesAll* record,
                                      int& error) noexcept = 0;
 
-    /// Saturation record at the pressure of the state from temperature and specific
-    /// entropy (at PSEUDO above it).
+    /// Saturation record at the pressure of the state from temperature and specific entropy
+    /// (at PSEUDO above it).
     /// \at_Ts
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -1214,8 +1215,8 @@ public:
     virtual void px_hdTsh(double h, double dTsh, pxProperties* state,
                           int& error) const noexcept = 0;
 
-    /// General record of the state from specific enthalpy and superheat: the solved p and
-    /// x and the twelve properties there.
+    /// General record of the state from specific enthalpy and superheat: the solved p and x
+    /// and the twelve properties there.
     /// Two searches in p: 402 for zero superheat, 405 where two pressures fit or h lies
     /// outside what the superheat allows, 406 where none fits.
     /// \at_hdTsh
@@ -1270,8 +1271,8 @@ public:
     /// \param[out] error the solver's code, 0 where one state was found
     virtual void px_Tv(double T, double v, pxProperties* state, int& error) noexcept = 0;
 
-    /// General record of the state from temperature and specific volume: the solved p and
-    /// x and the twelve properties there.
+    /// General record of the state from temperature and specific volume: the solved p and x
+    /// and the twelve properties there.
     /// Chord steps along the isotherm and the isochore: 405 where several states fit, 406
     /// where the search does not settle, 407 for a liquid denser than any the tables hold
     /// at T.
@@ -1308,8 +1309,8 @@ public:
     virtual void computeGenValues_pv(double p, double v, GenRefPropertiesAll* record,
                                      int& error) noexcept = 0;
 
-    /// Saturation record at the pressure of the state from pressure and specific volume
-    /// (at PSEUDO above it).
+    /// Saturation record at the pressure of the state from pressure and specific volume (at
+    /// PSEUDO above it).
     /// \at_pv
     /// \param[out] record the record to fill, every field written
     /// \code_pair
@@ -1524,8 +1525,8 @@ public:
     /// \param[out] error the solver's code, 0 where one state was found
     virtual void px_hv(double h, double v, pxProperties* state, int& error) noexcept = 0;
 
-    /// General record of the state from specific enthalpy and specific volume: the solved
-    /// p and x and the twelve properties there.
+    /// General record of the state from specific enthalpy and specific volume: the solved p
+    /// and x and the twelve properties there.
     /// Chord steps between the isenthalp and the isochore: 405 where several states fit,
     /// 406 where the search does not settle.
     /// \at_hv

@@ -14,9 +14,12 @@ Marked regions (between "BEGIN generated" and "END generated" lines):
     solvers/input_pairs.hpp                 the pair tables and the input quantities
     properties/refrigerant.hpp              the adapter's overrides
     capi/records.cpp                        the C records of the input pairs
+    docs/Doxyfile.in                        the \\at_<pair> aliases of the docs
 and, through tools/bindgen/bindgen.py, the VBA and Fortran modules.
 
     generate.py --update      rewrite the committed files (and the bindings)
+    generate.py --table       print the operations: slot, name, family, inputs
+                              with units, record, C shape
     generate.py --check DIR   write the files into DIR and compare them with
                               the committed ones byte for byte
 """
@@ -40,6 +43,7 @@ BEGIN = "BEGIN generated"  # then [region] by TOOL from SOURCE
 END = "END generated"
 WIDTH = 100  # the column limit of the sources
 NOEXCEPT = " noexcept"  # the operations never throw
+INTERFACE_DOC_WIDTH = 84  # the text of the interface's doc lines
 
 QUANTITY = {q[0]: q for q in m.QUANTITIES}
 OPERATIONS = [row for row in m.INTERFACE if row[0] == "op"]
@@ -103,15 +107,10 @@ def x_list(name, items, per_line=None, indent="    "):
 
 # ---- The operations ---------------------------------------------------------
 
-def input_type(name):
-    return "double"
-
-
-def signature_parts(row, names=None):
-    """(result, name, params, qualifiers) of an operation; `names` replaces
-    the input names."""
+def signature_parts(row):
+    """(result, name, params, qualifiers) of an operation."""
     _, slot, name, form, record, inputs, family, adapter, doc = row
-    ins = [f"double {n}" for n in (names or inputs)]
+    ins = [f"double {n}" for n in inputs]
     shapes = {
         "VALUE1": ("double", ins, " const"),
         "VALUE2": ("double", ins, " const"),
@@ -132,6 +131,31 @@ def signature_parts(row, names=None):
     return result, name, params, const
 
 
+def pair_record_doc(name, note):
+    """The doc text of a pair's general or saturation record."""
+    pair = name.split("_", 1)[1]
+    words = pair_words(pair)
+    if name.startswith("computeGen"):
+        head = (f"General record of the state from {words}: the solved p and x and the twelve "
+                "properties there.")
+    else:
+        head = f"Saturation record at the pressure of the state from {words} (at PSEUDO above it)."
+    lines = textwrap.wrap(head, width=INTERFACE_DOC_WIDTH, break_long_words=False,
+                          break_on_hyphens=False)
+    lines += note.split("\n") if note else []
+    tail = [f"\\at_{pair}", "\\param[out] record the record to fill, every field written",
+            "\\code_pair"]
+    return "\n".join(lines + tail)
+
+
+def doc_of(row):
+    """An operation's doc text: as written, or made from its pair's note."""
+    doc = row[8]
+    if isinstance(doc, tuple):
+        return pair_record_doc(row[2], doc[1])
+    return doc
+
+
 def interface_declarations():
     out, first = [], True
     for row in m.INTERFACE:
@@ -145,7 +169,7 @@ def interface_declarations():
             continue
         result, name, params, const = signature_parts(row)
         out.append("")
-        out += comment_lines("    ///", row[8])
+        out += comment_lines("    ///", doc_of(row))
         out += wrap_call(f"    virtual {result} {name}(", params, f"){const}{NOEXCEPT} = 0;")
     out += ["", "    ///@}"]
     return out
@@ -215,11 +239,12 @@ SIGNATURES = """\
 # The families that have a list of their own, used by name elsewhere.
 SLOT_SUBLISTS = (
     ("px_record", "R717_PX_RECORDS",
-     "The pipe records and the property records at (p, x). These three lists also give\n"
-     "// the records that come with a mode-explicit form (R717_RECORDS_IN_MODE)."),
+     "the pipe records and the property records at (p, x).\n"
+     "// These three lists also give the records that come with a mode-explicit\n"
+     "// form (R717_RECORDS_IN_MODE in properties/refrigerant.hpp)."),
     ("pipe_derivative_record", "R717_PIPE_DERIVATIVE_RECORDS",
-     "The pipe records of the derivatives in p and in x."),
-    ("pipe_step_record", "R717_PIPE_STEP_RECORDS", "The pipe records of first-order changes."),
+     "the pipe records of the derivatives in p and in x."),
+    ("pipe_step_record", "R717_PIPE_STEP_RECORDS", "the pipe records of first-order changes."),
 )
 
 
@@ -401,11 +426,12 @@ def function_lists_file():
     out.append("")
     out.append("// List B: the state (p, x) is input only.")
     out += params_macro("R717_C_PARAMS_B", "", c_inputs("px") + [
-        f"double *{f}" for f in m.C_LISTS["B"].split()] + ["int *err"])
+        f"double* {f}" for f in m.C_LISTS["B"].split()] + ["int* err"])
     out.append("")
     out.append("// List S: two inputs, then the saturation record with densities.")
-    out += params_macro("R717_C_PARAMS_S", "(IN1, IN2)", ["const double *IN1", "const double *IN2"] + [
-        f"double *{f}" for f in m.C_LISTS["S"].split()] + ["int *err"])
+    inputs = ["const double* IN1", "const double* IN2"]
+    out += params_macro("R717_C_PARAMS_S", "(IN1, IN2)", inputs + [
+        f"double* {f}" for f in m.C_LISTS["S"].split()] + ["int* err"])
     out.append("")
     out += ["// The two-input states: X(pair, list, first input, second input). Each pair",
             "// has computeGenValues_<pair> and computeSatValues_<pair> (list S, the inputs",
@@ -422,10 +448,10 @@ def function_lists_file():
     out.append("")
     out.append("// The output places of the general and the saturation pipe records.")
     out += params_macro("R717_C_PARAMS_PIPE_GEN", "", [
-        f"double *{f}" for f in m.C_LISTS["PIPE_GEN"].split()] + ["int *err"])
+        f"double* {f}" for f in m.C_LISTS["PIPE_GEN"].split()] + ["int* err"])
     out.append("")
     out += params_macro("R717_C_PARAMS_PIPE_SAT", "", [
-        f"double *{f}" for f in m.C_LISTS["PIPE_SAT"].split()] + ["int *err"])
+        f"double* {f}" for f in m.C_LISTS["PIPE_SAT"].split()] + ["int* err"])
     out.append("")
     out.append("// X(name, arity): f(x) for arity 1, f(x, M) for arity 2.")
     out += x_list("R717_C_UNIT_CONVERSIONS", [
@@ -572,6 +598,11 @@ def c_batch_pairs():
             + ["    R717_PAIR_COUNT", "};"])
 
 
+def doxygen_pair_aliases():
+    """\\at_<pair> of docs/Doxyfile.in: the parameter lines of a pair's inputs."""
+    return [f'ALIASES += at_{p[0]}="\\in_{p[1]}^^\\in_{p[2]}"' for p in m.PAIRS]
+
+
 # ---- Files ----------------------------------------------------------------------
 
 def replace_regions(text, regions, path):
@@ -609,6 +640,7 @@ REGION_FILES = {
     "solvers/input_pairs.hpp": {"pairs": pair_tables, "quantities": input_quantities},
     "properties/refrigerant.hpp": {"overrides": adapter_overrides},
     "capi/records.cpp": {"pair_records": pair_record_bodies},
+    "docs/Doxyfile.in": {"pair_aliases": doxygen_pair_aliases},
 }
 
 
@@ -637,12 +669,51 @@ def generated():
     return files
 
 
+def c_shapes():
+    """{C name: its parameter list} of the C functions of the manifest."""
+    shapes = {}
+    for row in m.C_API:
+        if row[0] == "forward":
+            shapes[row[2]] = ", ".join(c_inputs(row[3]))
+        elif row[0] == "constant":
+            shapes[row[1]] = "void"
+        elif row[0] == "function":
+            shapes[row[2]] = row[3]
+    for pair in m.C_PAIR_ORDER:
+        _, a, b, stage, c_list, c_list2 = PAIRS[pair]
+        shapes[f"computeGenValues_{pair}"] = f"list {c_list}" + (f", {pair}2 list {c_list2}"
+                                                                 if c_list2 else "")
+        shapes[f"computeSatValues_{pair}"] = f"{a}, {b}, list S"
+    return shapes
+
+
+def unit_of(name):
+    if name in QUANTITY:
+        return QUANTITY[name][1] or "-"
+    return f"step, {QUANTITY[name[1:]][1] or '-'}" if name[1:] in QUANTITY else "?"
+
+
+def table():
+    """The manifest's operations as a table to read: slot, name, family,
+    inputs with units, record, C shape."""
+    shapes = c_shapes()
+    out = ["slot\tname\tfamily\tinputs\trecord\tC"]
+    for row in OPERATIONS:
+        _, slot, name, form, record, inputs, family, adapter, doc = row
+        ins = " ".join(f"{i} [{unit_of(i)}]" for i in inputs)
+        out.append(f"{slot}\t{name}\t{family}\t{ins}\t{record or '-'}\t{shapes.get(name, '-')}")
+    return out
+
+
 def bindgen(*args):
     return subprocess.run([sys.executable, "-B", str(ROOT / "tools/bindgen/bindgen.py"), *args],
                           check=False).returncode
 
 
 def main(argv):
+    if argv == ["--table"]:
+        print("\n".join(table()))
+        return 0
     if argv == ["--update"]:
         for path, text in generated().items():
             (ROOT / path).write_text(text)

@@ -3,12 +3,14 @@ pairs, the 270 operations of RefrigerantInterface in slot order and the plain
 C functions of <r717/r717.h> in header order, each with its doc text.
 
 tools/surface/generate.py writes from these tables the declarations of
-<r717/refrigerant_interface.hpp> and <r717/r717.h>, the slot table
+<r717/refrigerant_interface.hpp> and <r717/r717.h>, the batches' pair enums
+(<r717/batch.hpp>, <r717/r717.h>), the slot table
 (properties/interface_operations.hpp), the C function lists
 (capi/function_lists.hpp), the pair tables of solvers/input_pairs.hpp, the
 adapter's overrides (properties/refrigerant.hpp), the forwarding C functions
-(capi/forwarding.cpp), the C records of the pairs (capi/records.cpp) and,
-through tools/bindgen, the VBA and Fortran modules. The slots and their order, the C names and their signatures are
+(capi/forwarding.cpp), the C records of the pairs (capi/records.cpp), the
+docs' pair aliases (docs/Doxyfile.in) and, through tools/bindgen, the VBA
+and Fortran modules. The slots and their order, the C names and their signatures are
 fixed: append, never reorder.
 
 Doc text is Doxygen; \\at_px and the like are the aliases of docs/Doxyfile.in.
@@ -147,6 +149,17 @@ def op(slot, name, form, record, inputs, family, adapter, doc):
              saturation record), defined (declared; defined with its subsystem)
     """
     return ("op", slot, name, form, record, tuple(inputs.split()), family, adapter, doc)
+
+
+def pair_record(slot, name, note):
+    """The general (computeGenValues_<pair>) or saturation
+    (computeSatValues_<pair>) record of a pair. Its doc text is the common
+    one of its kind with the pair's inputs, and `note`, what this pair's
+    record adds (how its state is found, its codes)."""
+    pair = name.split("_", 1)[1]
+    inputs = next(f"{row[1]} {row[2]}" for row in PAIRS if row[0] == pair)
+    record = "GenRefPropertiesAll" if name.startswith("computeGen") else "SatRefProperties"
+    return op(slot, name, "RECORD", record, inputs, "pair_record", "pair", ("pair", note))
 
 
 def text(lines):
@@ -840,20 +853,8 @@ saturation record whose state lies above it holds the record at PSEUDO, with cod
 up to 11 MPa, whatever temperature was asked for. Compare the solved pressure or
 temperature with pcPseudo() before trusting it; Python and the tool report such
 states as out of range."""),
-    op(145, "computeGenValues_ph", "RECORD", "GenRefPropertiesAll", "p h", "pair_record", "pair",
-       r"""General record of the state from pressure and specific enthalpy: the solved p and x
-and the twelve properties there.
-No solver: x = x_ph(p, h), and the code is the evaluation's.
-\at_ph
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(146, "computeSatValues_ph", "RECORD", "SatRefProperties", "p h", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from pressure and specific enthalpy
-(at PSEUDO above it).
-x is solved at min(p, PSEUDO); the code is the evaluation's.
-\at_ph
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(145, "computeGenValues_ph", r"""No solver: x = x_ph(p, h), and the code is the evaluation's."""),
+    pair_record(146, "computeSatValues_ph", r"""x is solved at min(p, PSEUDO); the code is the evaluation's."""),
     op(147, "x_pT", "VALUE2", None, "p T", "value_pT", "defined",
        r"""Generalised quality at the pressure for the temperature: 0 at exactly the
 saturation temperature below PSEUDO, otherwise searched on the subcooled or the
@@ -862,20 +863,9 @@ Special results instead of a code: -10 where the search runs out of passes, 10
 where the temperature is flat in x outside the two-phase band.
 \at_pT
 \return x, dimensionless"""),
-    op(148, "computeGenValues_pT", "RECORD", "GenRefPropertiesAll", "p T", "pair_record", "pair",
-       r"""General record of the state from pressure and temperature: the solved p and x and
-the twelve properties there.
-x = x_pT(p, T); where that does not converge the record is evaluated at x = 1 with
-code 406.
-\at_pT
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(149, "computeSatValues_pT", "RECORD", "SatRefProperties", "p T", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from pressure and temperature (at
-PSEUDO above it).
-\at_pT
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(148, "computeGenValues_pT", r"""x = x_pT(p, T); where that does not converge the record is evaluated at x = 1 with
+code 406."""),
+    pair_record(149, "computeSatValues_pT", r""""""),
     op(150, "px_TTs", "SOLVER", None, "T Ts", "pair_solver", "defined",
        r"""Solves the state (p, x) from temperature and saturation temperature.
 The pressure is the saturation pressure of Ts, T tells the side: 402 for T = Ts
@@ -885,21 +875,10 @@ on the wrong side.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(151, "computeGenValues_TTs", "RECORD", "GenRefPropertiesAll", "T Ts", "pair_record", "pair",
-       r"""General record of the state from temperature and saturation temperature: the solved
-p and x and the twelve properties there.
-The pressure is the saturation pressure of Ts, T tells the side: 402 for T = Ts
+    pair_record(151, "computeGenValues_TTs", r"""The pressure is the saturation pressure of Ts, T tells the side: 402 for T = Ts
 (saturated vapour returned), 407 where Ts lies above the saturation range or T lies
-on the wrong side.
-\at_TTs
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(152, "computeSatValues_TTs", "RECORD", "SatRefProperties", "T Ts", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and saturation
-temperature (at PSEUDO above it).
-\at_TTs
-\param[out] record the record to fill, every field written
-\code_pair"""),
+on the wrong side."""),
+    pair_record(152, "computeSatValues_TTs", r""""""),
     op(153, "px_Th", "SOLVER", None, "T h", "pair_solver", "defined",
        r"""Solves the state (p, x) from temperature and specific enthalpy.
 A Newton search in p along the isotherm: 401 at the saturated-liquid enthalpy, 403
@@ -909,132 +888,55 @@ above PSEUDO, 407 where no pressure gives T.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(154, "computeGenValues_Th", "RECORD", "GenRefPropertiesAll", "T h", "pair_record", "pair",
-       r"""General record of the state from temperature and specific enthalpy: the solved p
-and x and the twelve properties there.
-A Newton search in p along the isotherm: 401 at the saturated-liquid enthalpy, 403
-at the enthalpy of the lowest pressure, 404 where the isotherm reaches h twice
-above PSEUDO, 407 where no pressure gives T.
-\at_Th
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(155, "computeSatValues_Th", "RECORD", "SatRefProperties", "T h", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and specific
-enthalpy (at PSEUDO above it).
-\at_Th
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(156, "computeGenValues_Tx", "RECORD", "GenRefPropertiesAll", "T x", "pair_record", "pair",
-       r"""General record of the state from temperature and generalised quality: the solved p
-and x and the twelve properties there.
-Along a line of constant x the temperature can be reached at up to three pressures:
+    pair_record(154, "computeGenValues_Th", r"""A Newton search in p along the isotherm: 401 at the saturated-liquid enthalpy, 403
+at the enthalpy of the lowest pressure, 404 where the isotherm reaches h twice above
+PSEUDO, 407 where no pressure gives T."""),
+    pair_record(155, "computeSatValues_Th", r""""""),
+    pair_record(156, "computeGenValues_Tx", r"""Along a line of constant x the temperature can be reached at up to three pressures:
 401 or 403 where two searches find different ones (the lower is kept), 404 at
-PSEUDO, 406 where neither search reaches T.
-\at_Tx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(157, "computeSatValues_Tx", "RECORD", "SatRefProperties", "T x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and generalised
-quality (at PSEUDO above it). Saturation at a temperature: computeSatValues_Tx(T, 0,
-...). Above 399.78 K the record is that of PSEUDO, with code 0 where the search finds
-a pressure above PSEUDO and 406 where it finds none; below the lowest row (225.75 K)
-the search fails (406) and the record is again that of PSEUDO.
-\at_Tx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+PSEUDO, 406 where neither search reaches T."""),
+    pair_record(157, "computeSatValues_Tx", r"""Saturation at a temperature: computeSatValues_Tx(T, 0, ...). Above 399.78 K the
+record is that of PSEUDO, with code 0 where the search finds a pressure above PSEUDO
+and 406 where it finds none; below the lowest row (225.75 K) the search fails (406)
+and the record is again that of PSEUDO."""),
     op(158, "p_Tsx", "VALUE2", None, "Ts x", "value_Tsx", "defined",
        r"""Pressure at which the saturation temperature is Ts: p_Tx(Ts, x limited to [0, 1]).
 \at_Tsx
 \return p, Pa"""),
-    op(159, "computeGenValues_Tsx", "RECORD", "GenRefPropertiesAll", "Ts x", "pair_record", "pair",
-       r"""General record of the state from saturation temperature and generalised quality:
-the solved p and x and the twelve properties there.
-The pressure of (Ts, x limited to [0, 1]); the record is evaluated at the given x.
-\at_Tsx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(160, "computeSatValues_Tsx", "RECORD", "SatRefProperties", "Ts x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from saturation temperature and
-generalised quality (at PSEUDO above it).
-\at_Tsx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(159, "computeGenValues_Tsx", r"""The pressure of (Ts, x limited to [0, 1]); the record is evaluated at the given x."""),
+    pair_record(160, "computeSatValues_Tsx", r""""""),
     op(161, "p_hx", "VALUE2", None, "h x", "value_hx", "defined",
        r"""Pressure at which the specific enthalpy at quality x takes the given value; no
 code.
 Special results: 777777777 where no pressure is found.
 \at_hx
 \return p, Pa"""),
-    op(162, "computeGenValues_hx", "RECORD", "GenRefPropertiesAll", "h x", "pair_record", "pair",
-       r"""General record of the state from specific enthalpy and generalised quality: the
-solved p and x and the twelve properties there.
-402 or 403 where two pressures fit, 404 at PSEUDO, 406 where none does.
-\at_hx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(163, "computeSatValues_hx", "RECORD", "SatRefProperties", "h x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific enthalpy and
-generalised quality (at PSEUDO above it).
-\at_hx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(162, "computeGenValues_hx", r"""402 or 403 where two pressures fit, 404 at PSEUDO, 406 where none does."""),
+    pair_record(163, "computeSatValues_hx", r""""""),
     op(164, "p_vx", "VALUE2", None, "v x", "value_vx", "defined",
        r"""Pressure at which the specific volume at quality x takes the given value; no code.
 Special results: 777777777 where no pressure is found.
 \at_vx
 \return p, Pa"""),
-    op(165, "computeGenValues_vx", "RECORD", "GenRefPropertiesAll", "v x", "pair_record", "pair",
-       r"""General record of the state from specific volume and generalised quality: the
-solved p and x and the twelve properties there.
-401 or 402 where two pressures fit, 406 where none does.
-\at_vx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(166, "computeSatValues_vx", "RECORD", "SatRefProperties", "v x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific volume and generalised
-quality (at PSEUDO above it).
-\at_vx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(165, "computeGenValues_vx", r"""401 or 402 where two pressures fit, 406 where none does."""),
+    pair_record(166, "computeSatValues_vx", r""""""),
     op(167, "p_dTshx", "VALUE2", None, "dTsh x", "value_dTshx", "defined",
        r"""Pressure at which the superheat at quality x takes the given value; no code.
 Special results: 999999999 for zero superheat inside the two-phase band (any
 pressure), 88888888 where superheat and quality have opposite signs.
 \at_dTshx
 \return p, Pa"""),
-    op(168, "computeGenValues_dTshx", "RECORD", "GenRefPropertiesAll", "dTsh x", "pair_record", "pair",
-       r"""General record of the state from superheat and generalised quality: the solved p
-and x and the twelve properties there.
-405 for zero superheat inside the two-phase band (any pressure fits), 407 where the
-superheat and the quality have opposite signs, 406 where the search misses.
-\at_dTshx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(169, "computeSatValues_dTshx", "RECORD", "SatRefProperties", "dTsh x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from superheat and generalised
-quality (at PSEUDO above it).
-\at_dTshx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(168, "computeGenValues_dTshx", r"""405 for zero superheat inside the two-phase band (any pressure fits), 407 where the
+superheat and the quality have opposite signs, 406 where the search misses."""),
+    pair_record(169, "computeSatValues_dTshx", r""""""),
     op(170, "p_sx", "VALUE2", None, "s x", "value_sx", "defined",
        r"""Pressure at which the specific entropy at quality x takes the given value; no code.
 Special results: 999999999 where several pressures fit, 777777777 where none does.
 \at_sx
 \return p, Pa"""),
-    op(171, "computeGenValues_sx", "RECORD", "GenRefPropertiesAll", "s x", "pair_record", "pair",
-       r"""General record of the state from specific entropy and generalised quality: the
-solved p and x and the twelve properties there.
-Three searches: 401 to 403 where they find different pressures, 406 where none
-reaches s.
-\at_sx
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(172, "computeSatValues_sx", "RECORD", "SatRefProperties", "s x", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific entropy and
-generalised quality (at PSEUDO above it).
-\at_sx
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(171, "computeGenValues_sx", r"""Three searches: 401 to 403 where they find different pressures, 406 where none
+reaches s."""),
+    pair_record(172, "computeSatValues_sx", r""""""),
     op(173, "px_TdTsh", "SOLVER", None, "T dTsh", "pair_solver", "defined",
        r"""Solves the state (p, x) from temperature and superheat.
 The pair (T, Ts = T - dTsh).
@@ -1042,19 +944,8 @@ The pair (T, Ts = T - dTsh).
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(174, "computeGenValues_TdTsh", "RECORD", "GenRefPropertiesAll", "T dTsh", "pair_record", "pair",
-       r"""General record of the state from temperature and superheat: the solved p and x and
-the twelve properties there.
-The pair (T, Ts = T - dTsh).
-\at_TdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(175, "computeSatValues_TdTsh", "RECORD", "SatRefProperties", "T dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and superheat (at
-PSEUDO above it).
-\at_TdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(174, "computeGenValues_TdTsh", r"""The pair (T, Ts = T - dTsh)."""),
+    pair_record(175, "computeSatValues_TdTsh", r""""""),
     op(176, "px_Ts", "SOLVER", None, "T s", "pair_solver", "defined",
        r"""Solves the state (p, x) from temperature and specific entropy.
 A Newton search in p: 405 for a liquid result or where no state fits.
@@ -1062,19 +953,8 @@ A Newton search in p: 405 for a liquid result or where no state fits.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(177, "computeGenValues_Ts", "RECORD", "GenRefPropertiesAll", "T s", "pair_record", "pair",
-       r"""General record of the state from temperature and specific entropy: the solved p and
-x and the twelve properties there.
-A Newton search in p: 405 for a liquid result or where no state fits.
-\at_Ts
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(178, "computeSatValues_Ts", "RECORD", "SatRefProperties", "T s", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and specific
-entropy (at PSEUDO above it).
-\at_Ts
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(177, "computeGenValues_Ts", r"""A Newton search in p: 405 for a liquid result or where no state fits."""),
+    pair_record(178, "computeSatValues_Ts", r""""""),
     op(179, "px_hs", "SOLVER", None, "h s", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific enthalpy and specific entropy.
 A Newton search in p: 405 for a liquid result, 406 where no state fits.
@@ -1082,19 +962,8 @@ A Newton search in p: 405 for a liquid result, 406 where no state fits.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(180, "computeGenValues_hs", "RECORD", "GenRefPropertiesAll", "h s", "pair_record", "pair",
-       r"""General record of the state from specific enthalpy and specific entropy: the solved
-p and x and the twelve properties there.
-A Newton search in p: 405 for a liquid result, 406 where no state fits.
-\at_hs
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(181, "computeSatValues_hs", "RECORD", "SatRefProperties", "h s", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific enthalpy and specific
-entropy (at PSEUDO above it).
-\at_hs
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(180, "computeGenValues_hs", r"""A Newton search in p: 405 for a liquid result, 406 where no state fits."""),
+    pair_record(181, "computeSatValues_hs", r""""""),
     op(182, "px_hdTsh", "SOLVER", None, "h dTsh", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific enthalpy and superheat.
 Two searches in p: 402 for zero superheat, 405 where two pressures fit or h lies
@@ -1103,20 +972,9 @@ outside what the superheat allows, 406 where none fits.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(183, "computeGenValues_hdTsh", "RECORD", "GenRefPropertiesAll", "h dTsh", "pair_record", "pair",
-       r"""General record of the state from specific enthalpy and superheat: the solved p and
-x and the twelve properties there.
-Two searches in p: 402 for zero superheat, 405 where two pressures fit or h lies
-outside what the superheat allows, 406 where none fits.
-\at_hdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(184, "computeSatValues_hdTsh", "RECORD", "SatRefProperties", "h dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific enthalpy and superheat
-(at PSEUDO above it).
-\at_hdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(183, "computeGenValues_hdTsh", r"""Two searches in p: 402 for zero superheat, 405 where two pressures fit or h lies
+outside what the superheat allows, 406 where none fits."""),
+    pair_record(184, "computeSatValues_hdTsh", r""""""),
     op(185, "px_sdTsh", "SOLVER", None, "s dTsh", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific entropy and superheat.
 Two searches in p: 402 for zero superheat, 405 where two pressures fit or s lies
@@ -1125,20 +983,9 @@ outside what the superheat allows, 406 where none fits.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[in,out] error the solver's code, 0 where one state was found; pass 0"""),
-    op(186, "computeGenValues_sdTsh", "RECORD", "GenRefPropertiesAll", "s dTsh", "pair_record", "pair",
-       r"""General record of the state from specific entropy and superheat: the solved p and x
-and the twelve properties there.
-Two searches in p: 402 for zero superheat, 405 where two pressures fit or s lies
-outside what the superheat allows, 406 where none fits.
-\at_sdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(187, "computeSatValues_sdTsh", "RECORD", "SatRefProperties", "s dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific entropy and superheat
-(at PSEUDO above it).
-\at_sdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(186, "computeGenValues_sdTsh", r"""Two searches in p: 402 for zero superheat, 405 where two pressures fit or s lies
+outside what the superheat allows, 406 where none fits."""),
+    pair_record(187, "computeSatValues_sdTsh", r""""""),
     op(188, "px_Tv", "SOLVER_MUTABLE", None, "T v", "pair_solver", "defined",
        r"""Solves the state (p, x) from temperature and specific volume.
 Chord steps along the isotherm and the isochore: 405 where several states fit, 406
@@ -1148,21 +995,10 @@ at T.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(189, "computeGenValues_Tv", "RECORD", "GenRefPropertiesAll", "T v", "pair_record", "pair",
-       r"""General record of the state from temperature and specific volume: the solved p and
-x and the twelve properties there.
-Chord steps along the isotherm and the isochore: 405 where several states fit, 406
+    pair_record(189, "computeGenValues_Tv", r"""Chord steps along the isotherm and the isochore: 405 where several states fit, 406
 where the search does not settle, 407 for a liquid denser than any the tables hold
-at T.
-\at_Tv
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(190, "computeSatValues_Tv", "RECORD", "SatRefProperties", "T v", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from temperature and specific volume
-(at PSEUDO above it).
-\at_Tv
-\param[out] record the record to fill, every field written
-\code_pair"""),
+at T."""),
+    pair_record(190, "computeSatValues_Tv", r""""""),
     op(191, "x_pv", "QUALITY_SOLVER", None, "p v", "pair_solver", "defined",
        r"""Generalised quality at the pressure for the given specific volume: a Newton search
 in x.
@@ -1171,20 +1007,9 @@ saturation record reports 302 above PSEUDO.
 \at_pv
 \param[out] error the code, overwritten
 \return x, dimensionless"""),
-    op(192, "computeGenValues_pv", "RECORD", "GenRefPropertiesAll", "p v", "pair_record", "pair",
-       r"""General record of the state from pressure and specific volume: the solved p and x
-and the twelve properties there.
-The quality at the given pressure (406 where the search does not settle); the
-saturation record reports 302 above PSEUDO.
-\at_pv
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(193, "computeSatValues_pv", "RECORD", "SatRefProperties", "p v", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from pressure and specific volume
-(at PSEUDO above it).
-\at_pv
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(192, "computeGenValues_pv", r"""The quality at the given pressure (406 where the search does not settle); the
+saturation record reports 302 above PSEUDO."""),
+    pair_record(193, "computeSatValues_pv", r""""""),
     op(194, "x_pdTsh", "QUALITY_SOLVER", None, "p dTsh", "pair_solver", "defined",
        r"""Generalised quality at the pressure for the given superheat: a Newton search in x.
 The quality at the given pressure: 402 for zero superheat, 302 above PSEUDO, 406
@@ -1192,20 +1017,9 @@ where the search does not settle.
 \at_pdTsh
 \param[out] error the code, overwritten
 \return x, dimensionless"""),
-    op(195, "computeGenValues_pdTsh", "RECORD", "GenRefPropertiesAll", "p dTsh", "pair_record", "pair",
-       r"""General record of the state from pressure and superheat: the solved p and x and the
-twelve properties there.
-The quality at the given pressure: 402 for zero superheat, 302 above PSEUDO, 406
-where the search does not settle.
-\at_pdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(196, "computeSatValues_pdTsh", "RECORD", "SatRefProperties", "p dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from pressure and superheat (at
-PSEUDO above it).
-\at_pdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(195, "computeGenValues_pdTsh", r"""The quality at the given pressure: 402 for zero superheat, 302 above PSEUDO, 406
+where the search does not settle."""),
+    pair_record(196, "computeSatValues_pdTsh", r""""""),
     op(197, "x_ps", "QUALITY_SOLVER", None, "p s", "pair_solver", "defined",
        r"""Generalised quality at the pressure for the given specific entropy: a Newton search
 in x.
@@ -1213,19 +1027,8 @@ The quality at the given pressure: 406 where the search does not settle.
 \at_ps
 \param[out] error the code, overwritten
 \return x, dimensionless"""),
-    op(198, "computeGenValues_ps", "RECORD", "GenRefPropertiesAll", "p s", "pair_record", "pair",
-       r"""General record of the state from pressure and specific entropy: the solved p and x
-and the twelve properties there.
-The quality at the given pressure: 406 where the search does not settle.
-\at_ps
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(199, "computeSatValues_ps", "RECORD", "SatRefProperties", "p s", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from pressure and specific entropy
-(at PSEUDO above it).
-\at_ps
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(198, "computeGenValues_ps", r"""The quality at the given pressure: 406 where the search does not settle."""),
+    pair_record(199, "computeSatValues_ps", r""""""),
     op(200, "px_Tsh", "SOLVER_MUTABLE", None, "Ts h", "pair_solver", "defined",
        r"""Solves the state (p, x) from saturation temperature and specific enthalpy.
 A fixed-point iteration between the quality from h and the pressure of Ts: 304
@@ -1234,20 +1037,9 @@ above the saturation range, 406 where it does not settle.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(201, "computeGenValues_Tsh", "RECORD", "GenRefPropertiesAll", "Ts h", "pair_record", "pair",
-       r"""General record of the state from saturation temperature and specific enthalpy: the
-solved p and x and the twelve properties there.
-A fixed-point iteration between the quality from h and the pressure of Ts: 304
-above the saturation range, 406 where it does not settle.
-\at_Tsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(202, "computeSatValues_Tsh", "RECORD", "SatRefProperties", "Ts h", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from saturation temperature and
-specific enthalpy (at PSEUDO above it).
-\at_Tsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(201, "computeGenValues_Tsh", r"""A fixed-point iteration between the quality from h and the pressure of Ts: 304
+above the saturation range, 406 where it does not settle."""),
+    pair_record(202, "computeSatValues_Tsh", r""""""),
     op(203, "px_Tsv", "SOLVER_MUTABLE", None, "Ts v", "pair_solver", "defined",
        r"""Solves the state (p, x) from saturation temperature and specific volume.
 As (Ts, h), with the specific volume.
@@ -1255,32 +1047,10 @@ As (Ts, h), with the specific volume.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[in,out] error the solver's code, 0 where one state was found; pass 0"""),
-    op(204, "computeGenValues_Tsv", "RECORD", "GenRefPropertiesAll", "Ts v", "pair_record", "pair",
-       r"""General record of the state from saturation temperature and specific volume: the
-solved p and x and the twelve properties there.
-As (Ts, h), with the specific volume.
-\at_Tsv
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(205, "computeSatValues_Tsv", "RECORD", "SatRefProperties", "Ts v", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from saturation temperature and
-specific volume (at PSEUDO above it).
-\at_Tsv
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(206, "computeGenValues_TsdTsh", "RECORD", "GenRefPropertiesAll", "Ts dTsh", "pair_record", "pair",
-       r"""General record of the state from saturation temperature and superheat: the solved p
-and x and the twelve properties there.
-The pair (T = Ts + dTsh, Ts); 304 where Ts lies above the saturation range.
-\at_TsdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(207, "computeSatValues_TsdTsh", "RECORD", "SatRefProperties", "Ts dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from saturation temperature and
-superheat (at PSEUDO above it).
-\at_TsdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(204, "computeGenValues_Tsv", r"""As (Ts, h), with the specific volume."""),
+    pair_record(205, "computeSatValues_Tsv", r""""""),
+    pair_record(206, "computeGenValues_TsdTsh", r"""The pair (T = Ts + dTsh, Ts); 304 where Ts lies above the saturation range."""),
+    pair_record(207, "computeSatValues_TsdTsh", r""""""),
     op(208, "px_Tss", "SOLVER_MUTABLE", None, "Ts s", "pair_solver", "defined",
        r"""Solves the state (p, x) from saturation temperature and specific entropy.
 As (Ts, h), with the specific entropy.
@@ -1288,19 +1058,8 @@ As (Ts, h), with the specific entropy.
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[in,out] error the solver's code, 0 where one state was found; pass 0"""),
-    op(209, "computeGenValues_Tss", "RECORD", "GenRefPropertiesAll", "Ts s", "pair_record", "pair",
-       r"""General record of the state from saturation temperature and specific entropy: the
-solved p and x and the twelve properties there.
-As (Ts, h), with the specific entropy.
-\at_Tss
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(210, "computeSatValues_Tss", "RECORD", "SatRefProperties", "Ts s", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from saturation temperature and
-specific entropy (at PSEUDO above it).
-\at_Tss
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(209, "computeGenValues_Tss", r"""As (Ts, h), with the specific entropy."""),
+    pair_record(210, "computeSatValues_Tss", r""""""),
     op(211, "px_vdTsh", "SOLVER_MUTABLE", None, "v dTsh", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific volume and superheat.
 Chord steps: 402 for zero superheat, 407 where the volume cannot have that
@@ -1309,20 +1068,9 @@ superheat, 405 or 406 as for (v, s).
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[in,out] error the solver's code, 0 where one state was found; pass 0"""),
-    op(212, "computeGenValues_vdTsh", "RECORD", "GenRefPropertiesAll", "v dTsh", "pair_record", "pair",
-       r"""General record of the state from specific volume and superheat: the solved p and x
-and the twelve properties there.
-Chord steps: 402 for zero superheat, 407 where the volume cannot have that
-superheat, 405 or 406 as for (v, s).
-\at_vdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(213, "computeSatValues_vdTsh", "RECORD", "SatRefProperties", "v dTsh", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific volume and superheat
-(at PSEUDO above it).
-\at_vdTsh
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(212, "computeGenValues_vdTsh", r"""Chord steps: 402 for zero superheat, 407 where the volume cannot have that
+superheat, 405 or 406 as for (v, s)."""),
+    pair_record(213, "computeSatValues_vdTsh", r""""""),
     op(214, "px_vs", "SOLVER_MUTABLE", None, "v s", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific volume and specific entropy.
 Chord steps between the isentrope and the isochore: 405 where several states fit,
@@ -1331,20 +1079,9 @@ Chord steps between the isentrope and the isochore: 405 where several states fit
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(215, "computeGenValues_vs", "RECORD", "GenRefPropertiesAll", "v s", "pair_record", "pair",
-       r"""General record of the state from specific volume and specific entropy: the solved p
-and x and the twelve properties there.
-Chord steps between the isentrope and the isochore: 405 where several states fit,
-406 where the search does not settle.
-\at_vs
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(216, "computeSatValues_vs", "RECORD", "SatRefProperties", "v s", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific volume and specific
-entropy (at PSEUDO above it).
-\at_vs
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(215, "computeGenValues_vs", r"""Chord steps between the isentrope and the isochore: 405 where several states fit,
+406 where the search does not settle."""),
+    pair_record(216, "computeSatValues_vs", r""""""),
     op(217, "px_hv", "SOLVER_MUTABLE", None, "h v", "pair_solver", "defined",
        r"""Solves the state (p, x) from specific enthalpy and specific volume.
 Chord steps between the isenthalp and the isochore: 405 where several states fit,
@@ -1353,20 +1090,9 @@ Chord steps between the isenthalp and the isochore: 405 where several states fit
 \param[out] state the state found, or where none is, the special values of
 special_values.hpp
 \param[out] error the solver's code, 0 where one state was found"""),
-    op(218, "computeGenValues_hv", "RECORD", "GenRefPropertiesAll", "h v", "pair_record", "pair",
-       r"""General record of the state from specific enthalpy and specific volume: the solved
-p and x and the twelve properties there.
-Chord steps between the isenthalp and the isochore: 405 where several states fit,
-406 where the search does not settle.
-\at_hv
-\param[out] record the record to fill, every field written
-\code_pair"""),
-    op(219, "computeSatValues_hv", "RECORD", "SatRefProperties", "h v", "pair_record", "pair",
-       r"""Saturation record at the pressure of the state from specific enthalpy and specific
-volume (at PSEUDO above it).
-\at_hv
-\param[out] record the record to fill, every field written
-\code_pair"""),
+    pair_record(218, "computeGenValues_hv", r"""Chord steps between the isenthalp and the isochore: 405 where several states fit,
+406 where the search does not settle."""),
+    pair_record(219, "computeSatValues_hv", r""""""),
     group("Identification", r"""Slots 220-223."""),
     op(220, "getName", "STRING", None, "", "identification", "defined",
        r"""Name of the fluid, "R717".
