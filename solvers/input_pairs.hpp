@@ -1,9 +1,10 @@
-// The registry of the 26 input pairs of the two-input records, in interface
+// The registry of the input pairs of the two-input records, in interface
 // order: each pair's name and its two input quantities with their units
 // (R717_INPUT_PAIRS, kPairRegistry). The records, the robust stage, the
 // command-line tool, the tests and the benchmarks take the pairs from here.
 // Plain constexpr data over the standard library, so that any of them can
-// use it.
+// use it. The tables are generated from the PAIRS table of
+// tools/surface/manifest.py.
 //
 // R717_TWO_INPUT_PAIRS adds the kind of stage that finds each pair's state
 // (see solvers/two_input_records.hpp):
@@ -114,7 +115,6 @@ inline constexpr PairInfo kPairRegistry[] = {R717_INPUT_PAIRS(R717_INPUT_PAIR_IN
 #undef R717_INPUT_PAIR_INFO
 
 inline constexpr int kPairCount = static_cast<int>(std::size(kPairRegistry));
-static_assert(kPairCount == 26);
 
 constexpr const PairInfo& pairInfo(InputPair pair) { return kPairRegistry[static_cast<int>(pair)]; }
 

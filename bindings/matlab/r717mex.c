@@ -48,10 +48,15 @@ static const char* const kSatFields[] = {"vsl",  "vsv",  "hsl",      "hsv",     
 typedef char gen_record_is_its_fields[sizeof(r717_gen_record) == GEN_FIELDS * sizeof(double) ? 1 : -1];
 typedef char sat_record_is_its_fields[sizeof(r717_sat_record) == SAT_FIELDS * sizeof(double) ? 1 : -1];
 
+/* BEGIN generated [pairs] by tools/surface/generate.py from tools/surface/manifest.py */
 static const char* const kPairs[R717_PAIR_COUNT] = {
     "px", "ph", "pT", "TTs", "Th", "Tx", "Tsx", "hx", "vx", "dTshx", "sx", "TdTsh", "Ts", "hs",
     "hdTsh", "sdTsh", "Tv", "pv", "pdTsh", "ps", "Tsh", "Tsv", "TsdTsh", "Tss", "vdTsh", "vs", "hv",
 };
+static const char kPairList[] =
+    "px ph pT TTs Th Tx Tsx hx vx dTshx sx TdTsh Ts hs hdTsh sdTsh Tv pv "
+    "pdTsh ps Tsh Tsv TsdTsh Tss vdTsh vs hv";
+/* END generated [pairs] */
 
 /* ---- the answers a surface may show -------------------------------------- */
 
@@ -166,9 +171,7 @@ static int pair_of(const mxArray* a) {
         mxGetString(a, name, sizeof name) == 0)
         for (i = 0; i < R717_PAIR_COUNT; ++i)
             if (strcmp(name, kPairs[i]) == 0) return i;
-    mexErrMsgIdAndTxt("r717:badPair", "r717: unknown input pair; pairs: px ph pT TTs Th Tx Tsx "
-                      "hx vx dTshx sx TdTsh Ts hs hdTsh sdTsh Tv pv pdTsh ps Tsh Tsv TsdTsh Tss "
-                      "vdTsh vs hv");
+    mexErrMsgIdAndTxt("r717:badPair", "r717: unknown input pair; pairs: %s", kPairList);
     return -1;
 }
 

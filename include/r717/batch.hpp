@@ -17,7 +17,7 @@ namespace RefrigerantProperties::batch {
 
 enum class Interpolation : int { bilinear = 0, bicubic = 1 };
 
-// The inputs of a state: (p, x), then the 26 input pairs in interface order.
+// The inputs of a state: (p, x), then the input pairs in interface order.
 // Each names its two inputs in order (a, b); units Pa, K, J/kg, m3/kg,
 // J/(kg K), x dimensionless, dTsh (superheat T - Ts) in K.
 // BEGIN generated [pairs] by tools/surface/generate.py from tools/surface/manifest.py

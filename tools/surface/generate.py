@@ -15,6 +15,7 @@ Marked regions (between "BEGIN generated" and "END generated" lines):
     properties/refrigerant.hpp              the adapter's overrides
     capi/records.cpp                        the C records of the input pairs
     docs/Doxyfile.in                        the \\at_<pair> aliases of the docs
+    bindings/matlab/r717mex.c               the MEX gateway's pair names
 and, through tools/bindgen/bindgen.py, the VBA and Fortran modules.
 
     generate.py --update      rewrite the committed files (and the bindings)
@@ -603,6 +604,26 @@ def doxygen_pair_aliases():
     return [f'ALIASES += at_{p[0]}="\\in_{p[1]}^^\\in_{p[2]}"' for p in m.PAIRS]
 
 
+def mex_pairs():
+    """The MEX gateway's pair names (bindings/matlab/r717mex.c), in the order
+    of enum r717_pair, and the list its error message shows."""
+    names = ["px"] + [p[0] for p in m.PAIRS]
+    out = ["static const char* const kPairs[R717_PAIR_COUNT] = {"]
+    out += packed([f'"{n}"' for n in names], "    ") + ["};"]
+    text = " ".join(names)
+    lines, line = [], ""
+    for word in text.split():
+        if len(line) + len(word) + 1 > 70 and line:
+            lines.append(line + " ")
+            line = word
+        else:
+            line = f"{line} {word}" if line else word
+    lines.append(line)
+    out.append("static const char kPairList[] =")
+    out += [f'    "{chunk}"' for chunk in lines[:-1]] + [f'    "{lines[-1]}";']
+    return out
+
+
 # ---- Files ----------------------------------------------------------------------
 
 def replace_regions(text, regions, path):
@@ -641,6 +662,7 @@ REGION_FILES = {
     "properties/refrigerant.hpp": {"overrides": adapter_overrides},
     "capi/records.cpp": {"pair_records": pair_record_bodies},
     "docs/Doxyfile.in": {"pair_aliases": doxygen_pair_aliases},
+    "bindings/matlab/r717mex.c": {"pairs": mex_pairs},
 }
 
 
