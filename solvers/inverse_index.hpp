@@ -39,8 +39,8 @@ using robust::Quantity;
 
 inline constexpr int kStrips = 512;
 inline constexpr int kFamilies = 3;    // liquid, two-phase, vapour columns
-inline constexpr int kBins = 64;       // per strip and family
-inline constexpr int kFineBins = 512;  // per strip and family, to place the bins' edges
+inline constexpr int kBins = 128;       // per strip and family
+inline constexpr int kFineBins = 1024;  // per strip and family, to place the bins' edges
 
 // The columns of a cell: 0 liquid (east column at or below x = 0), 2 vapour
 // (west column at or above x = 1), 1 between.
