@@ -70,11 +70,13 @@ inline bool outsideHull(const CellCorners& ca, const CellCorners& cb, double a, 
     // The line through corners i and j, and the other two.
     constexpr int kLines[6][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {1, 2, 3, 0},
                                   {3, 0, 1, 2}, {0, 2, 1, 3}, {1, 3, 0, 2}};
+    // A side test's terms are at most 4 us ws (|ex| <= 2 us, |y - w_i| <= 2 ws
+    // and so on): one slack serves every line.
+    const double slack = 8.0 * kHullSlack * us * ws;
     for (const auto& l : kLines) {
         const int i = l[0], j = l[1];
         const double ex = u[j] - u[i], ey = w[j] - w[i];
         const auto side = [&](double x, double y) { return ex * (y - w[i]) - ey * (x - u[i]); };
-        const double slack = 2.0 * kHullSlack * (std::fabs(ex) * ws + std::fabs(ey) * us);
         const double o1 = side(u[l[2]], w[l[2]]), o2 = side(u[l[3]], w[l[3]]);
         const double at = side(0.0, 0.0);
         if (o1 >= -slack && o2 >= -slack && (o1 > slack || o2 > slack) && at < -slack) return true;

@@ -153,7 +153,7 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
             // A value outside its corners' range: no root here (the index
             // lists the cell for its whole bin, not for this point).
             const double reach = seeds && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
-            if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) return;
+            if (outsideCorners(ca, a, reach) | outsideCorners(cb, b, reach)) return;
             if (reach == 0.0 && outsideHull(ca, cb, a, b)) return;
             const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
             for (int i = 0; i < roots.count; ++i) {

@@ -4,6 +4,7 @@
 // has several states, and the codes of the two modes side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -126,6 +127,20 @@ const HullCase kHulls[] = {
 TEST(CellInversion, HullTestTurnsAwayPointsBesideThinCells) {
     for (const HullCase& c : kHulls)
         EXPECT_EQ(inv::outsideHull(c.a, c.b, c.ta, c.tb), c.outside) << c.what;
+}
+
+// ---- The seed index's bin lookup ----
+
+// The search without branches gives std::upper_bound's answer: repeated
+// edges (bins squeezed to nothing), values on an edge, below and above all.
+TEST(SeedIndex, BinSearchAgreesWithUpperBound) {
+    const float edges[] = {-3.0f, -1.0f, -1.0f, 0.0f, 0.5f, 0.5f, 0.5f, 2.0f, 7.0f};
+    const float values[] = {-5.0f, -3.0f, -2.0f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 2.0f, 7.0f, 9.0f};
+    for (int n = 1; n <= int(std::size(edges)); ++n)
+        for (const float v : values)
+            EXPECT_EQ(inv::edgesAtOrBelow(edges, n, v),
+                      int(std::upper_bound(edges, edges + n, v) - edges))
+                << "n=" << n << " v=" << v;
 }
 
 // ---- The choice among several states ----
