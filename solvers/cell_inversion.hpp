@@ -45,6 +45,46 @@ inline bool insideCell(double f, double slack) { return f >= -slack && f <= 1.0 
 
 inline double ontoCell(double f) { return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f); }
 
+// Whether the point (a, b) lies outside the convex hull of the cell's four
+// corners in the plane of the two quantities, by more than rounding. Every
+// linear combination of the two quantities is bilinear in the cell and so
+// takes its extremes at corners: the cell's whole image lies in that hull,
+// and a point outside it has no root in the cell. The test runs over the
+// lines through two corners (the long thin images
+// of the liquid and of the dilute vapour mostly have a diagonal for their
+// long side, so the diagonals come first): where the other two
+// corners lie on one side of a line and the point beyond it, the point is
+// outside. Cheaper than the roots, and it turns away nearly every cell
+// whose corner ranges hold the point but whose image does not.
+inline constexpr double kHullSlack = 1e-7;  // of the terms of a side test
+
+inline bool outsideHull(const CellCorners& ca, const CellCorners& cb, double a, double b) {
+    // Corner by corner round the cell, relative to the point.
+    const double u[4] = {ca.sw - a, ca.se - a, ca.ne - a, ca.nw - a};
+    const double w[4] = {cb.sw - b, cb.se - b, cb.ne - b, cb.nw - b};
+    double us = 0.0, ws = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        us = std::fabs(u[k]) > us ? std::fabs(u[k]) : us;
+        ws = std::fabs(w[k]) > ws ? std::fabs(w[k]) : ws;
+    }
+    // The line through corners i and j, and the other two.
+    constexpr int kLines[6][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {1, 2, 3, 0},
+                                  {3, 0, 1, 2}, {0, 2, 1, 3}, {1, 3, 0, 2}};
+    // A side test's terms are at most 4 us ws (|ex| <= 2 us, |y - w_i| <= 2 ws
+    // and so on): one slack serves every line.
+    const double slack = 8.0 * kHullSlack * us * ws;
+    for (const auto& l : kLines) {
+        const int i = l[0], j = l[1];
+        const double ex = u[j] - u[i], ey = w[j] - w[i];
+        const auto side = [&](double x, double y) { return ex * (y - w[i]) - ey * (x - u[i]); };
+        const double o1 = side(u[l[2]], w[l[2]]), o2 = side(u[l[3]], w[l[3]]);
+        const double at = side(0.0, 0.0);
+        if (o1 >= -slack && o2 >= -slack && (o1 > slack || o2 > slack) && at < -slack) return true;
+        if (o1 <= slack && o2 <= slack && (o1 < -slack || o2 < -slack) && at > slack) return true;
+    }
+    return false;
+}
+
 // A form scaled so that its largest coefficient is 1 (the eliminations
 // below compare coefficients of the two quantities).
 inline BilinearForm normalised(const BilinearForm& f) {

@@ -39,8 +39,8 @@ using robust::Quantity;
 
 inline constexpr int kStrips = 512;
 inline constexpr int kFamilies = 3;    // liquid, two-phase, vapour columns
-inline constexpr int kBins = 64;       // per strip and family
-inline constexpr int kFineBins = 512;  // per strip and family, to place the bins' edges
+inline constexpr int kBins = 128;       // per strip and family
+inline constexpr int kFineBins = 1024;  // per strip and family, to place the bins' edges
 
 // The columns of a cell: 0 liquid (east column at or below x = 0), 2 vapour
 // (west column at or above x = 1), 1 between.
@@ -55,6 +55,19 @@ int familyOf(int c) {
 struct Point {
     double a, b;
 };
+
+// How many of the ascending e[0, n) are at or below v: std::upper_bound's
+// answer, by halving with selects instead of branches (a query's w falls
+// anywhere, so the branches of a search would be mispredicted half the time).
+inline int edgesAtOrBelow(const float* e, int n, float v) {
+    const float* base = e;
+    for (int len = n; len > 1;) {
+        const int half = len / 2;
+        base = base[half] <= v ? base + half : base;
+        len -= half;
+    }
+    return int(base - e) + int(*base <= v);
+}
 
 struct Shear {
     double a0, slope;
@@ -222,7 +235,7 @@ public:
         const float* e = &binEdge_[std::size_t(k) * (kBins + 1)];
         const double w = shear_[k].w(a, b);
         if (!(w >= e[0] && w <= e[kBins])) return {nullptr, nullptr};
-        int bin = int(std::upper_bound(e, e + kBins + 1, float(w)) - e) - 1;
+        int bin = edgesAtOrBelow(e, kBins + 1, float(w)) - 1;
         // A w that rounds up onto an edge as a float lies in the bin below.
         if (bin > 0 && w < e[bin]) --bin;
         bin = std::clamp(bin, 0, kBins - 1);

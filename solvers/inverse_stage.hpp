@@ -5,12 +5,12 @@
 // With all of them known the code is true: one state of the valid region
 // is the answer; several name their phases (401 liquid, 402 two-phase,
 // 403 vapour, 405 more than one); a state found only beyond the valid
-// region comes back for its range code. Where it finds none, or several,
-// the pair's own solver runs as before: its choice among several is kept
-// when it is one of them.
+// region comes back for its range code. Where it finds none the pair's own
+// solver runs as before.
 #pragma once
 
 #include <cmath>
+#include <iterator>
 
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
@@ -111,11 +111,6 @@ bool bicubicPolish(robust::PairQuantities q, double a, double b, double& p, doub
     return std::isfinite(p) && std::isfinite(x) && robust::reproduces<F>(q, a, b, p, x, false);
 }
 
-// Whether the fast stage answers by itself.
-inline bool settles(const FoundStates& found) {
-    return found.valid == 1 || (found.valid == 0 && found.count > 0);
-}
-
 // The index of (v, s) runs over (s, v): the liquid's cells, nearly
 // constant in v, lie flat in that plane and steep in the other.
 constexpr bool indexedSwapped(Quantity a, Quantity b) {
@@ -158,7 +153,8 @@ FoundStates bilinearRoots(double a, double b, bool seeds) {
             // A value outside its corners' range: no root here (the index
             // lists the cell for its whole bin, not for this point).
             const double reach = seeds && Index::onTableEdge(r, c) ? kEdgeCellReach : 0.0;
-            if (outsideCorners(ca, a, reach) || outsideCorners(cb, b, reach)) return;
+            if (outsideCorners(ca, a, reach) | outsideCorners(cb, b, reach)) return;
+            if (reach == 0.0 && outsideHull(ca, cb, a, b)) return;
             const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), reach);
             for (int i = 0; i < roots.count; ++i) {
                 const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
@@ -184,7 +180,7 @@ inline constexpr double kJoinedTolerances = 100.0;
 
 inline bool near(Quantity q, double value, double target) {
     const robust::Tolerance t = robust::toleranceOf(q);
-    const double bound = std::fmax(t.relative * std::fabs(target), t.absolute);
+    const double bound = upper(t.relative * std::fabs(target), t.absolute);
     return std::fabs(value - target) <= kJoinedTolerances * bound;
 }
 
@@ -194,8 +190,14 @@ template <class F>
 bool connected(robust::PairQuantities q, double a, double b, const FoundState& s,
                const FoundState& t, bool bilinear) {
     if (!samePhase(s.x, t.x)) return false;
-    for (double w : kWayPoints) {
-        const double p = s.p * std::pow(t.p / s.p, w), x = s.x + w * (t.x - s.x);
+    // The way points' pressures by square roots: a quarter, half and three
+    // quarters of the way in ln p (std::pow costs more than the rest).
+    const double half = std::sqrt(t.p / s.p), quarter = std::sqrt(half);
+    const double ratio[] = {quarter, half, half * quarter};
+    static_assert(std::size(kWayPoints) == std::size(ratio));
+    for (std::size_t k = 0; k < std::size(kWayPoints); ++k) {
+        const double w = kWayPoints[k];
+        const double p = s.p * ratio[k], x = s.x + w * (t.x - s.x);
         if (!near(q.a, robust::valueOf<F>(q.a, p, x, bilinear), a) ||
             !near(q.b, robust::valueOf<F>(q.b, p, x, bilinear), b))
             return false;
@@ -269,23 +271,28 @@ inline int severalStatesCode(const FoundStates& found) {
     return seen[1] ? multipleSolution_2ph : multipleSolution_Vapor;
 }
 
-inline bool severalInOnePhase(const FoundStates& found) {
-    return found.valid > 1 &&
-           severalStatesCode(found) != ErrorFlagNum::NonConvergence::multipleSolution_MulPhase;
-}
+// The stage answers by itself wherever it finds a state: one of the valid
+// region, several there (one chosen), or states only beyond it.
+inline bool answersAlone(const FoundStates& found) { return found.count > 0; }
 
-// The stage answers by itself: one state, states only beyond the valid
-// region, or several in one phase; the pair's solver runs for the rest.
-inline bool answersAlone(const FoundStates& found) {
-    return settles(found) || severalInOnePhase(found);
-}
+inline bool isTwoPhase(const FoundState& s) { return phaseOf(s.x) == Phase::twoPhase; }
 
-inline pxProperties lowestValid(const FoundStates& found) {
-    pxProperties best{NAN, NAN};
-    for (int i = 0; i < found.count; ++i)
-        if (found.state[i].valid && !(found.state[i].p >= best.p))
-            best = {found.state[i].p, found.state[i].x};
-    return best;
+// The state of the valid region a call answers with: where there are
+// several, a two-phase one where there is one, else the one of lowest
+// pressure (of the two-phase ones, too, the lowest). The pairs' own
+// searches end there: those from a temperature start on its saturation
+// line ((T, h) at the bubble pressure, where the two-phase state lies, and
+// (T, v) there or at the dew pressure), the others climb from the lowest
+// pressure and meet the band or the lowest crossing first.
+inline pxProperties chosenState(const FoundStates& found) {
+    const FoundState* best = nullptr;
+    for (int i = 0; i < found.count; ++i) {
+        const FoundState& s = found.state[i];
+        if (!s.valid) continue;
+        if (best == nullptr || (isTwoPhase(s) != isTwoPhase(*best) ? isTwoPhase(s) : s.p < best->p))
+            best = &s;
+    }
+    return best ? pxProperties{best->p, best->x} : pxProperties{NAN, NAN};
 }
 
 // The superheat is 0 all across the two-phase band: (nearly) zero superheat
@@ -296,39 +303,28 @@ inline bool fixesNoState(Quantity a, Quantity b, double va, double vb) {
            (b == Quantity::dTsh && std::fabs(vb) <= kZeroSuperheat);
 }
 
-// The stage: the fast states first, the pair's solver where they do not
-// settle the answer.
+// The stage: the fast states first, the pair's solver where there are none.
 template <class F, Quantity A, Quantity B, auto Solver>
 struct InverseStage {
     static pxProperties gen(const InMode<F>& r, double a, double b, int& err) {
         constexpr robust::PairQuantities q{A, B};
-        FoundStates found;
-        if (!fixesNoState(A, B, a, b)) found = findStates<F, A, B>(a, b, r.bilinear);
+        FoundStates found =
+            fixesNoState(A, B, a, b) ? FoundStates{} : findStates<F, A, B>(a, b, r.bilinear);
         if (found.valid > 1) mergeConnected<F>(found, q, a, b, r.bilinear);
-        const auto first = [&found](bool valid) {
-            for (int i = 0; i < found.count; ++i)
-                if (found.state[i].valid == valid)
-                    return pxProperties{found.state[i].p, found.state[i].x};
-            return pxProperties{NAN, NAN};
-        };
-        if (settles(found)) {
-            err = 0;
-            return first(found.valid == 1);
+        if (!answersAlone(found)) {
+            pxProperties state{};
+            (r.*Solver)(a, b, &state, err);
+            return state;
         }
-        // Several states in one phase (crossings of a nearly flat surface):
-        // the one of lowest pressure, where the upward searches of the
-        // pair's solver end.
-        if (severalInOnePhase(found)) {
-            err = severalStatesCode(found);
-            return lowestValid(found);
-        }
-        pxProperties state{};
-        (r.*Solver)(a, b, &state, err);
         if (found.valid > 1) {
-            if (!robust::isSolution<F>(q, a, b, state.p, state.x, r.bilinear)) state = first(true);
             err = severalStatesCode(found);
+            return chosenState(found);
         }
-        return state;
+        // One state of the valid region, or the first found beyond it (its
+        // range code comes with the record).
+        err = 0;
+        if (found.valid == 1) return chosenState(found);
+        return {found.state[0].p, found.state[0].x};
     }
     static pxProperties sat(const InMode<F>& r, double a, double b, int& err) {
         return gen(r, a, b, err);

@@ -4,9 +4,12 @@
 // has several states, and the codes of the two modes side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "solvers/cell_inversion.hpp"
 #include "solvers/inverse_stage.hpp"
@@ -78,6 +81,112 @@ TEST(CellInversion, RootsOutsideTheCellAreLeftToItsNeighbours) {
     }
 }
 
+// The hull test never turns away a cell that holds the point: random cells
+// (twisted and folded ones among them) and points of their images, and
+// where it does turn a cell away, the roots agree that the point has none.
+TEST(CellInversion, HullTestKeepsEveryCellThatHoldsThePoint) {
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const auto corners = [&](double scale) {
+        return inv::CellCorners{scale * u(rng), scale * u(rng), scale * u(rng), scale * u(rng)};
+    };
+    int turnedAway = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const inv::CellCorners a = corners(300.0), b = corners(2e6);
+        const double fx = u(rng), fp = u(rng);
+        EXPECT_FALSE(inv::outsideHull(a, b, at(a, fx, fp), at(b, fx, fp))) << i;
+        // A point anywhere near the cell.
+        const double ta = at(a, 1.6 * u(rng) - 0.3, 1.6 * u(rng) - 0.3);
+        const double tb = at(b, 1.6 * u(rng) - 0.3, 1.6 * u(rng) - 0.3);
+        if (!inv::outsideHull(a, b, ta, tb)) continue;
+        ++turnedAway;
+        EXPECT_EQ(inv::cellRoots(inv::formOf(a, ta), inv::formOf(b, tb)).count, 0) << i;
+    }
+    EXPECT_GT(turnedAway, 1000);
+}
+
+struct HullCase {
+    const char* what;
+    inv::CellCorners a, b;
+    double ta, tb;
+    bool outside;
+};
+
+// A long thin cell along the line b = a, as the liquid's cells lie in most
+// pairs' planes: the corner ranges hold points off the cell that the hull
+// does not.
+const HullCase kHulls[] = {
+    {"inside the sliver", {0, 10, 0, 10}, {0, 10, 0.1, 10.1}, 5.0, 5.05, false},
+    {"beside the sliver", {0, 10, 0, 10}, {0, 10, 0.1, 10.1}, 5.0, 7.0, true},
+    {"on its corner", {0, 10, 0, 10}, {0, 10, 0.1, 10.1}, 10.0, 10.1, false},
+    {"on its edge", {0, 10, 0, 10}, {0, 10, 0.1, 10.1}, 5.0, 5.0, false},
+    // All four corners on one line: no side to tell, the roots decide.
+    {"collinear corners", {0, 1, 2, 3}, {0, 1, 2, 3}, 1.0, 2.0, false},
+};
+
+TEST(CellInversion, HullTestTurnsAwayPointsBesideThinCells) {
+    for (const HullCase& c : kHulls)
+        EXPECT_EQ(inv::outsideHull(c.a, c.b, c.ta, c.tb), c.outside) << c.what;
+}
+
+// ---- The seed index's bin lookup ----
+
+// The search without branches gives std::upper_bound's answer: repeated
+// edges (bins squeezed to nothing), values on an edge, below and above all.
+TEST(SeedIndex, BinSearchAgreesWithUpperBound) {
+    const float edges[] = {-3.0f, -1.0f, -1.0f, 0.0f, 0.5f, 0.5f, 0.5f, 2.0f, 7.0f};
+    const float values[] = {-5.0f, -3.0f, -2.0f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 2.0f, 7.0f, 9.0f};
+    for (int n = 1; n <= int(std::size(edges)); ++n)
+        for (const float v : values)
+            EXPECT_EQ(inv::edgesAtOrBelow(edges, n, v),
+                      int(std::upper_bound(edges, edges + n, v) - edges))
+                << "n=" << n << " v=" << v;
+}
+
+// ---- The choice among several states ----
+
+struct ChoiceCase {
+    const char* what;
+    std::vector<inv::FoundState> states;
+    int code;          // of several states; 0 for one
+    double p, x;       // the chosen state
+};
+
+const ChoiceCase kChoices[] = {
+    {"liquid and two-phase: the two-phase one",
+     {{5.27e6, -0.4, true}, {3.92e5, 0.3, true}}, multipleSolution_MulPhase, 3.92e5, 0.3},
+    {"two-phase first, liquid at lower pressure",
+     {{2e5, 0.001, true}, {1e5, -0.01, true}}, multipleSolution_MulPhase, 2e5, 0.001},
+    {"three phases", {{2e5, 1.3, true}, {3e5, 0.5, true}, {1e5, -0.2, true}},
+     multipleSolution_MulPhase, 3e5, 0.5},
+    {"liquid and vapour: the lower pressure", {{4e5, 1.2, true}, {1e5, -0.2, true}},
+     multipleSolution_MulPhase, 1e5, -0.2},
+    {"two two-phase: the lower pressure", {{5e5, 0.4, true}, {2e5, 0.6, true}},
+     ErrorFlagNum::NonConvergence::multipleSolution_2ph, 2e5, 0.6},
+    {"liquid twice: the lower pressure", {{3e5, -0.1, true}, {1e5, -0.1, true}},
+     multipleSolution_Liquid, 1e5, -0.1},
+    {"vapour twice", {{1e6, 1.5, true}, {5e5, 1.4, true}}, multipleSolution_Vapor, 5e5, 1.4},
+    {"one valid, one beyond the region", {{2e5, -0.1, true}, {1e5, 0.5, false}}, 0, 2e5, -0.1},
+};
+
+inv::FoundStates foundOf(const std::vector<inv::FoundState>& states) {
+    inv::FoundStates found;
+    for (const inv::FoundState& s : states) inv::addState(found, s.p, s.x, s.valid);
+    return found;
+}
+
+TEST(InverseStage, ChoosesTheTwoPhaseStateElseTheLowestPressure) {
+    for (const ChoiceCase& c : kChoices) {
+        const inv::FoundStates found = foundOf(c.states);
+        if (c.code != 0) {
+            EXPECT_EQ(inv::severalStatesCode(found), c.code) << c.what;
+        }
+        const pxProperties chosen = inv::chosenState(found);
+        EXPECT_EQ(chosen.p, c.p) << c.what;
+        EXPECT_EQ(chosen.x, c.x) << c.what;
+    }
+}
+
 // ---- The pairs of the fast stage ----
 
 using Find = inv::FoundStates (*)(double, double, bool);
@@ -101,10 +210,10 @@ const PairCase& pairNamed(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-// The stage answers most calls by itself; the rest are several states in
-// more than one phase (whose choice the pair's own solver keeps) and zero
-// superheat. Measured: 89 % ((T, h)) to 100 %.
-constexpr double kLeastFastShare = 0.85;
+// The stage answers by itself wherever it finds a state; the pair's own
+// solver is left the rest (in bicubic mode the few roots whose Newton steps
+// do not settle). Measured: 99.4 % ((v, s), bicubic) to 100 %.
+constexpr double kLeastFastShare = 0.99;
 constexpr int kShareStates = 4000;
 
 TEST(InverseStage, SettlesMostAnswersByItself) {
@@ -186,6 +295,34 @@ TEST(InverseStage, NamedStatesGetTheirCodes) {
                 << n.what << " " << n.pair << (bilinear ? " bilinear" : " bicubic");
             EXPECT_TRUE(robust::reproduces<R717>(c.inputs, n.a, n.b, out.p, out.x, bilinear))
                 << n.what << " " << n.pair << " p=" << out.p << " x=" << out.x;
+        }
+    }
+}
+
+// Near the bubble line the compressed liquid's nearly flat surfaces cross
+// the inputs of a two-phase state again a little higher up: several states
+// in two phases, 405 in both modes, and the answer is the two-phase one
+// (where the pairs' own searches end).
+const AtState kAcrossPhases[] = {
+    {"bubble side of the band", "Th", 68800.0, 0.003},
+    {"bubble side of the band", "Th", 90500.0, 0.003},
+    {"on the bubble line", "vs", 196700.0, 1e-7},
+    {"on the bubble line", "vs", 211800.0, 1e-7},
+};
+
+TEST(InverseStage, AnswersTheTwoPhaseStateOfSeveralAcrossPhases) {
+    for (const AtState& e : kAcrossPhases) {
+        const PairCase& c = pairNamed(e.pair);
+        for (const bool bilinear : {true, false}) {
+            const ModeScope scope(bilinear);
+            const double a = robust::valueOf<R717>(c.inputs.a, e.p, e.x, bilinear);
+            const double b = robust::valueOf<R717>(c.inputs.b, e.p, e.x, bilinear);
+            GenRefPropertiesAll out{};
+            const std::string what = std::string(e.pair) + (bilinear ? " bilinear" : " bicubic") +
+                                     " p=" + std::to_string(e.p);
+            EXPECT_EQ(recordCode(c, a, b, out), multipleSolution_MulPhase) << what;
+            EXPECT_TRUE(out.x > 0.0 && out.x < 1.0) << what << " x=" << out.x;
+            EXPECT_TRUE(robust::reproduces<R717>(c.inputs, a, b, out.p, out.x, bilinear)) << what;
         }
     }
 }
