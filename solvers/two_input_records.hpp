@@ -17,6 +17,7 @@
 
 #include "properties/records_px.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/beyond_region.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
 #include "solvers/inverse_stage.hpp"
@@ -376,7 +377,26 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
     };
     if (robust::answersZeroSuperheat(Q, a, b, stageErr) || robust::answersBySign(state, stageErr)) return;
+    // A state beyond the valid region: the answer with the evaluation's
+    // range code where no valid state gives back the inputs, replaced by
+    // the valid one next to it that does.
+    if (robust::claimsState(stageErr) && robust::isRangeCode(evalErr)) {
+        pxProperties found{};
+        const beyond::Near near = beyond::beyondRegion<F>(Q, a, b, state.p, state.x, r.bilinear, found);
+        if (near == beyond::Near::none) return;
+        if (near == beyond::Near::found) {
+            err = robust::codeOfFound(Q, found);
+            evaluate(r, found, out, err);
+            return;
+        }
+    }
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
+    pxProperties sole{};
+    if (beyond::soleStateAtQuality<F>(Q, a, b, r.bilinear, sole)) {
+        err = robust::codeOfFound(Q, sole);
+        evaluate(r, sole, out, err);
+        return;
+    }
     err = stageErr;
     robust::mend<F>(Q, a, b, state, err, r.bilinear);
     evaluate(r, state, out, err);
