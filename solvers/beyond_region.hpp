@@ -207,8 +207,10 @@ inline bool alongQuality(PairQuantities q, column::Along& along) {
 template <class F>
 Near beyondRegion(PairQuantities q, double a, double b, double p, double x, bool bilinear,
                   pxProperties& found) {
-    if (!std::isfinite(p) || !std::isfinite(x) || robust::isValidState<F>(p, x, bilinear) ||
-        !robust::reproduces<F>(q, a, b, p, x, bilinear))
+    // Beyond the table's rows and columns the surfaces are extrapolated and
+    // need not rise along a row.
+    const bool onTable = grid::pressureInRange<F>(p) && grid::qualityInTable<F>(x);
+    if (!onTable || robust::isValidState<F>(p, x, bilinear) || !robust::reproduces<F>(q, a, b, p, x, bilinear))
         return Near::undecided;
     // Below PSEUDO, where the saturation temperature fixes the row.
     if (isSaturationTemperaturePair(q))

@@ -377,24 +377,19 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
             return robust::isSolution<F>(Q, a, b, state.p, state.x, r.bilinear);
     };
     if (robust::answersZeroSuperheat(Q, a, b, stageErr) || robust::answersBySign(state, stageErr)) return;
-    // A state beyond the valid region: the answer with the evaluation's
-    // range code where no valid state gives back the inputs, replaced by
-    // the valid one next to it that does.
-    if (robust::claimsState(stageErr) && robust::isRangeCode(evalErr)) {
-        pxProperties found{};
-        const beyond::Near near = beyond::beyondRegion<F>(Q, a, b, state.p, state.x, r.bilinear, found);
-        if (near == beyond::Near::none) return;
-        if (near == beyond::Near::found) {
-            err = robust::codeOfFound(Q, found);
-            evaluate(r, found, out, err);
-            return;
-        }
-    }
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
-    pxProperties sole{};
-    if (beyond::soleStateAtQuality<F>(Q, a, b, r.bilinear, sole)) {
-        err = robust::codeOfFound(Q, sole);
-        evaluate(r, sole, out, err);
+    // Answers of the robust stage without its search: a state claimed
+    // beyond the valid region stands (with the evaluation's code) where no
+    // valid state gives back the inputs, and gives way to the valid one next
+    // to it that does; a pair at fixed x takes its line's one valid crossing.
+    pxProperties found{};
+    const beyond::Near near = robust::claimsState(stageErr)
+                                  ? beyond::beyondRegion<F>(Q, a, b, state.p, state.x, r.bilinear, found)
+                                  : beyond::Near::undecided;
+    if (near == beyond::Near::none) return;
+    if (near == beyond::Near::found || beyond::soleStateAtQuality<F>(Q, a, b, r.bilinear, found)) {
+        err = robust::codeOfFound(Q, found);
+        evaluate(r, found, out, err);
         return;
     }
     err = stageErr;

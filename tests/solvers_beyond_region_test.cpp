@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "solvers/beyond_region.hpp"
@@ -66,11 +68,50 @@ Answer recordAnswer(const PairCase& c, double a, double b) {
     return {out.p, out.x, err};
 }
 
-// What the record answered before the shortcut: the stage, and where it
-// claims a state beyond the valid region, the robust stage over the whole
+namespace two_input = RefrigerantProperties::two_input;
+using Mode = RefrigerantProperties::InMode<F>;
+using StageOf = RefrigerantProperties::pxProperties (*)(const Mode&, double, double, int&);
+
+two_input::InputPair inputPairOf(const char* name) {
+    for (const two_input::PairInfo& info : two_input::kPairRegistry)
+        if (std::string(name) == info.name) return info.pair;
+    throw std::invalid_argument(name);
+}
+
+int satRecordCode(const PairCase& c, double a, double b, bool bilinear) {
+    const Engine r;
+    SatRefProperties out{};
+    int err = 0;
+    two_input::satValuesInMode<F>(r, inputPairOf(c.name), a, b, &out, err, bilinear);
+    return err;
+}
+
+// The saturation records' stages ((Ts, dTsh) has none: its record is the
+// (T, Ts) one).
+struct SatStage {
+    const char* name;
+    StageOf sat;
+};
+#define R717_SAT_STAGE(pair) {#pair, &two_input::Stage_##pair<F>::sat},
+const SatStage kSatStages[] = {R717_SAT_STAGE(TTs) R717_SAT_STAGE(Tx) R717_SAT_STAGE(Tsx) R717_SAT_STAGE(hx)
+                                   R717_SAT_STAGE(vx) R717_SAT_STAGE(dTshx) R717_SAT_STAGE(sx)
+                                       R717_SAT_STAGE(TdTsh) R717_SAT_STAGE(pdTsh) R717_SAT_STAGE(Tsh)
+                                           R717_SAT_STAGE(Tsv) R717_SAT_STAGE(Tss)};
+#undef R717_SAT_STAGE
+
+StageOf satStageOf(const char* name) {
+    for (const SatStage& s : kSatStages)
+        if (std::string(name) == s.name) return s.sat;
+    throw std::invalid_argument(name);
+}
+
+// What a record answered before the robust stage's answers were settled
+// without its search: the stage, its evaluation, and wherever the stage
+// failed or its state does not solve, the robust stage over the whole
 // region. (Ts, dTsh) is the (T, Ts) record at T = Ts + dTsh.
-Answer searchedAnswer(const PairCase& pc, const double a0, const double b0, bool bilinear) {
-    double a = a0, b = b0;
+template <class Record>
+Answer searchedAnswer(const PairCase& pc, double a, double b, bool bilinear) {
+    constexpr bool general = std::is_same_v<Record, GenRefPropertiesAll>;
     const bool reduced = std::string(pc.name) == "TsdTsh";
     const PairCase& c = reduced ? pairNamed("TTs") : pc;
     if (reduced) {
@@ -79,18 +120,27 @@ Answer searchedAnswer(const PairCase& pc, const double a0, const double b0, bool
         b = Ts;
     }
     const Engine engine;
-    const RefrigerantProperties::InMode<F> r{engine, bilinear};
+    const Mode r{engine, bilinear};
     int err = 0;
-    RefrigerantProperties::pxProperties state = stageOf(c.name)(r, a, b, err);
+    RefrigerantProperties::pxProperties state = (general ? stageOf(c.name) : satStageOf(c.name))(r, a, b, err);
     const int stageErr = err;
-    GenRefPropertiesAll out{};
-    const int evalErr = RefrigerantProperties::two_input::evaluate(r, state, &out, err);
-    // Elsewhere the record runs as it did.
-    if (!robust::claimsState(stageErr) || !robust::isRangeCode(evalErr)) return recordAnswer(pc, a0, b0);
-    err = stageErr;
-    robust::mend<F>(c.inputs, a, b, state, err, bilinear);
-    RefrigerantProperties::two_input::evaluate(r, state, &out, err);
-    return {out.p, out.x, err};
+    Record out{};
+    const int evalErr = two_input::evaluate(r, state, &out, err);
+    const auto solves = [&] {
+        if constexpr (general)
+            return robust::claimsState(evalErr) && robust::recordReproduces(c.inputs, a, b, out);
+        else
+            return robust::isSolution<F>(c.inputs, a, b, state.p, state.x, bilinear);
+    };
+    const bool settled = robust::answersZeroSuperheat(c.inputs, a, b, stageErr) ||
+                         robust::answersBySign(state, stageErr) ||
+                         !robust::needsRobustStage(stageErr, true, solves);
+    if (!settled) {
+        err = stageErr;
+        robust::mend<F>(c.inputs, a, b, state, err, bilinear);
+        two_input::evaluate(r, state, &out, err);
+    }
+    return {state.p, state.x, err};
 }
 
 // States beyond the valid region next to it (below the liquid edge, above
@@ -113,26 +163,38 @@ std::vector<State> statesNearTheEdges(int n, unsigned seed) {
     return out;
 }
 
-constexpr int kEdgeStates = 240;
+constexpr int kEdgeStates = 480;
+constexpr int kValidStates = 600;
 
 // Every answer is the whole search's, except where the search missed a
 // valid state within the tolerances that the shortcut finds next to the
-// edge: then the answer is that valid state.
+// edge: then the answer is that valid state. On those states and on states
+// of the valid region, both records.
 TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
-    const std::vector<State> states = statesNearTheEdges(kEdgeStates, 21);
-    std::printf("%-7s %-8s %7s %7s %9s %7s\n", "pair", "mode", "states", "same", "replaced", "range");
+    std::vector<State> states = statesNearTheEdges(kEdgeStates, 21);
+    for (const State& s : validStates(kValidStates, Columns::normal, 22)) states.push_back(s);
+    std::printf("%-7s %-8s %7s %7s %9s %7s %9s\n", "pair", "mode", "states", "same", "replaced", "range",
+                "sat same");
     for (const char* name : kOneDimensional) {
         const PairCase& c = pairNamed(name);
         for (const bool bilinear : {true, false}) {
             const ModeScope mode(bilinear);
-            int n = 0, same = 0, replaced = 0, range = 0;
+            int n = 0, same = 0, replaced = 0, range = 0, satSame = 0;
             for (const State& s : states) {
                 if (!determines(c, s)) continue;
                 const double a = robust::valueOf<F>(c.inputs.a, s.p, s.x, bilinear);
                 const double b = robust::valueOf<F>(c.inputs.b, s.p, s.x, bilinear);
                 const Answer now = recordAnswer(c, a, b);
-                const Answer before = searchedAnswer(c, a, b, bilinear);
+                const Answer before = searchedAnswer<GenRefPropertiesAll>(c, a, b, bilinear);
                 ++n;
+                // The saturation record: the same code as before, or a valid
+                // state where the general record found one.
+                const int satNow = satRecordCode(c, a, b, bilinear);
+                const int satBefore = searchedAnswer<SatRefProperties>(c, a, b, bilinear).code;
+                satSame += satNow == satBefore;
+                if (satNow != satBefore && !(robust::isRangeCode(before.code) && now.code != before.code))
+                    ADD_FAILURE() << name << (bilinear ? " bilinear" : " bicubic") << " saturation record p="
+                                  << s.p << " x=" << s.x << ": " << satNow << " against " << satBefore;
                 range += robust::isRangeCode(now.code);
                 if (now.code == before.code) {
                     ++same;
@@ -151,8 +213,8 @@ TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
                 ADD_FAILURE() << name << (bilinear ? " bilinear" : " bicubic") << " p=" << s.p
                               << " x=" << s.x << ": " << now.code << " against " << before.code;
             }
-            std::printf("%-7s %-8s %7d %7d %9d %7d\n", name, bilinear ? "bilinear" : "bicubic", n, same,
-                        replaced, range);
+            std::printf("%-7s %-8s %7d %7d %9d %7d %9d\n", name, bilinear ? "bilinear" : "bicubic", n, same,
+                        replaced, range, satSame);
         }
     }
 }
