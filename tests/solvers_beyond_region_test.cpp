@@ -173,13 +173,14 @@ constexpr int kValidStates = 600;
 TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
     std::vector<State> states = statesNearTheEdges(kEdgeStates, 21);
     for (const State& s : validStates(kValidStates, Columns::normal, 22)) states.push_back(s);
-    std::printf("%-7s %-8s %7s %7s %9s %7s %9s\n", "pair", "mode", "states", "same", "replaced", "range",
-                "sat same");
+    std::printf("%-7s %-8s %7s %7s %9s %7s %9s %9s %9s\n", "pair", "mode", "states", "same", "replaced",
+                "range", "sat same", "max dp/p", "max dx");
     for (const char* name : kOneDimensional) {
         const PairCase& c = pairNamed(name);
         for (const bool bilinear : {true, false}) {
             const ModeScope mode(bilinear);
             int n = 0, same = 0, replaced = 0, range = 0, satSame = 0;
+            double dp = 0.0, dx = 0.0;  // the largest change of the answer
             for (const State& s : states) {
                 if (!determines(c, s)) continue;
                 const double a = robust::valueOf<F>(c.inputs.a, s.p, s.x, bilinear);
@@ -196,6 +197,10 @@ TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
                     ADD_FAILURE() << name << (bilinear ? " bilinear" : " bicubic") << " saturation record p="
                                   << s.p << " x=" << s.x << ": " << satNow << " against " << satBefore;
                 range += robust::isRangeCode(now.code);
+                if (std::isfinite(now.p) && std::isfinite(before.p) && now.p > 0 && before.p > 0) {
+                    dp = std::fmax(dp, std::fabs(now.p - before.p) / before.p);
+                    dx = std::fmax(dx, std::fabs(now.x - before.x));
+                }
                 if (now.code == before.code) {
                     ++same;
                     if (robust::isRangeCode(now.code)) {
@@ -213,8 +218,8 @@ TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
                 ADD_FAILURE() << name << (bilinear ? " bilinear" : " bicubic") << " p=" << s.p
                               << " x=" << s.x << ": " << now.code << " against " << before.code;
             }
-            std::printf("%-7s %-8s %7d %7d %9d %7d %9d\n", name, bilinear ? "bilinear" : "bicubic", n, same,
-                        replaced, range, satSame);
+            std::printf("%-7s %-8s %7d %7d %9d %7d %9d %9.1e %9.1e\n", name, bilinear ? "bilinear" : "bicubic",
+                        n, same, replaced, range, satSame, dp, dx);
         }
     }
 }
