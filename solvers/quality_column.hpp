@@ -7,11 +7,11 @@
 // them is monotone there and one bisection finds its one crossing, and
 // chunks of rows where the two columns move apart, looked through one by
 // one; each piece keeps the range of each column's values, so a target
-// outside the blend of those ranges skips the piece. In bicubic mode each bilinear crossing starts secant
-// steps on the bicubic value at x, or else a bracket in a nearby cell
-// where the bicubic values cross the same way; the rows where the bilinear
-// line turns just short of the target, and its end rows, start such
-// searches as well.
+// outside the blend of those ranges skips the piece. In bicubic mode each
+// bilinear crossing starts secant steps on the bicubic value at x, or else
+// a bracket in a nearby cell where the bicubic values cross the same way;
+// the rows where the bilinear line turns just short of the target, and its
+// end rows, start such searches as well.
 #pragma once
 
 #include <cmath>
