@@ -17,8 +17,13 @@
 //   - the pressure with the superheat, for the same reason;
 //   - a quantity along a line of constant x: the column index lists every
 //     crossing (solvers/quality_column.hpp).
-// Anything else, a box that is not small or a valid cell in a box leaves the
-// decision to the robust stage as before.
+// Where a valid cell in a box may hold such a state (on the bilinear surface
+// the misses over a rectangle in a cell lie between those at its corners),
+// its point nearest the exact state, or the point on one of that point's
+// lines through the cell where one input is met, answers if it gives back
+// both inputs. Anything else (a state beyond the table's rows or columns, a
+// box over many cells, a cell that may hold a state none of those points
+// is) is left to the robust stage as before.
 #pragma once
 
 #include <cmath>
