@@ -16,6 +16,7 @@
 #include <r717/records.hpp>
 
 #include "grid/range_checks.hpp"
+#include "solvers/bicubic_roots.hpp"
 #include "solvers/cell_inversion.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/inverse_index.hpp"
@@ -69,10 +70,6 @@ inline void addState(FoundStates& found, double p, double x, bool valid) {
 }
 
 
-inline bool validCode(int code) {
-    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
-}
-
 // The corner test widened by a hair, for the rounding of a root on an edge.
 inline constexpr double kCornerSlack = 1e-9;
 
@@ -87,30 +84,6 @@ inline bool outsideCorners(const CellCorners& c, double v, double reach) {
     return v < lo - slack || v > hi + slack;
 }
 
-// A few Newton steps in (p, x) on the bicubic surfaces from a bilinear
-// root; false where they do not settle on both inputs.
-inline constexpr int kBicubicSteps = 6;
-
-template <class F>
-bool bicubicPolish(robust::PairQuantities q, double a, double b, double& p, double& x) {
-    for (int step = 0; step < kBicubicSteps; ++step) {
-        const robust::Sensitivity sa = robust::sensitivityOf<F>(q.a, p, x, false);
-        const robust::Sensitivity sb = robust::sensitivityOf<F>(q.b, p, x, false);
-        const double ra = sa.value - a, rb = sb.value - b;
-        if (robust::withinTolerance(q.a, sa.value, a) &&
-            robust::withinTolerance(q.b, sb.value, b) &&
-            std::fabs(ra) <= 1e-3 * std::fabs(a) * robust::toleranceOf(q.a).relative + 1e-6 &&
-            std::fabs(rb) <= 1e-3 * std::fabs(b) * robust::toleranceOf(q.b).relative + 1e-6)
-            return true;
-        const double det = sa.dp * sb.dx - sa.dx * sb.dp;
-        if (!(std::fabs(det) > 0) || !std::isfinite(det)) break;
-        p -= (ra * sb.dx - rb * sa.dx) / det;
-        x -= (rb * sa.dp - ra * sb.dp) / det;
-        if (!(p > 0) || !std::isfinite(x)) return false;
-    }
-    return std::isfinite(p) && std::isfinite(x) && robust::reproduces<F>(q, a, b, p, x, false);
-}
-
 // Whether the fast stage answers by itself.
 inline bool settles(const FoundStates& found) {
     return found.valid == 1 || (found.valid == 0 && found.count > 0);
@@ -120,22 +93,6 @@ inline bool settles(const FoundStates& found) {
 // constant in v, lie flat in that plane and steep in the other.
 constexpr bool indexedSwapped(Quantity a, Quantity b) {
     return a == Quantity::v && b == Quantity::s;
-}
-
-// A root on an edge of the valid region that the Newton steps left by a
-// hair: its point on the table's edges, or below PSEUDO on the row's
-// quality bounds, where that serves as well.
-template <class F>
-void ontoEdge(robust::PairQuantities q, double a, double b, double& p, double& x, int& code) {
-    const double pt = limit(p, F::PLGEN, F::PUGEN);
-    const pxProperties edges[] = {{pt, limit(x, F::XLGEN_EXTEND, F::XUGEN_EXTEND)},
-                                  robust::bounded<F>(p, x)};
-    for (const pxProperties& e : edges)
-        if (robust::isSolution<F>(q, a, b, e.p, e.x, false)) {
-            p = e.p, x = e.x;
-            code = 0;
-            return;
-        }
 }
 
 // The bilinear roots of the inputs (a, b) of the pair (A, B) in every
@@ -247,11 +204,8 @@ FoundStates findStates(double a, double b, bool bilinear) {
         mergeConnected<F>(roots, q, a, b, true);
         FoundStates found;
         for (int i = 0; i < roots.count; ++i) {
-            double p = roots.state[i].p, x = roots.state[i].x;
-            if (!bicubicPolish<F>(q, a, b, p, x)) continue;
-            int code = robust::rangeCode<F>(p, x, false);
-            if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
-            addState(found, p, x, validCode(code));
+            const BicubicRoot root = bicubicRoot<F>(q, a, b, roots.state[i].p, roots.state[i].x);
+            if (root.found) addState(found, root.p, root.x, root.valid);
         }
         return found;
     }
