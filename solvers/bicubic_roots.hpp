@@ -1,6 +1,12 @@
 // The states of the bicubic surfaces from the bilinear roots of a pair's
-// two inputs: Newton steps in (p, x) from each root, and a root that the
-// steps leave just outside the valid region moved onto its edge.
+// two inputs. From each root, damped Newton steps (Levenberg-Marquardt) in
+// (p, x) on the surfaces of the cell the point lies in, walking to the
+// neighbouring cell when a step leaves it, each step at most one cell
+// long. The misses count in units of the inputs' tolerances, so that where
+// the two inputs hardly tell the states apart (the compressed liquid) the
+// steps stop at a point that gives both back instead of running along the
+// valley. A root that the steps leave just outside the valid region is
+// moved onto its edge where that serves as well.
 #pragma once
 
 #include <cmath>
@@ -8,39 +14,369 @@
 #include <r717/error_codes.hpp>
 #include <r717/records.hpp>
 
+#include "grid/bicubic_cell.hpp"
+#include "grid/general_cell.hpp"
 #include "grid/range_checks.hpp"
+#include "solvers/cell_inversion.hpp"
+#include "solvers/inverse_index.hpp"
 #include "solvers/pair_quantities.hpp"
 #include "solvers/robust_search.hpp"
 
 namespace RefrigerantProperties::inverse {
 
-// A few Newton steps in (p, x) on the bicubic surfaces from a bilinear
-// root; false where they do not settle on both inputs.
-inline constexpr int kBicubicSteps = 6;
+using grid::bicubic::BicubicCell;
+using grid::bicubic::PointWeights;
+using grid::bicubic::Slopes;
 
-template <class F>
-bool bicubicPolish(robust::PairQuantities q, double a, double b, double& p, double& x) {
-    for (int step = 0; step < kBicubicSteps; ++step) {
-        const robust::Sensitivity sa = robust::sensitivityOf<F>(q.a, p, x, false);
-        const robust::Sensitivity sb = robust::sensitivityOf<F>(q.b, p, x, false);
-        const double ra = sa.value - a, rb = sb.value - b;
-        if (robust::withinTolerance(q.a, sa.value, a) &&
-            robust::withinTolerance(q.b, sb.value, b) &&
-            std::fabs(ra) <= 1e-3 * std::fabs(a) * robust::toleranceOf(q.a).relative + 1e-6 &&
-            std::fabs(rb) <= 1e-3 * std::fabs(b) * robust::toleranceOf(q.b).relative + 1e-6)
-            return true;
-        const double det = sa.dp * sb.dx - sa.dx * sb.dp;
-        if (!(std::fabs(det) > 0) || !std::isfinite(det)) break;
-        p -= (ra * sb.dx - rb * sa.dx) / det;
-        x -= (rb * sa.dp - ra * sb.dp) / det;
-        if (!(p > 0) || !std::isfinite(x)) return false;
+// The table properties of an input: one, or (the superheat) T less Ts.
+struct Terms {
+    int first, second;  // second < 0: none
+};
+
+constexpr Terms termsOf(robust::Quantity q) {
+    using robust::Quantity;
+    switch (q) {
+        case Quantity::T: return {genIndex::T, -1};
+        case Quantity::Ts: return {genIndex::Ts, -1};
+        case Quantity::dTsh: return {genIndex::T, genIndex::Ts};
+        case Quantity::h: return {genIndex::h, -1};
+        case Quantity::s: return {genIndex::s, -1};
+        case Quantity::v: return {genIndex::v, -1};
+        default: return {-1, -1};
     }
-    return std::isfinite(p) && std::isfinite(x) && robust::reproduces<F>(q, a, b, p, x, false);
 }
 
-// A root on an edge of the valid region that the Newton steps left by a
-// hair: its point on the table's edges, or below PSEUDO on the row's
-// quality bounds, where that serves as well.
+// An input's value as valueOf gives it in the cell, with its derivatives.
+template <class F>
+Slopes slopesOf(const BicubicCell<F>& cell, const PointWeights& w, Terms t) {
+    const Slopes s = cell.slopes(w, t.first);
+    if (t.second < 0) return s;
+    const Slopes o = cell.slopes(w, t.second);
+    return {s.value - o.value, s.dp - o.dp, s.dx - o.dx};
+}
+
+// The tolerance of an input at its value (withinTolerance's bound).
+inline double toleranceAt(robust::Quantity q, double target) {
+    const robust::Tolerance t = robust::toleranceOf(q);
+    const double bound = t.relative * std::fabs(target);
+    return bound > t.absolute ? bound : t.absolute;
+}
+
+// The steps end once both misses are below this share of their tolerance.
+inline constexpr double kSettledMiss = 1e-3;
+inline constexpr int kMostEvaluations = 24;
+// A step is at most this many cells long; one along a curve is halved up
+// to kHalvings times until it lowers the misses. Damped steps (towards the
+// steepest descent) have their damping (a share of the system's trace)
+// grown after each step that fails, up to kStalledDamping.
+inline constexpr double kLongestStep = 8.0;
+inline constexpr int kHalvings = 3;
+inline constexpr double kFirstDamping = 1e-6;
+inline constexpr double kDampingGrowth = 10.0;
+inline constexpr double kStalledDamping = 1e6;
+// Where the plain Newton system is this near singular (its determinant
+// against the square of its trace), a hair of damping keeps it solvable.
+inline constexpr double kSingular = 1e-24;
+
+// A point of the search: its cell's surfaces, the point, and both inputs'
+// values and slopes there.
+template <class F>
+struct SearchPoint {
+    BicubicCell<F> cell;
+    double p, x;
+    Slopes a, b;
+    double ra, rb;  // the misses in tolerances
+
+    double merit() const { return ra * ra + rb * rb; }
+    bool settled() const { return std::fabs(ra) <= kSettledMiss && std::fabs(rb) <= kSettledMiss; }
+};
+
+// The inputs of the search.
+struct Inputs {
+    robust::PairQuantities q;
+    Terms ta, tb;
+    double a, b, toleranceA, toleranceB;
+};
+
+inline Inputs inputsOf(robust::PairQuantities q, double a, double b) {
+    return {q, termsOf(q.a), termsOf(q.b), a, b, toleranceAt(q.a, a), toleranceAt(q.b, b)};
+}
+
+template <class F>
+void evaluateAt(const Inputs& in, SearchPoint<F>& s) {
+    PointWeights w;
+    s.cell.weightsAt(s.p, s.x, w);
+    s.a = slopesOf(s.cell, w, in.ta);
+    s.b = slopesOf(s.cell, w, in.tb);
+    s.ra = (s.a.value - in.a) / in.toleranceA;
+    s.rb = (s.b.value - in.b) / in.toleranceB;
+}
+
+// The cell of (p, x) from the cell (r, c) next to it, by the node
+// coordinates of the rows and columns between them.
+template <class F>
+void walkTo(double p, double x, int& r, int& c) {
+    while (r > 0 && p < F::GEN[r][c][0]) --r;
+    while (r < F::NPGEN - 2 && p >= F::GEN[r + 1][c][0]) ++r;
+    while (c > 0 && x < F::GEN[r][c][1]) --c;
+    while (c < F::NXGEN - 2 && x >= F::GEN[r][c + 1][1]) ++c;
+}
+
+template <class F>
+void placeAt(const Inputs& in, double p, double x, int r, int c, SearchPoint<F>& s) {
+    if (r != s.cell.row() || c != s.cell.column()) s.cell.moveTo(r, c);
+    s.p = p;
+    s.x = x;
+    evaluateAt(in, s);
+}
+
+// The point of the lookup's own cell: where the walk's cell differs from
+// genCell's (a point on a line between cells), the surfaces of genCell's.
+// True where the cell was already that one.
+template <class F>
+bool inLookupCell(const Inputs& in, SearchPoint<F>& s) {
+    const grid::GenCell cell = grid::genCell<F>(s.p, s.x);
+    if (cell.ip == s.cell.row() && cell.ix == s.cell.column()) return true;
+    placeAt(in, s.p, s.x, cell.ip, cell.ix, s);
+    return false;
+}
+
+// The lookup's values at s (in its own cell) give back both inputs.
+template <class F>
+bool reproduced(const Inputs& in, const SearchPoint<F>& s) {
+    return robust::withinTolerance(in.q.a, s.a.value, in.a) &&
+           robust::withinTolerance(in.q.b, s.b.value, in.b);
+}
+
+// The Jacobian of the misses in units of the cell.
+struct Jacobian {
+    double j11, j12, j21, j22;
+};
+
+template <class F>
+Jacobian jacobianOf(const SearchPoint<F>& s, const Inputs& in) {
+    const double hp = s.cell.pNorth() - s.cell.pSouth(), hx = s.cell.xEast() - s.cell.xWest();
+    return {s.a.dp * hp / in.toleranceA, s.a.dx * hx / in.toleranceA,
+            s.b.dp * hp / in.toleranceB, s.b.dx * hx / in.toleranceB};
+}
+
+// The step of the normal equations with the damping (a share of their
+// trace) in units of the cell, at most kLongestStep long.
+struct Step {
+    double u, v;  // in p and x, in cells
+};
+
+inline Step dampedStep(const Jacobian& j, double ra, double rb, double damping) {
+    double m11 = j.j11 * j.j11 + j.j21 * j.j21, m22 = j.j12 * j.j12 + j.j22 * j.j22;
+    const double m12 = j.j11 * j.j12 + j.j21 * j.j22;
+    const double trace = m11 + m22;
+    const double plain = j.j11 * j.j22 - j.j12 * j.j21;
+    const double least = plain * plain > kSingular * trace * trace ? 0.0 : kSingular;
+    m11 += (damping + least) * trace;
+    m22 += (damping + least) * trace;
+    const double g1 = j.j11 * ra + j.j21 * rb, g2 = j.j12 * ra + j.j22 * rb;
+    const double det = m11 * m22 - m12 * m12;
+    Step st{-(g1 * m22 - g2 * m12) / det, -(g2 * m11 - g1 * m12) / det};
+    const double longest = std::fmax(std::fabs(st.u), std::fabs(st.v));
+    if (longest > kLongestStep) st.u *= kLongestStep / longest, st.v *= kLongestStep / longest;
+    return st;
+}
+
+// The point a share of the step away from s, in the cell it lies in;
+// false where it is not a state of the table's kind (p not positive).
+template <class F>
+bool stepTo(const Inputs& in, const SearchPoint<F>& s, const Step& st, double share,
+            SearchPoint<F>& trial) {
+    const double tp = s.p + share * st.u * (s.cell.pNorth() - s.cell.pSouth());
+    const double tx = s.x + share * st.v * (s.cell.xEast() - s.cell.xWest());
+    if (!(tp > 0) || !std::isfinite(tp) || !std::isfinite(tx)) return false;
+    int r = s.cell.row(), c = s.cell.column();
+    walkTo<F>(tp, tx, r, c);
+    trial.cell = s.cell;
+    placeAt(in, tp, tx, r, c, trial);
+    return true;
+}
+
+// Along the curve where one input is met: the nearly singular systems of
+// the compressed liquid have long curved valleys, along which a straight
+// Newton step soon leaves the curve. Parametrised by p or by x (the one
+// along which the followed input changes least), the other coordinate put
+// back on the curve after each step by Newton's method on that input.
+inline constexpr int kCorrections = 3;
+
+struct Curve {
+    bool followsA;  // the curve of the first input
+    bool alongP;    // parametrised by p
+};
+
+inline Curve curveOf(const Jacobian& j) {
+    // The stiffer input: its curve is the nearer, and the other's miss
+    // changes least on the way there.
+    const bool followsA = !(std::hypot(j.j21, j.j22) > std::hypot(j.j11, j.j12));
+    const double jp = followsA ? j.j11 : j.j21, jx = followsA ? j.j12 : j.j22;
+    return {followsA, std::fabs(jx) >= std::fabs(jp)};
+}
+
+// The followed input's miss.
+template <class F>
+double followedMiss(const SearchPoint<F>& s, const Curve& k) {
+    return k.followsA ? s.ra : s.rb;
+}
+
+// Puts the point back on the curve by moving the free coordinate.
+template <class F>
+bool correct(const Inputs& in, SearchPoint<F>& s, const Curve& k, SearchPoint<F>& trial,
+             int& evaluations) {
+    for (int i = 0; i < kCorrections && evaluations < kMostEvaluations; ++i) {
+        if (std::fabs(followedMiss(s, k)) <= kSettledMiss) return true;
+        const Jacobian j = jacobianOf(s, in);
+        const double jp = k.followsA ? j.j11 : j.j21, jx = k.followsA ? j.j12 : j.j22;
+        const double free = k.alongP ? jx : jp;
+        if (!(std::fabs(free) > 0)) return false;
+        const double d = -followedMiss(s, k) / free;
+        const Step st = k.alongP ? Step{0.0, d} : Step{d, 0.0};
+        ++evaluations;
+        if (!stepTo(in, s, st, 1.0, trial)) return false;
+        s = trial;
+    }
+    return std::fabs(followedMiss(s, k)) <= 1.0;
+}
+
+// One step along the curve that lowers the misses of the point put onto
+// it, halved as needed; false where none does.
+template <class F>
+bool alongCurve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& evaluations) {
+    const Curve k = curveOf(jacobianOf(s, in));
+    SearchPoint<F> on = s;
+    if (!correct(in, on, k, trial, evaluations)) return false;
+    const Jacobian j = jacobianOf(on, in);
+    const double fp = k.followsA ? j.j11 : j.j21, fx = k.followsA ? j.j12 : j.j22;
+    const double op = k.followsA ? j.j21 : j.j11, ox = k.followsA ? j.j22 : j.j12;
+    const double other = k.followsA ? on.rb : on.ra;
+    // The free coordinate's change per cell along the curve, and the
+    // other miss's slope along it.
+    const double tangent = k.alongP ? -fp / fx : -fx / fp;
+    const double slope = k.alongP ? op + ox * tangent : ox + op * tangent;
+    if (!(std::fabs(slope) > 0) || !std::isfinite(tangent)) return false;
+    double d = -other / slope;
+    if (std::fabs(d) > kLongestStep) d = std::copysign(kLongestStep, d);
+    for (int h = 0; h <= kHalvings && evaluations < kMostEvaluations; ++h, d *= 0.5) {
+        const Step st = k.alongP ? Step{d, d * tangent} : Step{d * tangent, d};
+        ++evaluations;
+        if (!stepTo(in, on, st, 1.0, trial)) return false;
+        SearchPoint<F> next = trial;
+        const bool ok = correct(in, next, k, trial, evaluations);
+        if (ok && next.merit() < on.merit()) {
+            s = next;
+            return true;
+        }
+    }
+    if (on.merit() < s.merit()) {
+        s = on;
+        return true;
+    }
+    return false;
+}
+
+// A step that lowers the misses: Newton's where it does, else one along
+// the curve of one input, else damped ones of growing damping. False where
+// none does.
+template <class F>
+bool improve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& evaluations) {
+    const Jacobian j = jacobianOf(s, in);
+    ++evaluations;
+    if (stepTo(in, s, dampedStep(j, s.ra, s.rb, 0.0), 1.0, trial) && trial.merit() < s.merit()) {
+        s = trial;
+        return true;
+    }
+    if (alongCurve(in, s, trial, evaluations)) return true;
+    for (double damping = kFirstDamping; damping <= kStalledDamping && evaluations < kMostEvaluations;
+         damping *= kDampingGrowth) {
+        ++evaluations;
+        if (stepTo(in, s, dampedStep(j, s.ra, s.rb, damping), 1.0, trial) &&
+            trial.merit() < s.merit()) {
+            s = trial;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The search from (p, x); true with s at a point whose lookup values give
+// back both inputs.
+template <class F>
+bool searchFrom(const Inputs& in, double p, double x, SearchPoint<F>& s) {
+    if (!(p > 0) || !std::isfinite(x)) return false;
+    const grid::GenCell start = grid::genCell<F>(p, x);
+    s.cell.moveTo(start.ip, start.ix);
+    s.p = p;
+    s.x = x;
+    evaluateAt(in, s);
+    SearchPoint<F> trial = s;
+    int evaluations = 1;
+    while (evaluations < kMostEvaluations) {
+        if (s.settled()) {
+            ++evaluations;
+            if (inLookupCell(in, s)) break;
+            continue;
+        }
+        if (!improve(in, s, trial, evaluations)) break;
+    }
+    // Not settled: a point that gives back both inputs all the same will do
+    // (on the nearly flat valleys of the compressed liquid).
+    inLookupCell(in, s);
+    return reproduced(in, s);
+}
+
+inline bool validCode(int code) {
+    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+// A root outside the valid region where the two inputs hardly tell the
+// states apart: along the stiffer input's curve, both ways, in steps that
+// start at half a cell and double up to kLongestStep, the first point of
+// the valid region that still gives back both inputs (the band of such
+// points can run on far past the edge of the region, whose bicubic range
+// check refuses whole cells). The walk ends where the other input's miss
+// leaves its tolerance.
+inline constexpr double kValleyStep = 0.5;  // in cells, the first
+inline constexpr int kValleySteps = 10;
+
+template <class F>
+bool inValidRegion(const SearchPoint<F>& s) {
+    return validCode(grid::genStencilCode<F>(s.p, s.x, s.cell.row(), s.cell.column()));
+}
+
+template <class F>
+bool validNearby(const Inputs& in, SearchPoint<F>& s) {
+    const Curve k = curveOf(jacobianOf(s, in));
+    for (const double way : {1.0, -1.0}) {
+        SearchPoint<F> on = s, trial = s;
+        for (int step = 0; step < kValleySteps; ++step) {
+            int evaluations = 0;
+            const Jacobian j = jacobianOf(on, in);
+            const double fp = k.followsA ? j.j11 : j.j21, fx = k.followsA ? j.j12 : j.j22;
+            const double tangent = k.alongP ? -fp / fx : -fx / fp;
+            if (!std::isfinite(tangent)) break;
+            const double d = way * std::fmin(kValleyStep * double(1 << step), kLongestStep);
+            if (!stepTo(in, on, k.alongP ? Step{d, d * tangent} : Step{d * tangent, d}, 1.0, trial))
+                break;
+            on = trial;
+            if (!correct(in, on, k, trial, evaluations)) break;
+            if (std::fabs(k.followsA ? on.rb : on.ra) > 1.0) break;
+            inLookupCell(in, on);
+            if (reproduced(in, on) && inValidRegion(on)) {
+                s = on;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A root on an edge of the valid region that the steps left by a hair:
+// its point on the table's edges, or below PSEUDO on the row's quality
+// bounds, where that serves as well.
 template <class F>
 void ontoEdge(robust::PairQuantities q, double a, double b, double& p, double& x, int& code) {
     const double pt = limit(p, F::PLGEN, F::PUGEN);
@@ -60,17 +396,76 @@ struct BicubicRoot {
     bool valid;  // inside the valid region
 };
 
-inline bool validCode(int code) {
-    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
-}
-
 // The state of the bicubic surfaces near the bilinear root (p, x).
 template <class F>
 BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, double x) {
-    if (!bicubicPolish<F>(q, a, b, p, x)) return {false, p, x, false};
-    int code = robust::rangeCode<F>(p, x, false);
+    const Inputs in = inputsOf(q, a, b);
+    SearchPoint<F> s;
+    if (!searchFrom(in, p, x, s)) return {false, p, x, false};
+    if (!inValidRegion(s) && validNearby(in, s)) return {true, s.p, s.x, true};
+    p = s.p, x = s.x;
+    int code = grid::genStencilCode<F>(p, x, s.cell.row(), s.cell.column());
     if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
     return {true, p, x, validCode(code)};
+}
+
+// ---- Where the bilinear roots lead to no state of the valid region ----
+// The bicubic surfaces of a thin cell (the compressed liquid's) can pass
+// the inputs where the bilinear ones of no cell do, or the roots near the
+// bilinear ones can all lie outside the valid region while another lies
+// inside. Then every cell of the index's bin whose corners come near both
+// inputs seeds a search: from its bilinear root within a cell of it, else
+// from its middle. At most kMostCandidates cells, so that the call stays
+// bounded.
+inline constexpr int kMostCandidates = 8;
+inline constexpr double kCandidateReach = 1.0;  // in cells
+inline constexpr double kCornerMargin = 0.5;    // of the corners' spread
+
+struct BicubicRoots {
+    int count = 0;
+    BicubicRoot root[kMostCandidates];
+};
+
+inline bool nearCorners(const CellCorners& c, double v) {
+    const double lo = std::fmin(std::fmin(c.sw, c.se), std::fmin(c.nw, c.ne));
+    const double hi = std::fmax(std::fmax(c.sw, c.se), std::fmax(c.nw, c.ne));
+    const double margin = kCornerMargin * (hi - lo);
+    return v >= lo - margin && v <= hi + margin;
+}
+
+// The seed of a candidate cell, in its fractions.
+inline CellRoot seedIn(const CellCorners& ca, double a, const CellCorners& cb, double b) {
+    const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), kCandidateReach);
+    if (roots.count > 0) return roots.root[0];
+    return {0.5, 0.5};
+}
+
+template <class F, Quantity A, Quantity B>
+BicubicRoots rootsFromCells(double a, double b) {
+    using Index = PairIndex<F, A, B>;
+    BicubicRoots out;
+    const Index* index = pairIndex<F, A, B>();
+    if (index == nullptr || !std::isfinite(a) || !std::isfinite(b)) return out;
+    const int strip = index->stripOf(a);
+    if (strip < 0) return out;
+    constexpr robust::PairQuantities q{A, B};
+    int tried = 0;
+    for (int f = 0; f < kFamilies; ++f)
+        Index::forEachCell(index->binOf(strip, f, a, b), [&](int r, int c) {
+            if (tried == kMostCandidates) return;
+            const typename Index::Corners2 v = index->cornersAt(r, c);
+            const CellCorners ca{v.a[0], v.a[1], v.a[2], v.a[3]};
+            const CellCorners cb{v.b[0], v.b[1], v.b[2], v.b[3]};
+            if (!nearCorners(ca, a) || !nearCorners(cb, b)) return;
+            ++tried;
+            const CellRoot seed = seedIn(ca, a, cb, b);
+            const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
+            const double xW = F::GEN[r][c][1], xE = F::GEN[r][c + 1][1];
+            const BicubicRoot root =
+                bicubicRoot<F>(q, a, b, pS + seed.fp * (pN - pS), xW + seed.fx * (xE - xW));
+            if (root.found) out.root[out.count++] = root;
+        });
+    return out;
 }
 
 }  // namespace RefrigerantProperties::inverse

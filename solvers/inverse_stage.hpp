@@ -189,8 +189,9 @@ inline Phase phaseOf(double x) {
 inline bool samePhase(double x, double y) { return phaseOf(x) == phaseOf(y); }
 
 // Every state of the table with the inputs (a, b) of the pair (A, B). In
-// bicubic mode the bilinear roots that are one state there seed the Newton
-// steps once.
+// bicubic mode every bilinear root seeds a search on the bicubic surfaces
+// (roots that are one state on the bilinear surfaces can lead to two
+// there, one of them outside the valid region).
 template <class F, Quantity A, Quantity B>
 FoundStates findStates(double a, double b, bool bilinear) {
     if constexpr (indexedSwapped(A, B)) {
@@ -199,13 +200,15 @@ FoundStates findStates(double a, double b, bool bilinear) {
         constexpr robust::PairQuantities q{A, B};
         FoundStates roots = bilinearRoots<F, A, B>(a, b, !bilinear);
         if (bilinear) return roots;
-        for (int i = 0; i < roots.count; ++i) roots.state[i].valid = true;
-        roots.valid = roots.count;
-        mergeConnected<F>(roots, q, a, b, true);
         FoundStates found;
         for (int i = 0; i < roots.count; ++i) {
             const BicubicRoot root = bicubicRoot<F>(q, a, b, roots.state[i].p, roots.state[i].x);
             if (root.found) addState(found, root.p, root.x, root.valid);
+        }
+        if (found.valid == 0) {
+            const BicubicRoots more = rootsFromCells<F, A, B>(a, b);
+            for (int i = 0; i < more.count; ++i)
+                addState(found, more.root[i].p, more.root[i].x, more.root[i].valid);
         }
         return found;
     }
@@ -250,6 +253,19 @@ inline bool fixesNoState(Quantity a, Quantity b, double va, double vb) {
            (b == Quantity::dTsh && std::fabs(vb) <= kZeroSuperheat);
 }
 
+// The code of a state found only beyond the valid region. The bicubic
+// search has looked for one inside it as well (bicubic_roots.hpp), so its
+// range code is the answer and the record takes it as such; in bilinear
+// mode the record's check still runs its searches.
+template <class F>
+int beyondRegionCode(const pxProperties& state, bool bilinear) {
+    return bilinear ? 0 : robust::rangeCode<F>(state.p, state.x, false);
+}
+
+// The fast stage finds every state: a range code from it is the answer.
+template <class Stage>
+inline constexpr bool findsEveryState = false;
+
 // The stage: the fast states first, the pair's solver where they do not
 // settle the answer.
 template <class F, Quantity A, Quantity B, auto Solver>
@@ -266,8 +282,9 @@ struct InverseStage {
             return pxProperties{NAN, NAN};
         };
         if (settles(found)) {
-            err = 0;
-            return first(found.valid == 1);
+            const pxProperties state = first(found.valid == 1);
+            err = found.valid == 1 ? 0 : beyondRegionCode<F>(state, r.bilinear);
+            return state;
         }
         // Several states in one phase (crossings of a nearly flat surface):
         // the one of lowest pressure, where the upward searches of the
@@ -288,5 +305,8 @@ struct InverseStage {
         return gen(r, a, b, err);
     }
 };
+
+template <class F, Quantity A, Quantity B, auto Solver>
+inline constexpr bool findsEveryState<InverseStage<F, A, B, Solver>> = true;
 
 }  // namespace RefrigerantProperties::inverse
