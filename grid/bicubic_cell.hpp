@@ -32,8 +32,8 @@ public:
     void moveTo(int r, int c) {
         r_ = clampCell(r, Fluid::NPGEN);
         c_ = clampCell(c, Fluid::NXGEN);
-        fillNodeLines(Fluid::GEN, nodeLines(r_, Fluid::NPGEN), nodeLines(c_, Fluid::NXGEN),
-                      nodes_.node, P_, X_);
+        fillNodeLines(Fluid::GEN, nodeLines(r_, Fluid::NPGEN), nodeLines(c_, Fluid::NXGEN), node_,
+                      P_, X_);
         sides_ = genSides<Fluid>(r_, c_);
     }
 
@@ -60,13 +60,21 @@ public:
         outerProduct(a, db, w.dx);
     }
 
-    // Property k with its derivatives, from the weights of a point.
+    // Property k with its derivatives, from the weights of a point; the
+    // value summed as NodeWeights::dot sums it.
     Slopes slopes(const PointWeights& w, int k) const {
-        return {nodes_.dot(w.value, k), nodes_.dot(w.dp, k), nodes_.dot(w.dx, k)};
+        double value = 0.0, dp = 0.0, dx = 0.0;
+        for (int n = 0; n < kSlots; ++n) {
+            const double v = static_cast<double>(node_[n][k]);
+            value += w.value[n] * v;
+            dp += w.dp[n] * v;
+            dx += w.dx[n] * v;
+        }
+        return {value, dp, dx};
     }
 
 private:
-    NodeWeights nodes_{};  // the node pointers only
+    const float* node_[kSlots] = {};
     double P_[kLines] = {}, X_[kLines] = {};
     CellSides sides_{};
     int r_ = 0, c_ = 0;

@@ -65,6 +65,10 @@ inline double toleranceAt(robust::Quantity q, double target) {
 // The steps end once both misses are below this share of their tolerance.
 inline constexpr double kSettledMiss = 1e-3;
 inline constexpr int kMostEvaluations = 24;
+// A search from a cell of the index rather than from a bilinear root
+// starts farther off; but for the nearest cell's, it ends sooner where it
+// does not settle.
+inline constexpr int kMostCandidateEvaluations = 12;
 // A step is at most this many cells long; one along a curve is halved up
 // to kHalvings times until it lowers the misses. Damped steps (towards the
 // steepest descent) have their damping (a share of the system's trace)
@@ -226,8 +230,8 @@ double followedMiss(const SearchPoint<F>& s, const Curve& k) {
 // Puts the point back on the curve by moving the free coordinate.
 template <class F>
 bool correct(const Inputs& in, SearchPoint<F>& s, const Curve& k, SearchPoint<F>& trial,
-             int& evaluations) {
-    for (int i = 0; i < kCorrections && evaluations < kMostEvaluations; ++i) {
+             int& budget) {
+    for (int i = 0; i < kCorrections && budget > 0; ++i) {
         if (std::fabs(followedMiss(s, k)) <= kSettledMiss) return true;
         const Jacobian j = jacobianOf(s, in);
         const double jp = k.followsA ? j.j11 : j.j21, jx = k.followsA ? j.j12 : j.j22;
@@ -235,7 +239,7 @@ bool correct(const Inputs& in, SearchPoint<F>& s, const Curve& k, SearchPoint<F>
         if (!(std::fabs(free) > 0)) return false;
         const double d = -followedMiss(s, k) / free;
         const Step st = k.alongP ? Step{0.0, d} : Step{d, 0.0};
-        ++evaluations;
+        --budget;
         if (!stepTo(in, s, st, 1.0, trial)) return false;
         s = trial;
     }
@@ -245,10 +249,10 @@ bool correct(const Inputs& in, SearchPoint<F>& s, const Curve& k, SearchPoint<F>
 // One step along the curve that lowers the misses of the point put onto
 // it, halved as needed; false where none does.
 template <class F>
-bool alongCurve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& evaluations) {
+bool alongCurve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& budget) {
     const Curve k = curveOf(jacobianOf(s, in));
     SearchPoint<F> on = s;
-    if (!correct(in, on, k, trial, evaluations)) return false;
+    if (!correct(in, on, k, trial, budget)) return false;
     const Jacobian j = jacobianOf(on, in);
     const double fp = k.followsA ? j.j11 : j.j21, fx = k.followsA ? j.j12 : j.j22;
     const double op = k.followsA ? j.j21 : j.j11, ox = k.followsA ? j.j22 : j.j12;
@@ -260,12 +264,12 @@ bool alongCurve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int&
     if (!(std::fabs(slope) > 0) || !std::isfinite(tangent)) return false;
     double d = -other / slope;
     if (std::fabs(d) > kLongestStep) d = std::copysign(kLongestStep, d);
-    for (int h = 0; h <= kHalvings && evaluations < kMostEvaluations; ++h, d *= 0.5) {
+    for (int h = 0; h <= kHalvings && budget > 0; ++h, d *= 0.5) {
         const Step st = k.alongP ? Step{d, d * tangent} : Step{d * tangent, d};
-        ++evaluations;
+        --budget;
         if (!stepTo(in, on, st, 1.0, trial)) return false;
         SearchPoint<F> next = trial;
-        const bool ok = correct(in, next, k, trial, evaluations);
+        const bool ok = correct(in, next, k, trial, budget);
         if (ok && next.merit() < on.merit()) {
             s = next;
             return true;
@@ -282,17 +286,17 @@ bool alongCurve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int&
 // the curve of one input, else damped ones of growing damping. False where
 // none does.
 template <class F>
-bool improve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& evaluations) {
+bool improve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& budget) {
     const Jacobian j = jacobianOf(s, in);
-    ++evaluations;
+    --budget;
     if (stepTo(in, s, dampedStep(j, s.ra, s.rb, 0.0), 1.0, trial) && trial.merit() < s.merit()) {
         s = trial;
         return true;
     }
-    if (alongCurve(in, s, trial, evaluations)) return true;
-    for (double damping = kFirstDamping; damping <= kStalledDamping && evaluations < kMostEvaluations;
+    if (alongCurve(in, s, trial, budget)) return true;
+    for (double damping = kFirstDamping; damping <= kStalledDamping && budget > 0;
          damping *= kDampingGrowth) {
-        ++evaluations;
+        --budget;
         if (stepTo(in, s, dampedStep(j, s.ra, s.rb, damping), 1.0, trial) &&
             trial.merit() < s.merit()) {
             s = trial;
@@ -305,7 +309,7 @@ bool improve(const Inputs& in, SearchPoint<F>& s, SearchPoint<F>& trial, int& ev
 // The search from (p, x); true with s at a point whose lookup values give
 // back both inputs.
 template <class F>
-bool searchFrom(const Inputs& in, double p, double x, SearchPoint<F>& s) {
+bool searchFrom(const Inputs& in, double p, double x, int& budget, SearchPoint<F>& s) {
     if (!(p > 0) || !std::isfinite(x)) return false;
     const grid::GenCell start = grid::genCell<F>(p, x);
     s.cell.moveTo(start.ip, start.ix);
@@ -313,14 +317,14 @@ bool searchFrom(const Inputs& in, double p, double x, SearchPoint<F>& s) {
     s.x = x;
     evaluateAt(in, s);
     SearchPoint<F> trial = s;
-    int evaluations = 1;
-    while (evaluations < kMostEvaluations) {
+    --budget;
+    while (budget > 0) {
         if (s.settled()) {
-            ++evaluations;
+            --budget;
             if (inLookupCell(in, s)) break;
             continue;
         }
-        if (!improve(in, s, trial, evaluations)) break;
+        if (!improve(in, s, trial, budget)) break;
     }
     // Not settled: a point that gives back both inputs all the same will do
     // (on the nearly flat valleys of the compressed liquid).
@@ -337,10 +341,11 @@ inline bool validCode(int code) {
 // start at half a cell and double up to kLongestStep, the first point of
 // the valid region that still gives back both inputs (the band of such
 // points can run on far past the edge of the region, whose bicubic range
-// check refuses whole cells). The walk ends where the other input's miss
-// leaves its tolerance.
+// check refuses whole cells), or where the other input's miss changes
+// sign between two points of the walk (another crossing of the surfaces),
+// the state a search from between them finds.
 inline constexpr double kValleyStep = 0.5;  // in cells, the first
-inline constexpr int kValleySteps = 10;
+inline constexpr int kValleySteps = 8;
 
 template <class F>
 bool inValidRegion(const SearchPoint<F>& s) {
@@ -348,12 +353,12 @@ bool inValidRegion(const SearchPoint<F>& s) {
 }
 
 template <class F>
-bool validNearby(const Inputs& in, SearchPoint<F>& s) {
+bool validNearby(const Inputs& in, SearchPoint<F>& s, int& budget) {
     const Curve k = curveOf(jacobianOf(s, in));
+    const auto otherMiss = [&k](const SearchPoint<F>& t) { return k.followsA ? t.rb : t.ra; };
     for (const double way : {1.0, -1.0}) {
         SearchPoint<F> on = s, trial = s;
-        for (int step = 0; step < kValleySteps; ++step) {
-            int evaluations = 0;
+        for (int step = 0; step < kValleySteps && budget > 0; ++step) {
             const Jacobian j = jacobianOf(on, in);
             const double fp = k.followsA ? j.j11 : j.j21, fx = k.followsA ? j.j12 : j.j22;
             const double tangent = k.alongP ? -fp / fx : -fx / fp;
@@ -361,12 +366,27 @@ bool validNearby(const Inputs& in, SearchPoint<F>& s) {
             const double d = way * std::fmin(kValleyStep * double(1 << step), kLongestStep);
             if (!stepTo(in, on, k.alongP ? Step{d, d * tangent} : Step{d * tangent, d}, 1.0, trial))
                 break;
+            const SearchPoint<F> last = on;
+            --budget;
             on = trial;
-            if (!correct(in, on, k, trial, evaluations)) break;
-            if (std::fabs(k.followsA ? on.rb : on.ra) > 1.0) break;
+            if (!correct(in, on, k, trial, budget)) break;
             inLookupCell(in, on);
             if (reproduced(in, on) && inValidRegion(on)) {
                 s = on;
+                return true;
+            }
+            // The other input crossed between the last two points: another
+            // state, which a search from between them finds.
+            const double m0 = otherMiss(last), m1 = otherMiss(on);
+            if ((m0 > 0) == (m1 > 0)) continue;
+            const double t = m0 / (m0 - m1);
+            SearchPoint<F> between;
+            int own = budget < kMostCandidateEvaluations ? budget : kMostCandidateEvaluations;
+            budget -= own;
+            if (searchFrom(in, last.p + t * (on.p - last.p), last.x + t * (on.x - last.x), own,
+                           between) &&
+                inValidRegion(between)) {
+                s = between;
                 return true;
             }
         }
@@ -396,16 +416,27 @@ struct BicubicRoot {
     bool valid;  // inside the valid region
 };
 
-// The state of the bicubic surfaces near the bilinear root (p, x).
+// The state of the bicubic surfaces near the bilinear root (p, x); with
+// walk, one outside the valid region is followed along its valley to the
+// region (validNearby), else moved onto its edge where that serves
+// (ontoEdge). budget: the evaluations the call has left, of
+// which the search takes at most `most`.
 template <class F>
-BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, double x) {
+BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, double x,
+                        bool walk, int& budget, int most = kMostEvaluations) {
     const Inputs in = inputsOf(q, a, b);
     SearchPoint<F> s;
-    if (!searchFrom(in, p, x, s)) return {false, p, x, false};
-    if (!inValidRegion(s) && validNearby(in, s)) return {true, s.p, s.x, true};
+    int own = budget < most ? budget : most;
+    budget -= own;
+    const bool found = searchFrom(in, p, x, own, s);
+    budget += own;  // what the search left
+    if (!found) return {false, p, x, false};
+    if (inValidRegion(s)) return {true, s.p, s.x, true};
+    if (!walk) return {true, s.p, s.x, false};
+    if (validNearby(in, s, budget)) return {true, s.p, s.x, true};
     p = s.p, x = s.x;
     int code = grid::genStencilCode<F>(p, x, s.cell.row(), s.cell.column());
-    if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
+    ontoEdge<F>(q, a, b, p, x, code);
     return {true, p, x, validCode(code)};
 }
 
@@ -413,12 +444,14 @@ BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, 
 // The bicubic surfaces of a thin cell (the compressed liquid's) can pass
 // the inputs where the bilinear ones of no cell do, or the roots near the
 // bilinear ones can all lie outside the valid region while another lies
-// inside. Then every cell of the index's bin whose corners come near both
-// inputs seeds a search: from its bilinear root within a cell of it, else
-// from its middle. At most kMostCandidates cells, so that the call stays
-// bounded.
-inline constexpr int kMostCandidates = 8;
-inline constexpr double kCandidateReach = 1.0;  // in cells
+// inside. Then cells of the index's bins whose corners come near both
+// inputs seed searches, from the point of the cell where the bilinear
+// surfaces miss the inputs least: at most kMostCandidates cells, those
+// whose middle they miss least (in the inputs' tolerances) first, leaving out those that hold a state found already, so
+// that the call stays bounded. Inputs just off every bilinear surface of
+// their strip can fall outside its bins: then the neighbouring strips'
+// bins are read.
+inline constexpr int kMostCandidates = 4;
 inline constexpr double kCornerMargin = 0.5;    // of the corners' spread
 
 struct BicubicRoots {
@@ -426,6 +459,8 @@ struct BicubicRoots {
     BicubicRoot root[kMostCandidates];
 };
 
+// Whether v lies within the corners' range widened by kCornerMargin of
+// their spread.
 inline bool nearCorners(const CellCorners& c, double v) {
     const double lo = std::fmin(std::fmin(c.sw, c.se), std::fmin(c.nw, c.ne));
     const double hi = std::fmax(std::fmax(c.sw, c.se), std::fmax(c.nw, c.ne));
@@ -433,15 +468,95 @@ inline bool nearCorners(const CellCorners& c, double v) {
     return v >= lo - margin && v <= hi + margin;
 }
 
-// The seed of a candidate cell, in its fractions.
-inline CellRoot seedIn(const CellCorners& ca, double a, const CellCorners& cb, double b) {
-    const CellRoots roots = cellRoots(formOf(ca, a), formOf(cb, b), kCandidateReach);
-    if (roots.count > 0) return roots.root[0];
-    return {0.5, 0.5};
+struct Candidate {
+    double miss;  // of the bilinear surfaces in the cell's middle, in tolerances
+    int r, c;
+    CellRoot seed;
+};
+
+// The kMostCandidates cells of least miss, least first.
+struct Candidates {
+    int count = 0;
+    Candidate cell[kMostCandidates];
+
+    bool takes(double miss) const {
+        return count < kMostCandidates || miss < cell[kMostCandidates - 1].miss;
+    }
+
+    void offer(const Candidate& k) {
+        for (int i = 0; i < count; ++i)
+            if (cell[i].r == k.r && cell[i].c == k.c) return;
+        int at = count;
+        if (count < kMostCandidates) {
+            ++count;
+        } else {
+            if (!(k.miss < cell[kMostCandidates - 1].miss)) return;
+            at = kMostCandidates - 1;
+        }
+        while (at > 0 && k.miss < cell[at - 1].miss) {
+            cell[at] = cell[at - 1];
+            --at;
+        }
+        cell[at] = k;
+    }
+};
+
+template <class Index>
+CellCorners cornersOfA(const typename Index::Corners2& v) {
+    return {v.a[0], v.a[1], v.a[2], v.a[3]};
+}
+template <class Index>
+CellCorners cornersOfB(const typename Index::Corners2& v) {
+    return {v.b[0], v.b[1], v.b[2], v.b[3]};
 }
 
-template <class F, Quantity A, Quantity B>
-BicubicRoots rootsFromCells(double a, double b) {
+// The bilinear surfaces' miss of the inputs (in their tolerances) at the
+// fractions (fx, fp) of a cell.
+inline double bilinearMiss(const BilinearForm& fa, const BilinearForm& fb, const Inputs& in,
+                           double fx, double fp) {
+    return std::fmax(std::fabs(valueAt(fa, fx, fp)) / in.toleranceA,
+                     std::fabs(valueAt(fb, fx, fp)) / in.toleranceB);
+}
+
+// A cell ranked by the miss in its middle.
+inline Candidate candidateOf(const CellCorners& ca, const CellCorners& cb, const Inputs& in,
+                             int r, int c) {
+    return {bilinearMiss(formOf(ca, in.a), formOf(cb, in.b), in, 0.5, 0.5), r, c, {0.5, 0.5}};
+}
+
+// The seed of a chosen cell: the point where the bilinear surfaces miss
+// the inputs least, by a few Gauss-Newton steps kept inside the cell.
+inline constexpr int kLeastMissSteps = 4;
+
+inline CellRoot seedOf(const CellCorners& ca, const CellCorners& cb, const Inputs& in) {
+    const BilinearForm fa = formOf(ca, in.a), fb = formOf(cb, in.b);
+    const double sa = 1.0 / in.toleranceA, sb = 1.0 / in.toleranceB;
+    double fx = 0.5, fp = 0.5;
+    for (int step = 0; step < kLeastMissSteps; ++step) {
+        const double ra = valueAt(fa, fx, fp) * sa, rb = valueAt(fb, fx, fp) * sb;
+        const double j11 = (fa.a1 + fa.a3 * fp) * sa, j12 = (fa.a2 + fa.a3 * fx) * sa;
+        const double j21 = (fb.a1 + fb.a3 * fp) * sb, j22 = (fb.a2 + fb.a3 * fx) * sb;
+        const Step st = dampedStep({j11, j12, j21, j22}, ra, rb, 0.0);
+        fx = ontoCell(fx + st.u), fp = ontoCell(fp + st.v);
+    }
+    return {fx, fp};
+}
+
+template <class Index, class Taken>
+void offerStrip(const Index& index, int strip, const Inputs& in, Taken taken, Candidates& out) {
+    for (int f = 0; f < kFamilies; ++f)
+        Index::forEachCell(index.binOf(strip, f, in.a, in.b), [&](int r, int c) {
+            const typename Index::Corners2 v = index.cornersAt(r, c);
+            const CellCorners ca = cornersOfA<Index>(v), cb = cornersOfB<Index>(v);
+            if (!nearCorners(ca, in.a) || !nearCorners(cb, in.b)) return;
+            const Candidate k = candidateOf(ca, cb, in, r, c);
+            if (out.takes(k.miss) && !taken(r, c)) out.offer(k);
+        });
+}
+
+// taken(r, c): the cell holds a state found already.
+template <class F, Quantity A, Quantity B, class Taken>
+BicubicRoots rootsFromCells(double a, double b, Taken taken, int& budget) {
     using Index = PairIndex<F, A, B>;
     BicubicRoots out;
     const Index* index = pairIndex<F, A, B>();
@@ -449,23 +564,89 @@ BicubicRoots rootsFromCells(double a, double b) {
     const int strip = index->stripOf(a);
     if (strip < 0) return out;
     constexpr robust::PairQuantities q{A, B};
-    int tried = 0;
-    for (int f = 0; f < kFamilies; ++f)
-        Index::forEachCell(index->binOf(strip, f, a, b), [&](int r, int c) {
-            if (tried == kMostCandidates) return;
-            const typename Index::Corners2 v = index->cornersAt(r, c);
-            const CellCorners ca{v.a[0], v.a[1], v.a[2], v.a[3]};
-            const CellCorners cb{v.b[0], v.b[1], v.b[2], v.b[3]};
-            if (!nearCorners(ca, a) || !nearCorners(cb, b)) return;
-            ++tried;
-            const CellRoot seed = seedIn(ca, a, cb, b);
-            const double pS = F::GEN[r][c][0], pN = F::GEN[r + 1][c][0];
-            const double xW = F::GEN[r][c][1], xE = F::GEN[r][c + 1][1];
-            const BicubicRoot root =
-                bicubicRoot<F>(q, a, b, pS + seed.fp * (pN - pS), xW + seed.fx * (xE - xW));
-            if (root.found) out.root[out.count++] = root;
-        });
+    const Inputs in = inputsOf(q, a, b);
+    Candidates cells;
+    offerStrip(*index, strip, in, taken, cells);
+    for (const int next : {strip - 1, strip + 1})
+        if (cells.count == 0 && next >= 0 && next < kStrips)
+            offerStrip(*index, next, in, taken, cells);
+    for (int i = 0; i < cells.count && budget > 0; ++i) {
+        Candidate& k = cells.cell[i];
+        const typename Index::Corners2 v = index->cornersAt(k.r, k.c);
+        k.seed = seedOf(cornersOfA<Index>(v), cornersOfB<Index>(v), in);
+        const double pS = F::GEN[k.r][k.c][0], pN = F::GEN[k.r + 1][k.c][0];
+        const double xW = F::GEN[k.r][k.c][1], xE = F::GEN[k.r][k.c + 1][1];
+        const BicubicRoot root =
+            bicubicRoot<F>(q, a, b, pS + k.seed.fp * (pN - pS), xW + k.seed.fx * (xE - xW), false,
+                           budget, i == 0 ? kMostEvaluations : kMostCandidateEvaluations);
+        if (!root.found) continue;
+        out.root[out.count++] = root;
+        if (root.valid) break;  // the nearest cells first: the rest would cost more than they find
+    }
     return out;
+}
+
+// ---- The states of the bicubic surfaces ----
+// Every bilinear root seeds a search, but one that is one state on the
+// bilinear surfaces with one of the last kJoinedSeeds seeds whose search
+// found a state of the valid region (the flat liquid crosses the inputs in
+// dozens of cells) is left out. Where none of them ends inside the valid region, the
+// valleys of up to kMostWalks of the states outside it are followed to
+// the region, and then the index's cells near the inputs seed more: each
+// only where it can change the answer, so that a call stays bounded.
+inline constexpr int kMostWalks = 1;
+// The evaluations of the surfaces each part of a call may take at most.
+inline constexpr int kSeedEvaluations = 32 * kMostEvaluations;  // all the seeds there can be
+inline constexpr int kWalkEvaluations = 40;
+inline constexpr int kCellEvaluations = 60;
+inline constexpr int kJoinedSeeds = 2;
+
+// seeds and found have count, valid and state[i] with p, x and valid;
+// add(found, p, x, valid) adds a state; joined(s, t) tells whether two
+// seeds are one state on the bilinear surfaces.
+template <class F, Quantity A, Quantity B, class Found, class Add, class Joined>
+void bicubicStates(double a, double b, const Found& seeds, Found& found, Add add, Joined joined) {
+    constexpr robust::PairQuantities q{A, B};
+    int searched[kJoinedSeeds], kept = 0;  // the last seeds that found a valid state
+    int budget = kSeedEvaluations;
+    for (int i = 0; i < seeds.count; ++i) {
+        bool skip = false;
+        for (int k = 0; k < kept && !skip; ++k)
+            skip = joined(seeds.state[searched[k]], seeds.state[i]);
+        if (skip) continue;
+        if (budget <= 0) break;
+        const BicubicRoot root =
+            bicubicRoot<F>(q, a, b, seeds.state[i].p, seeds.state[i].x, false, budget);
+        if (!root.found) continue;
+        add(found, root.p, root.x, root.valid);
+        if (!root.valid) continue;
+        if (kept == kJoinedSeeds) {
+            for (int k = 1; k < kJoinedSeeds; ++k) searched[k - 1] = searched[k];
+            --kept;
+        }
+        searched[kept++] = i;
+    }
+    if (found.valid > 0) return;
+    budget = kWalkEvaluations;
+    const int outside = found.count < kMostWalks ? found.count : kMostWalks;
+    for (int i = 0; i < outside; ++i) {
+        const BicubicRoot root =
+            bicubicRoot<F>(q, a, b, found.state[i].p, found.state[i].x, true, budget);
+        if (root.found && root.valid) add(found, root.p, root.x, true);
+    }
+    if (found.valid > 0) return;
+    grid::GenCell held[32];
+    const int states = found.count < 32 ? found.count : 32;
+    for (int i = 0; i < states; ++i) held[i] = grid::genCell<F>(found.state[i].p, found.state[i].x);
+    const auto taken = [&](int r, int c) {
+        for (int i = 0; i < states; ++i)
+            if (held[i].ip == r && held[i].ix == c) return true;
+        return false;
+    };
+    budget = kCellEvaluations;
+    const BicubicRoots more = rootsFromCells<F, A, B>(a, b, taken, budget);
+    for (int i = 0; i < more.count; ++i)
+        add(found, more.root[i].p, more.root[i].x, more.root[i].valid);
 }
 
 }  // namespace RefrigerantProperties::inverse

@@ -197,19 +197,17 @@ FoundStates findStates(double a, double b, bool bilinear) {
     if constexpr (indexedSwapped(A, B)) {
         return findStates<F, B, A>(b, a, bilinear);
     } else {
-        constexpr robust::PairQuantities q{A, B};
         FoundStates roots = bilinearRoots<F, A, B>(a, b, !bilinear);
         if (bilinear) return roots;
+        constexpr robust::PairQuantities q{A, B};
         FoundStates found;
-        for (int i = 0; i < roots.count; ++i) {
-            const BicubicRoot root = bicubicRoot<F>(q, a, b, roots.state[i].p, roots.state[i].x);
-            if (root.found) addState(found, root.p, root.x, root.valid);
-        }
-        if (found.valid == 0) {
-            const BicubicRoots more = rootsFromCells<F, A, B>(a, b);
-            for (int i = 0; i < more.count; ++i)
-                addState(found, more.root[i].p, more.root[i].x, more.root[i].valid);
-        }
+        const auto add = [](FoundStates& f, double p, double x, bool valid) {
+            addState(f, p, x, valid);
+        };
+        const auto joined = [&](const FoundState& s, const FoundState& t) {
+            return connected<F>(q, a, b, s, t, true);
+        };
+        bicubicStates<F, A, B>(a, b, roots, found, add, joined);
         return found;
     }
 }
