@@ -418,8 +418,7 @@ struct BicubicRoot {
 
 // The state of the bicubic surfaces near the bilinear root (p, x); with
 // walk, one outside the valid region is followed along its valley to the
-// region (validNearby), else moved onto its edge where that serves
-// (ontoEdge). budget: the evaluations the call has left, of
+// region (validNearby). budget: the evaluations the call has left, of
 // which the search takes at most `most`.
 template <class F>
 BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, double x,
@@ -432,12 +431,8 @@ BicubicRoot bicubicRoot(robust::PairQuantities q, double a, double b, double p, 
     budget += own;  // what the search left
     if (!found) return {false, p, x, false};
     if (inValidRegion(s)) return {true, s.p, s.x, true};
-    if (!walk) return {true, s.p, s.x, false};
-    if (validNearby(in, s, budget)) return {true, s.p, s.x, true};
-    p = s.p, x = s.x;
-    int code = grid::genStencilCode<F>(p, x, s.cell.row(), s.cell.column());
-    ontoEdge<F>(q, a, b, p, x, code);
-    return {true, p, x, validCode(code)};
+    if (walk && validNearby(in, s, budget)) return {true, s.p, s.x, true};
+    return {true, s.p, s.x, false};
 }
 
 // ---- Where the bilinear roots lead to no state of the valid region ----
@@ -590,11 +585,14 @@ BicubicRoots rootsFromCells(double a, double b, Taken taken, int& budget) {
 // Every bilinear root seeds a search, but one that is one state on the
 // bilinear surfaces with one of the last kJoinedSeeds seeds whose search
 // found a state of the valid region (the flat liquid crosses the inputs in
-// dozens of cells) is left out. Where none of them ends inside the valid region, the
-// valleys of up to kMostWalks of the states outside it are followed to
-// the region, and then the index's cells near the inputs seed more: each
-// only where it can change the answer, so that a call stays bounded.
+// dozens of cells) is left out. Where none of them ends inside the valid
+// region, the first kMostEdgeMoves of the states outside it are moved onto
+// its edge where that serves (ontoEdge), then the valleys of up to
+// kMostWalks of them are followed to the region, and then the index's
+// cells near the inputs seed more: each only where it can change the
+// answer, so that a call stays bounded.
 inline constexpr int kMostWalks = 1;
+inline constexpr int kMostEdgeMoves = 4;
 // The evaluations of the surfaces each part of a call may take at most.
 inline constexpr int kSeedEvaluations = 32 * kMostEvaluations;  // all the seeds there can be
 inline constexpr int kWalkEvaluations = 40;
@@ -625,6 +623,17 @@ void bicubicStates(double a, double b, const Found& seeds, Found& found, Add add
             --kept;
         }
         searched[kept++] = i;
+    }
+    if (found.valid > 0) return;
+    const int moved = found.count < kMostEdgeMoves ? found.count : kMostEdgeMoves;
+    for (int i = 0; i < moved; ++i) {
+        double p = found.state[i].p, x = found.state[i].x;
+        int code = robust::rangeCode<F>(p, x, false);
+        ontoEdge<F>(q, a, b, p, x, code);
+        if (!validCode(code)) continue;
+        // The state itself moves (a state a hair away would be taken for it).
+        found.state[i].p = p, found.state[i].x = x, found.state[i].valid = true;
+        ++found.valid;
     }
     if (found.valid > 0) return;
     budget = kWalkEvaluations;
