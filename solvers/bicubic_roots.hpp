@@ -598,6 +598,9 @@ inline constexpr int kSeedEvaluations = 32 * kMostEvaluations;  // all the seeds
 inline constexpr int kWalkEvaluations = 40;
 inline constexpr int kCellEvaluations = 60;
 inline constexpr int kJoinedSeeds = 2;
+// The first seeds get the full evaluations of a search, the rest (the
+// flat liquid's many crossings, which end near each other) fewer.
+inline constexpr int kFullSeeds = 4;
 
 // seeds and found have count, valid and state[i] with p, x and valid;
 // add(found, p, x, valid) adds a state; joined(s, t) tells whether two
@@ -614,7 +617,8 @@ void bicubicStates(double a, double b, const Found& seeds, Found& found, Add add
         if (skip) continue;
         if (budget <= 0) break;
         const BicubicRoot root =
-            bicubicRoot<F>(q, a, b, seeds.state[i].p, seeds.state[i].x, false, budget);
+            bicubicRoot<F>(q, a, b, seeds.state[i].p, seeds.state[i].x, false, budget,
+                           i < kFullSeeds ? kMostEvaluations : kMostCandidateEvaluations);
         if (!root.found) continue;
         add(found, root.p, root.x, root.valid);
         if (!root.valid) continue;
