@@ -1,12 +1,15 @@
-// The states of the bicubic surfaces from the bilinear roots of a pair's
-// two inputs. From each root, damped Newton steps (Levenberg-Marquardt) in
-// (p, x) on the surfaces of the cell the point lies in, walking to the
-// neighbouring cell when a step leaves it, each step at most one cell
-// long. The misses count in units of the inputs' tolerances, so that where
-// the two inputs hardly tell the states apart (the compressed liquid) the
-// steps stop at a point that gives both back instead of running along the
-// valley. A root that the steps leave just outside the valid region is
-// moved onto its edge where that serves as well.
+// The states of the bicubic surfaces for a pair's two inputs, from the
+// bilinear roots. From each root, Newton steps in (p, x) on the surfaces of
+// the cell the point lies in (one cell's stencil formed once, values and
+// slopes of both inputs from one set of weights), walking to the
+// neighbouring cell when a step leaves it; where a straight step does not
+// lower the misses (the long curved valleys of the compressed liquid, where
+// the two inputs hardly tell the states apart), steps along the curve of
+// the stiffer input, then damped ones. The misses count in units of the
+// inputs' tolerances. Only where no root ends inside the valid region do
+// the costlier parts run: the move onto the region's edge, the walk along
+// a valley to the region, and seeds from the index's cells near the
+// inputs; each part has a bound on its evaluations.
 #pragma once
 
 #include <cmath>
@@ -65,9 +68,9 @@ inline double toleranceAt(robust::Quantity q, double target) {
 // The steps end once both misses are below this share of their tolerance.
 inline constexpr double kSettledMiss = 1e-3;
 inline constexpr int kMostEvaluations = 24;
-// A search from a cell of the index rather than from a bilinear root
-// starts farther off; but for the nearest cell's, it ends sooner where it
-// does not settle.
+// The searches that are not the first of their kind (seeds past the first
+// few, the index's cells but the nearest, a crossing met along a valley)
+// end sooner where they do not settle.
 inline constexpr int kMostCandidateEvaluations = 12;
 // A step is at most this many cells long; one along a curve is halved up
 // to kHalvings times until it lowers the misses. Damped steps (towards the
