@@ -16,6 +16,7 @@
 #include <r717/records.hpp>
 
 #include "grid/range_checks.hpp"
+#include "solvers/bicubic_roots.hpp"
 #include "solvers/cell_inversion.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/inverse_index.hpp"
@@ -69,10 +70,6 @@ inline void addState(FoundStates& found, double p, double x, bool valid) {
 }
 
 
-inline bool validCode(int code) {
-    return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
-}
-
 // The corner test widened by a hair, for the rounding of a root on an edge.
 inline constexpr double kCornerSlack = 1e-9;
 
@@ -87,50 +84,10 @@ inline bool outsideCorners(const CellCorners& c, double v, double reach) {
     return v < lo - slack || v > hi + slack;
 }
 
-// A few Newton steps in (p, x) on the bicubic surfaces from a bilinear
-// root; false where they do not settle on both inputs.
-inline constexpr int kBicubicSteps = 6;
-
-template <class F>
-bool bicubicPolish(robust::PairQuantities q, double a, double b, double& p, double& x) {
-    for (int step = 0; step < kBicubicSteps; ++step) {
-        const robust::Sensitivity sa = robust::sensitivityOf<F>(q.a, p, x, false);
-        const robust::Sensitivity sb = robust::sensitivityOf<F>(q.b, p, x, false);
-        const double ra = sa.value - a, rb = sb.value - b;
-        if (robust::withinTolerance(q.a, sa.value, a) &&
-            robust::withinTolerance(q.b, sb.value, b) &&
-            std::fabs(ra) <= 1e-3 * std::fabs(a) * robust::toleranceOf(q.a).relative + 1e-6 &&
-            std::fabs(rb) <= 1e-3 * std::fabs(b) * robust::toleranceOf(q.b).relative + 1e-6)
-            return true;
-        const double det = sa.dp * sb.dx - sa.dx * sb.dp;
-        if (!(std::fabs(det) > 0) || !std::isfinite(det)) break;
-        p -= (ra * sb.dx - rb * sa.dx) / det;
-        x -= (rb * sa.dp - ra * sb.dp) / det;
-        if (!(p > 0) || !std::isfinite(x)) return false;
-    }
-    return std::isfinite(p) && std::isfinite(x) && robust::reproduces<F>(q, a, b, p, x, false);
-}
-
 // The index of (v, s) runs over (s, v): the liquid's cells, nearly
 // constant in v, lie flat in that plane and steep in the other.
 constexpr bool indexedSwapped(Quantity a, Quantity b) {
     return a == Quantity::v && b == Quantity::s;
-}
-
-// A root on an edge of the valid region that the Newton steps left by a
-// hair: its point on the table's edges, or below PSEUDO on the row's
-// quality bounds, where that serves as well.
-template <class F>
-void ontoEdge(robust::PairQuantities q, double a, double b, double& p, double& x, int& code) {
-    const double pt = limit(p, F::PLGEN, F::PUGEN);
-    const pxProperties edges[] = {{pt, limit(x, F::XLGEN_EXTEND, F::XUGEN_EXTEND)},
-                                  robust::bounded<F>(p, x)};
-    for (const pxProperties& e : edges)
-        if (robust::isSolution<F>(q, a, b, e.p, e.x, false)) {
-            p = e.p, x = e.x;
-            code = 0;
-            return;
-        }
 }
 
 // The bilinear roots of the inputs (a, b) of the pair (A, B) in every
@@ -234,27 +191,25 @@ inline Phase phaseOf(double x) {
 inline bool samePhase(double x, double y) { return phaseOf(x) == phaseOf(y); }
 
 // Every state of the table with the inputs (a, b) of the pair (A, B). In
-// bicubic mode the bilinear roots that are one state there seed the Newton
-// steps once.
+// bicubic mode every bilinear root seeds a search on the bicubic surfaces
+// (roots that are one state on the bilinear surfaces can lead to two
+// there, one of them outside the valid region).
 template <class F, Quantity A, Quantity B>
 FoundStates findStates(double a, double b, bool bilinear) {
     if constexpr (indexedSwapped(A, B)) {
         return findStates<F, B, A>(b, a, bilinear);
     } else {
-        constexpr robust::PairQuantities q{A, B};
         FoundStates roots = bilinearRoots<F, A, B>(a, b, !bilinear);
         if (bilinear) return roots;
-        for (int i = 0; i < roots.count; ++i) roots.state[i].valid = true;
-        roots.valid = roots.count;
-        mergeConnected<F>(roots, q, a, b, true);
+        constexpr robust::PairQuantities q{A, B};
         FoundStates found;
-        for (int i = 0; i < roots.count; ++i) {
-            double p = roots.state[i].p, x = roots.state[i].x;
-            if (!bicubicPolish<F>(q, a, b, p, x)) continue;
-            int code = robust::rangeCode<F>(p, x, false);
-            if (!validCode(code)) ontoEdge<F>(q, a, b, p, x, code);
-            addState(found, p, x, validCode(code));
-        }
+        const auto add = [](FoundStates& f, double p, double x, bool valid) {
+            addState(f, p, x, valid);
+        };
+        const auto joined = [&](const FoundState& s, const FoundState& t) {
+            return connected<F>(q, a, b, s, t, true);
+        };
+        bicubicStates<F, A, B>(a, b, roots, found, add, joined);
         return found;
     }
 }
@@ -303,6 +258,19 @@ inline bool fixesNoState(Quantity a, Quantity b, double va, double vb) {
            (b == Quantity::dTsh && std::fabs(vb) <= kZeroSuperheat);
 }
 
+// The code of a state found only beyond the valid region. The bicubic
+// search has looked for one inside it as well (bicubic_roots.hpp), so its
+// range code is the answer and the record takes it as such; in bilinear
+// mode the record's check still runs its searches.
+template <class F>
+int beyondRegionCode(const pxProperties& state, bool bilinear) {
+    return bilinear ? 0 : robust::rangeCode<F>(state.p, state.x, false);
+}
+
+// The fast stage finds every state: a range code from it is the answer.
+template <class Stage>
+inline constexpr bool findsEveryState = false;
+
 // The stage: the fast states first, the pair's solver where there are none.
 template <class F, Quantity A, Quantity B, auto Solver>
 struct InverseStage {
@@ -320,15 +288,21 @@ struct InverseStage {
             err = severalStatesCode(found);
             return chosenState(found);
         }
-        // One state of the valid region, or the first found beyond it (its
-        // range code comes with the record).
-        err = 0;
-        if (found.valid == 1) return chosenState(found);
-        return {found.state[0].p, found.state[0].x};
+        // One state of the valid region, or the first found beyond it.
+        if (found.valid == 1) {
+            err = 0;
+            return chosenState(found);
+        }
+        const pxProperties beyond{found.state[0].p, found.state[0].x};
+        err = beyondRegionCode<F>(beyond, r.bilinear);
+        return beyond;
     }
     static pxProperties sat(const InMode<F>& r, double a, double b, int& err) {
         return gen(r, a, b, err);
     }
 };
+
+template <class F, Quantity A, Quantity B, auto Solver>
+inline constexpr bool findsEveryState<InverseStage<F, A, B, Solver>> = true;
 
 }  // namespace RefrigerantProperties::inverse

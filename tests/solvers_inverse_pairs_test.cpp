@@ -13,6 +13,7 @@
 
 #include "solvers/cell_inversion.hpp"
 #include "solvers/inverse_stage.hpp"
+#include "tests/fast_pairs.hpp"
 #include "tests/roundtrip_support.hpp"
 
 namespace {
@@ -189,26 +190,9 @@ TEST(InverseStage, ChoosesTheTwoPhaseStateElseTheLowestPressure) {
 
 // ---- The pairs of the fast stage ----
 
-using Find = inv::FoundStates (*)(double, double, bool);
-struct FastPair {
-    const char* name;
-    Find find;
-};
-
-#define R717_FAST_PAIR(pair, qa, qb) \
-    { #pair, &inv::findStates < R717, Quantity::qa, Quantity::qb> }
-const FastPair kFastPairs[] = {
-    R717_FAST_PAIR(Th, T, h),       R717_FAST_PAIR(Ts, T, s),       R717_FAST_PAIR(hs, h, s),
-    R717_FAST_PAIR(hdTsh, h, dTsh), R717_FAST_PAIR(sdTsh, s, dTsh), R717_FAST_PAIR(Tv, T, v),
-    R717_FAST_PAIR(vdTsh, v, dTsh), R717_FAST_PAIR(vs, v, s),       R717_FAST_PAIR(hv, h, v),
-};
-#undef R717_FAST_PAIR
-
-const PairCase& pairNamed(const std::string& name) {
-    for (const PairCase& c : pairCases())
-        if (name == c.name) return c;
-    throw std::invalid_argument(name);
-}
+using fast_pairs::FastPair;
+using fast_pairs::kFastPairs;
+using fast_pairs::pairNamed;
 
 // The stage answers by itself wherever it finds a state; the pair's own
 // solver is left the rest (in bicubic mode the few roots whose Newton steps
