@@ -1,10 +1,14 @@
 // Time of the general record of each of the 26 input pairs, per call, in
 // both interpolation modes and in two orders of states:
-//   random  states spread over the valid region (log-uniform p, uniform x
-//           over the row's valid range), each pair's inputs read at them on
-//           the surfaces of the mode; only states that fix the pair's state;
+//   random  states spread over the valid region of the mode (log-uniform
+//           p, uniform x over the row's valid range), each pair's inputs read
+//           at them on the surfaces of the mode; only states that fix the
+//           pair's state;
 //   march   consecutive states along a line through the grid (the harness's
-//           marching line), as a pipe or a cycle model steps.
+//           marching line), as a pipe or a cycle model steps. The line
+//           starts in the liquid below the triple point, beyond the valid
+//           region: those calls answer with a range code, and are timed
+//           as well.
 // Every call is timed alone (steady clock around the one call, the clock's
 // own cost taken off), so that the worst single call shows, not only the
 // typical one. Each state is called in three passes over the whole set and
@@ -12,9 +16,13 @@
 // interrupt or a page fault happened to land in. The report gives the mean,
 // the median and the worst call as multiples of the baseline kernel (a bare
 // bilinear lookup, timed in the same run).
+//
+// --slowest=N (before the Google Benchmark flags) lists the N slowest calls
+// of every entry with their inputs, the state found and its code.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,6 +105,7 @@ std::vector<Inputs> inputsOf(const roundtrip::PairCase& c, const std::vector<rou
 struct Timing {
     double mean, median, worst;
 };
+int g_slowest = 0;
 
 Timing timeCalls(const roundtrip::PairCase& c, const std::vector<Inputs>& inputs, bool bilinear,
                  double overhead) {
@@ -114,6 +123,18 @@ Timing timeCalls(const roundtrip::PairCase& c, const std::vector<Inputs>& inputs
             const auto t1 = Clock::now();
             best[i] = std::min(best[i], std::max(0.0, nsBetween(t0, t1) - overhead));
         }
+    if (g_slowest > 0) {
+        std::vector<std::size_t> order(best.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return best[a] > best[b]; });
+        for (int k = 0; k < g_slowest && k < int(order.size()); ++k) {
+            const std::size_t i = order[std::size_t(k)];
+            int err = 0;
+            (r.*c.record)(inputs[i].a, inputs[i].b, &out, err);
+            std::printf("  SLOW %s %s %.0fns a=%.17g b=%.17g -> p=%.10g x=%.10g err=%d\n", c.name,
+                        bilinear ? "bil" : "bic", best[i], inputs[i].a, inputs[i].b, out.p, out.x, err);
+        }
+    }
     Timing t{0, 0, 0};
     for (double d : best) t.mean += d;
     t.mean /= double(best.size());
@@ -150,8 +171,19 @@ double& baseline() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<roundtrip::State> random =
-        roundtrip::validStates(kRandomStatesPerPair, roundtrip::Columns::normal, kSeed);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--slowest=", 0) == 0) {
+            g_slowest = std::atoi(argv[i] + 10);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
+    // The bicubic region is a little narrower along the liquid edge.
+    std::vector<roundtrip::State> random[2];
+    for (int m = 0; m < 2; ++m) {
+        const roundtrip::ModeScope mode(m == 0);
+        random[m] = roundtrip::validStates(kRandomStatesPerPair, roundtrip::Columns::normal, kSeed);
+    }
     const std::vector<roundtrip::State> march = marchStates();
     const double overhead = clockCost();
     baseline() = baselineNs();
@@ -167,7 +199,7 @@ int main(int argc, char** argv) {
                                          (o == 0 ? "random" : "march");
                 benchmark::RegisterBenchmark(name.c_str(), [&, k, m, o, bilinear](benchmark::State& st) {
                     const roundtrip::PairCase& pc = roundtrip::pairCases()[k];
-                    const std::vector<Inputs> in = inputsOf(pc, o == 0 ? random : march, bilinear);
+                    const std::vector<Inputs> in = inputsOf(pc, o == 0 ? random[m] : march, bilinear);
                     Timing t{};
                     for (auto _ : st) t = timeCalls(pc, in, bilinear, overhead);
                     rows()[k].t[m][o] = t;

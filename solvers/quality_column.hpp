@@ -6,12 +6,12 @@
 // pieces along which both columns move the same way, so that any blend of
 // them is monotone there and one bisection finds its one crossing, and
 // chunks of rows where the two columns move apart, looked through one by
-// one; each piece keeps the range of its values, so a target outside it
-// skips the piece. In bicubic mode each bilinear crossing starts secant
-// steps on the bicubic value at x, or else a bracket in a nearby cell
-// where the bicubic values cross the same way; the rows where the bilinear
-// line turns just short of the target, and its end rows, start such
-// searches as well.
+// one; each piece keeps the range of each column's values, so a target
+// outside the blend of those ranges skips the piece. In bicubic mode each
+// bilinear crossing starts secant steps on the bicubic value at x, or else
+// a bracket in a nearby cell where the bicubic values cross the same way;
+// the rows where the bilinear line turns just short of the target, and its
+// end rows, start such searches as well.
 #pragma once
 
 #include <cmath>
@@ -50,12 +50,26 @@ inline double nodeValue(Along q, int row, int col) {
 
 // Rows first .. last of a column pair along which both columns never fall
 // from a row to the next (direction +1), never rise (-1), or a chunk of
-// rows where they move apart (0); lo and hi bound both columns' values
-// there, and so every blend of them.
+// rows where they move apart (0); lo[j] and hi[j] bound the values of the
+// pair's column j there, so that the same blend of the bounds bounds a
+// blend of the columns (the two columns may lie far apart, as the liquid
+// and the two-phase volumes do, while each changes little over the rows).
 struct Piece {
     std::int16_t first, last;
     std::int8_t direction;
-    float lo, hi;
+    float lo[2], hi[2];
+
+    // Whether the blend (1 - fx, fx) of the columns may take the value y.
+    // (Beyond the columns, where fx leaves [0, 1], the bounds of both.)
+    bool mayHold(double y, double fx) const {
+        const bool inside = fx >= 0.0 && fx <= 1.0;
+        const double a = inside ? (1 - fx) * lo[0] + fx * lo[1] : std::fmin(lo[0], lo[1]);
+        const double b = inside ? (1 - fx) * hi[0] + fx * hi[1] : std::fmax(hi[0], hi[1]);
+        const double slack = kBoundRounding * std::fmax(std::fabs(a), std::fabs(b));
+        return a - slack <= y && y <= b + slack;
+    }
+    // The rounding of the blend's bounds, relative.
+    static constexpr double kBoundRounding = 1e-12;
 };
 
 // The floats just below and just above v (v itself where it is one).
@@ -132,15 +146,16 @@ private:
     }
 
     void close(Along q, int c, int first, int last, int dir) {
-        double lo = INFINITY, hi = -INFINITY;
+        double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
         for (int i = first; i <= last; ++i)
-            for (int j = c; j <= c + 1; ++j) {
-                lo = std::fmin(lo, nodeValue<F>(q, i, j));
-                hi = std::fmax(hi, nodeValue<F>(q, i, j));
+            for (int j = 0; j < 2; ++j) {
+                lo[j] = std::fmin(lo[j], nodeValue<F>(q, i, c + j));
+                hi[j] = std::fmax(hi[j], nodeValue<F>(q, i, c + j));
             }
         if (count_ < kPieceCapacity)
             pieces_[count_] = {std::int16_t(first), std::int16_t(last), std::int8_t(dir == 2 ? 1 : dir),
-                               floatAtOrBelow(lo), floatAtOrAbove(hi)};
+                               {floatAtOrBelow(lo[0]), floatAtOrBelow(lo[1])},
+                               {floatAtOrAbove(hi[0]), floatAtOrAbove(hi[1])}};
         ++count_;
     }
 
@@ -275,7 +290,7 @@ Roots bilinearRoots(Along q, double x, double y) {
     }
     const typename ColumnIndex<F>::Span pieces = index.of(q, line.c);
     for (const Piece* piece = pieces.begin; piece != pieces.end; ++piece) {
-        if (!(piece->lo <= y && y <= piece->hi)) continue;
+        if (!piece->mayHold(y, line.fx)) continue;
         if (piece->direction != 0) {
             crossingInPiece(line, *piece, y, out);
             continue;

@@ -17,6 +17,7 @@
 
 #include "properties/records_px.hpp"
 #include "properties/refrigerant.hpp"
+#include "solvers/beyond_region.hpp"
 #include "solvers/in_mode.hpp"
 #include "solvers/input_pairs.hpp"
 #include "solvers/inverse_stage.hpp"
@@ -377,6 +378,20 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
     };
     if (robust::answersZeroSuperheat(Q, a, b, stageErr) || robust::answersBySign(state, stageErr)) return;
     if (!robust::needsRobustStage(stageErr, general || !hasOwnSaturationState<Stage, F>, solves)) return;
+    // Answers of the robust stage without its search: a state claimed
+    // beyond the valid region stands (with the evaluation's code) where no
+    // valid state gives back the inputs, and gives way to the valid one next
+    // to it that does; a pair at fixed x takes its line's one valid crossing.
+    pxProperties found{};
+    const beyond::Near near = robust::claimsState(stageErr)
+                                  ? beyond::beyondRegion<F>(Q, a, b, state.p, state.x, r.bilinear, found)
+                                  : beyond::Near::undecided;
+    if (near == beyond::Near::none) return;
+    if (near == beyond::Near::found || beyond::soleStateAtQuality<F>(Q, a, b, r.bilinear, found)) {
+        err = robust::codeOfFound(Q, found);
+        evaluate(r, found, out, err);
+        return;
+    }
     err = stageErr;
     robust::mend<F>(Q, a, b, state, err, r.bilinear);
     evaluate(r, state, out, err);
