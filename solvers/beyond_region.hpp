@@ -16,7 +16,10 @@
 //     input fixes x on that isobar;
 //   - the pressure with the superheat, for the same reason;
 //   - a quantity along a line of constant x: the column index lists every
-//     crossing (solvers/quality_column.hpp).
+//     crossing (solvers/quality_column.hpp);
+//   - the pairs of the inverse stage in bilinear mode: it finds every exact
+//     root of the bilinear surfaces in every cell of the table
+//     (solvers/inverse_stage.hpp).
 // Where a valid cell in a box may hold such a state (on the bilinear surface
 // the misses over a rectangle in a cell lie between those at its corners),
 // its point nearest the exact state, or the point on one of that point's
@@ -30,6 +33,7 @@
 
 #include "grid/grid.hpp"
 #include "solvers/fixed_quality_roots.hpp"
+#include "solvers/inverse_stage.hpp"
 #include "solvers/iteration_tolerances.hpp"
 #include "solvers/pair_quantities.hpp"
 #include "solvers/quality_column.hpp"
@@ -44,8 +48,11 @@ using robust::Quantity;
 // for the change of slope from one cell to the next.
 inline constexpr double kBoxSafety = 4.0;
 // A box over more cells than this is no proof (a flat surface, a turning
-// point): the robust stage decides.
-inline constexpr int kMaxBoxRows = 16;
+// point): the robust stage decides. The rows are many: where the liquid's
+// nearly flat surfaces cross the inputs near the triple point, a box spans
+// up to a hundred rows, and checking its cells is still cheaper than the
+// search.
+inline constexpr int kMaxBoxRows = 128;
 inline constexpr int kMaxBoxColumns = 4;
 
 inline double toleranceBound(Quantity q, double target) {
@@ -205,6 +212,30 @@ inline bool alongQuality(PairQuantities q, column::Along& along) {
     }
 }
 
+// Whether the state (p, x) lies on the table, outside the valid region, and
+// gives back the inputs: only such a claim is settled here. (Beyond the
+// table's rows and columns the surfaces are extrapolated and need not rise
+// along a row.)
+template <class F>
+bool claimsStateBeyond(PairQuantities q, double a, double b, double p, double x, bool bilinear) {
+    const bool onTable = grid::pressureInRange<F>(p) && grid::qualityInTable<F>(x);
+    return onTable && !robust::isValidState<F>(p, x, bilinear) && robust::reproduces<F>(q, a, b, p, x, bilinear);
+}
+
+// Every exact state (count of them, the i-th from stateAt(i)) beyond the
+// valid region: none where no valid cell next to any holds a state within
+// the tolerances, else the first verdict that is not none.
+template <class F, class StateAt>
+Near nearAnyOf(PairQuantities q, double a, double b, int count, StateAt stateAt, bool bilinear,
+               pxProperties& found) {
+    for (int i = 0; i < count; ++i) {
+        const pxProperties s = stateAt(i);
+        const Near near = validStateNear<F>(q, a, b, s.p, s.x, bilinear, found);
+        if (near != Near::none) return near;
+    }
+    return Near::none;
+}
+
 // For the state (p, x) that gives back the inputs (a, b) of the pair q and
 // lies outside the valid region: none when no state of the valid region
 // gives them back (the state is the answer), found with such a state next
@@ -212,11 +243,7 @@ inline bool alongQuality(PairQuantities q, column::Along& along) {
 template <class F>
 Near beyondRegion(PairQuantities q, double a, double b, double p, double x, bool bilinear,
                   pxProperties& found) {
-    // Beyond the table's rows and columns the surfaces are extrapolated and
-    // need not rise along a row.
-    const bool onTable = grid::pressureInRange<F>(p) && grid::qualityInTable<F>(x);
-    if (!onTable || robust::isValidState<F>(p, x, bilinear) || !robust::reproduces<F>(q, a, b, p, x, bilinear))
-        return Near::undecided;
+    if (!claimsStateBeyond<F>(q, a, b, p, x, bilinear)) return Near::undecided;
     // Below PSEUDO, where the saturation temperature fixes the row.
     if (isSaturationTemperaturePair(q))
         return p < F::PSEUDO ? validStateNear<F>(q, a, b, p, x, bilinear, found) : Near::undecided;
@@ -226,11 +253,24 @@ Near beyondRegion(PairQuantities q, double a, double b, double p, double x, bool
     if (!roots.complete || roots.count == 0) return Near::undecided;
     for (int i = 0; i < roots.count; ++i)
         if (robust::isValidState<F>(roots.root[i].p, x, bilinear)) return Near::undecided;
-    for (int i = 0; i < roots.count; ++i) {
-        const Near near = validStateNear<F>(q, a, b, roots.root[i].p, x, bilinear, found);
-        if (near != Near::none) return near;
-    }
-    return Near::none;
+    return nearAnyOf<F>(q, a, b, roots.count, [&](int i) { return pxProperties{roots.root[i].p, x}; }, bilinear,
+                        found);
+}
+
+// The same for a pair (A, B) of the inverse stage, whose claimed state is
+// the first of the exact states it found, all beyond the valid region. In
+// bilinear mode only: the bicubic states come from Newton steps that need
+// not find them all. A full list, or none (the pair's own solver answered),
+// is left to the robust stage.
+template <class F, Quantity A, Quantity B>
+Near beyondEveryState(double a, double b, double p, double x, bool bilinear, pxProperties& found) {
+    constexpr PairQuantities q{A, B};
+    if (!bilinear || inverse::fixesNoState(A, B, a, b) || !claimsStateBeyond<F>(q, a, b, p, x, bilinear))
+        return Near::undecided;
+    const inverse::FoundStates states = inverse::findStates<F, A, B>(a, b, true);
+    if (states.count == 0 || states.count == inverse::kMostStates || states.valid > 0) return Near::undecided;
+    return nearAnyOf<F>(q, a, b, states.count,
+                        [&](int i) { return pxProperties{states.state[i].p, states.state[i].x}; }, bilinear, found);
 }
 
 // A pair at fixed x whose own stage missed (its loose test at PSEUDO, a

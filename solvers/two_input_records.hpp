@@ -350,6 +350,21 @@ constexpr bool hasOwnSaturationState =
     std::is_same_v<Stage, Stage_ph<F>> || std::is_same_v<Stage, Stage_pT<F>> ||
     std::is_same_v<Stage, Stage_pv<F>>;
 
+// Whether the stage is the inverse stage, which lists every exact state.
+template <class Stage>
+inline constexpr bool isInverseStage = false;
+template <class F, robust::Quantity A, robust::Quantity B, auto Solver>
+inline constexpr bool isInverseStage<inverse::InverseStage<F, A, B, Solver>> = true;
+
+// What the valid region holds next to the state a stage claimed beyond it.
+template <class Stage, robust::PairQuantities Q, class F>
+beyond::Near beyondRegionOf(double a, double b, const pxProperties& state, bool bilinear, pxProperties& found) {
+    if constexpr (isInverseStage<Stage>)
+        return beyond::beyondEveryState<F, Q.a, Q.b>(a, b, state.p, state.x, bilinear, found);
+    else
+        return beyond::beyondRegion<F>(Q, a, b, state.p, state.x, bilinear, found);
+}
+
 // The pair's own stage first and its record; where the stage fails or its
 // state misses the inputs, the robust stage and the record at its state.
 // The general record tells from its own values whether the state gives back
@@ -389,7 +404,7 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
     // to it that does; a pair at fixed x takes its line's one valid crossing.
     pxProperties found{};
     const beyond::Near near = robust::claimsState(stageErr)
-                                  ? beyond::beyondRegion<F>(Q, a, b, state.p, state.x, r.bilinear, found)
+                                  ? beyondRegionOf<Stage, Q, F>(a, b, state, r.bilinear, found)
                                   : beyond::Near::undecided;
     if (near == beyond::Near::none) return;
     if (near == beyond::Near::found || beyond::soleStateAtQuality<F>(Q, a, b, r.bilinear, found)) {

@@ -1,12 +1,13 @@
 // The one-dimensional pairs (a saturation temperature, the pressure with the
-// superheat, a quantity at fixed x) at states beyond the valid region: the
-// table shape their shortcut rests on, the records' answers against the
-// whole robust search they replace, named states, and the codes of the two
-// modes side by side.
+// superheat, a quantity at fixed x) and the pairs of the inverse stage at
+// states beyond the valid region: the table shape the shortcut rests on,
+// the records' answers against the whole robust search they replace, named
+// states, and the codes of the two modes side by side.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,8 @@ using F = R717;
 
 constexpr const char* kOneDimensional[] = {"TTs", "Tx",  "Tsx", "hx",  "vx",  "dTshx", "sx",
                                            "TdTsh", "pdTsh", "Tsh", "Tsv", "TsdTsh", "Tss"};
+// The pairs of the inverse stage (the shortcut in bilinear mode only).
+constexpr const char* kInverse[] = {"Th", "Ts", "hs", "Tv", "vs", "hv", "hdTsh", "sdTsh", "vdTsh"};
 
 const PairCase& pairNamed(const std::string& name) {
     for (const PairCase& c : pairCases())
@@ -96,7 +99,10 @@ struct SatStage {
 const SatStage kSatStages[] = {R717_SAT_STAGE(TTs) R717_SAT_STAGE(Tx) R717_SAT_STAGE(Tsx) R717_SAT_STAGE(hx)
                                    R717_SAT_STAGE(vx) R717_SAT_STAGE(dTshx) R717_SAT_STAGE(sx)
                                        R717_SAT_STAGE(TdTsh) R717_SAT_STAGE(pdTsh) R717_SAT_STAGE(Tsh)
-                                           R717_SAT_STAGE(Tsv) R717_SAT_STAGE(Tss)};
+                                           R717_SAT_STAGE(Tsv) R717_SAT_STAGE(Tss) R717_SAT_STAGE(Th)
+                                               R717_SAT_STAGE(Ts) R717_SAT_STAGE(hs) R717_SAT_STAGE(Tv)
+                                                   R717_SAT_STAGE(vs) R717_SAT_STAGE(hv) R717_SAT_STAGE(hdTsh)
+                                                       R717_SAT_STAGE(sdTsh) R717_SAT_STAGE(vdTsh)};
 #undef R717_SAT_STAGE
 
 StageOf satStageOf(const char* name) {
@@ -146,9 +152,9 @@ Answer searchedAnswer(const PairCase& pc, double a, double b, bool bilinear) {
 // States beyond the valid region next to it (below the liquid edge, above
 // the vapour edge) and a band just inside the liquid edge, where the
 // bicubic region ends a little earlier than the bilinear one.
-std::vector<State> statesNearTheEdges(int n, unsigned seed) {
+std::vector<State> statesNearTheEdges(int n, unsigned seed, double pTop = F::PSEUDO) {
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> lnp(std::log(F::PLGEN), std::log(F::PSEUDO));
+    std::uniform_real_distribution<double> lnp(std::log(F::PLGEN), std::log(pTop));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     constexpr double kReach = 0.4, kInside = 0.06;
     std::vector<State> out;
@@ -163,8 +169,23 @@ std::vector<State> statesNearTheEdges(int n, unsigned seed) {
     return out;
 }
 
+// A straight line in ln p and x from the liquid below the triple point
+// across the dome into the vapour, as the benchmarks march: there the
+// liquid's nearly flat surfaces cross the inputs of the inverse stage's
+// pairs many times beyond the valid region.
+std::vector<State> statesAlongALine(int n) {
+    constexpr double kP0 = 1.4e5, kP1 = 1.6e6, kX0 = -0.3, kX1 = 1.5;
+    std::vector<State> out;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / double(n - 1);
+        out.push_back({kP0 * std::pow(kP1 / kP0, t), kX0 + (kX1 - kX0) * t});
+    }
+    return out;
+}
+
 constexpr int kEdgeStates = 480;
 constexpr int kValidStates = 600;
+constexpr int kLineStates = 240;
 
 // Every answer is the whole search's, except where the search missed a
 // valid state within the tolerances that the shortcut finds next to the
@@ -175,8 +196,15 @@ TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
     for (const State& s : validStates(kValidStates, Columns::normal, 22)) states.push_back(s);
     std::printf("%-7s %-8s %7s %7s %9s %7s %9s %9s %9s\n", "pair", "mode", "states", "same", "replaced",
                 "range", "sat same", "max dp/p", "max dx");
-    for (const char* name : kOneDimensional) {
+    // The inverse stage's pairs also over the whole range of pressures and
+    // along the marching line.
+    std::vector<State> more = statesNearTheEdges(kEdgeStates, 23, F::PUGEN);
+    for (const State& s : statesAlongALine(kLineStates)) more.push_back(s);
+    std::vector<const char*> pairs(std::begin(kOneDimensional), std::end(kOneDimensional));
+    pairs.insert(pairs.end(), std::begin(kInverse), std::end(kInverse));
+    for (const char* name : pairs) {
         const PairCase& c = pairNamed(name);
+        if (name == kInverse[0]) states.insert(states.end(), more.begin(), more.end());
         for (const bool bilinear : {true, false}) {
             const ModeScope mode(bilinear);
             int n = 0, same = 0, replaced = 0, range = 0, satSame = 0;
@@ -206,6 +234,10 @@ TEST(BeyondRegion, AnswersAsTheWholeSearchDoes) {
                     if (robust::isRangeCode(now.code)) {
                         EXPECT_EQ(now.p, before.p) << name << " p=" << s.p << " x=" << s.x;
                         EXPECT_EQ(now.x, before.x) << name << " p=" << s.p << " x=" << s.x;
+                    } else if (now.p != before.p || now.x != before.x) {
+                        // Another state of the same code: it gives back the inputs.
+                        EXPECT_TRUE(robust::isSolution<F>(c.inputs, a, b, now.p, now.x, bilinear))
+                            << name << " p=" << s.p << " x=" << s.x;
                     }
                     continue;
                 }
