@@ -258,15 +258,18 @@ Near beyondRegion(PairQuantities q, double a, double b, double p, double x, bool
 }
 
 // The same for a pair (A, B) of the inverse stage, whose claimed state is
-// the first of the exact states it found, all beyond the valid region. In
-// bilinear mode only: the bicubic states come from Newton steps that need
-// not find them all. A full list, or none (the pair's own solver answered),
-// is left to the robust stage.
+// the first of the exact states it found, all beyond the valid region. A
+// full list, or none (the pair's own solver answered), is left to the
+// robust stage. In bicubic mode the states come from Newton steps that have
+// also walked towards the valid region (bicubic_roots.hpp); the box around
+// the claimed state is searched on the bicubic surfaces for a valid state
+// next to it.
 template <class F, Quantity A, Quantity B>
 Near beyondEveryState(double a, double b, double p, double x, bool bilinear, pxProperties& found) {
     constexpr PairQuantities q{A, B};
-    if (!bilinear || inverse::fixesNoState(A, B, a, b) || !claimsStateBeyond<F>(q, a, b, p, x, bilinear))
+    if (inverse::fixesNoState(A, B, a, b) || !claimsStateBeyond<F>(q, a, b, p, x, bilinear))
         return Near::undecided;
+    if (!bilinear) return validStateNear<F>(q, a, b, p, x, false, found);
     const inverse::FoundStates states = inverse::findStates<F, A, B>(a, b, true);
     if (states.count == 0 || states.count == inverse::kMostStates || states.valid > 0) return Near::undecided;
     return nearAnyOf<F>(q, a, b, states.count,

@@ -258,19 +258,6 @@ inline bool fixesNoState(Quantity a, Quantity b, double va, double vb) {
            (b == Quantity::dTsh && std::fabs(vb) <= kZeroSuperheat);
 }
 
-// The code of a state found only beyond the valid region. The bicubic
-// search has looked for one inside it as well (bicubic_roots.hpp), so its
-// range code is the answer and the record takes it as such; in bilinear
-// mode the record's check still runs its searches.
-template <class F>
-int beyondRegionCode(const pxProperties& state, bool bilinear) {
-    return bilinear ? 0 : robust::rangeCode<F>(state.p, state.x, false);
-}
-
-// The fast stage finds every state: a range code from it is the answer.
-template <class Stage>
-inline constexpr bool findsEveryState = false;
-
 // The stage: the fast states first, the pair's solver where there are none.
 template <class F, Quantity A, Quantity B, auto Solver>
 struct InverseStage {
@@ -293,16 +280,14 @@ struct InverseStage {
             err = 0;
             return chosenState(found);
         }
-        const pxProperties beyond{found.state[0].p, found.state[0].x};
-        err = beyondRegionCode<F>(beyond, r.bilinear);
-        return beyond;
+        // The record's check gives its range code, or finds the valid
+        // state next to it.
+        err = 0;
+        return {found.state[0].p, found.state[0].x};
     }
     static pxProperties sat(const InMode<F>& r, double a, double b, int& err) {
         return gen(r, a, b, err);
     }
 };
-
-template <class F, Quantity A, Quantity B, auto Solver>
-inline constexpr bool findsEveryState<InverseStage<F, A, B, Solver>> = true;
 
 }  // namespace RefrigerantProperties::inverse

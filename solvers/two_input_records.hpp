@@ -377,9 +377,6 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
     // answer (with its range code), for no state inside the region has those
     // inputs. (The superheat is left to the check: it is flat in two-phase.)
     constexpr bool pressureGiven = Q.a == robust::Quantity::p && Q.b != robust::Quantity::dTsh;
-    // A stage that finds every state and gives a range code has found none
-    // inside the region.
-    constexpr bool findsEveryState = inverse::findsEveryState<Stage>;
     const auto claimsRegion = [](int code) {
         return code == 0 || code == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     };
@@ -390,7 +387,7 @@ void record(const M<F>& r, double a, double b, Record* out, int& err) {
     const auto solves = [&] {
         if constexpr (general)
             return (claimsRegion(evalErr) ||
-                    ((pressureGiven || (findsEveryState && stageErr == evalErr)) &&
+                    (pressureGiven &&
                      robust::isRangeCode(evalErr))) &&
                    robust::recordReproduces(Q, a, b, *out);
         else

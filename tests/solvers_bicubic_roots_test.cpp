@@ -154,8 +154,9 @@ TEST(BicubicStates, NamedStatesGetTheirCodes) {
     }
 }
 
-// A state found only beyond the valid region is the answer as the fast
-// stage gives it: the record's searches do not replace it.
+// A state found only beyond the valid region, with no valid one next to
+// it, is the record's answer with its range code: the record's searches do
+// not replace it.
 TEST(BicubicStates, AStateOnlyBeyondTheRegionIsTheFastStagesAnswer) {
     for (const Named& n : kNamed) {
         if (n.bicubicCode != xout) continue;
@@ -168,10 +169,11 @@ TEST(BicubicStates, AStateOnlyBeyondTheRegionIsTheFastStagesAnswer) {
         Engine r;
         int stageErr = 0;
         const pxProperties st = stage(InMode<R717>{r, false}, a, b, stageErr);
-        EXPECT_EQ(stageErr, xout) << n.pair;
+        EXPECT_EQ(stageErr, 0) << n.pair;
         GenRefPropertiesAll out{};
         int err = 0;
         (r.*c.record)(a, b, &out, err);
+        EXPECT_EQ(err, xout) << n.pair;
         EXPECT_EQ(std::memcmp(&out.p, &st.p, sizeof st.p), 0) << n.pair;
         EXPECT_EQ(std::memcmp(&out.x, &st.x, sizeof st.x), 0) << n.pair;
     }
