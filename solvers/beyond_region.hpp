@@ -29,6 +29,7 @@
 // is) is left to the robust stage as before.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "grid/grid.hpp"
@@ -54,6 +55,10 @@ inline constexpr double kBoxSafety = 4.0;
 // search.
 inline constexpr int kMaxBoxRows = 128;
 inline constexpr int kMaxBoxColumns = 4;
+// In bicubic mode the cells are counted along the parallelogram itself
+// (rowsInColumn), which a bounding box of more columns allows; the cells
+// checked stay within those of the rows and columns above.
+inline constexpr int kMaxSlantedColumns = 16;
 
 inline double toleranceBound(Quantity q, double target) {
     const robust::Tolerance t = robust::toleranceOf(q);
@@ -144,6 +149,37 @@ bool stateInPart(PairQuantities q, double a, double b, const pxProperties& neare
     return false;
 }
 
+// The parallelogram the tolerances span around an exact state (p, x):
+// |ap dp + ax dx| <= ha and |bp dp + bx dx| <= hb.
+struct Strips {
+    double ap, ax, ha, bp, bx, hb;
+};
+
+// The pressures of one strip |sp dp + sx dx| <= h over dx in [d0, d1]
+// (linear in dx, so its ends bound it); all where it does not fix dp.
+inline void narrowBy(double sp, double sx, double h, double d0, double d1, double& lo, double& hi) {
+    if (!(std::fabs(sp) > 0.0)) return;
+    const double e[] = {(-h - sx * d0) / sp, (h - sx * d0) / sp, (-h - sx * d1) / sp, (h - sx * d1) / sp};
+    lo = std::fmax(lo, std::fmin(std::fmin(e[0], e[1]), std::fmin(e[2], e[3])));
+    hi = std::fmin(hi, std::fmax(std::fmax(e[0], e[1]), std::fmax(e[2], e[3])));
+}
+
+// The box cut to the column c, its pressures to those both strips allow
+// there (empty where they allow none).
+template <class F>
+Box rowsInColumn(const Box& box, const Strips& s, double p, double x, int c) {
+    Box out{box.pLo, box.pHi, std::fmax(box.xLo, F::GEN[0][c][genIndex::x]),
+            std::fmin(box.xHi, F::GEN[0][c + 1][genIndex::x])};
+    if (out.xLo > out.xHi) return {1.0, 0.0, out.xLo, out.xHi};
+    double lo = -INFINITY, hi = INFINITY;
+    narrowBy(s.ap, s.ax, s.ha, out.xLo - x, out.xHi - x, lo, hi);
+    narrowBy(s.bp, s.bx, s.hb, out.xLo - x, out.xHi - x, lo, hi);
+    out.pLo = std::fmax(out.pLo, p + lo);
+    out.pHi = std::fmin(out.pHi, p + hi);
+    if (!(out.pLo <= out.pHi)) out.pLo = 1.0, out.pHi = 0.0;
+    return out;
+}
+
 // What the valid region holds next to an exact state beyond it.
 enum class Near {
     none,       // no state within the tolerances
@@ -172,13 +208,33 @@ Near validStateNear(PairQuantities q, double a, double b, double p, double x, bo
     // Blends without the p, and without the x, slope at the exact state.
     const Blend blends[2] = {{sb.dp, -sa.dp}, {sb.dx, -sa.dx}};
     double xre;
-    const int r0 = grid::genRow<F>(box.pLo), r1 = grid::genRow<F>(box.pHi);
     const int c0 = grid::genColumn<F>(box.xLo, xre), c1 = grid::genColumn<F>(box.xHi, xre);
-    if (r1 - r0 >= kMaxBoxRows || c1 - c0 >= kMaxBoxColumns) return Near::undecided;
+    if (c1 - c0 >= (bilinear ? kMaxBoxColumns : kMaxSlantedColumns)) return Near::undecided;
+    // In bicubic mode only the rows the parallelogram crosses within each
+    // column: on the nearly flat liquid it is long and slanted, and its
+    // bounding box spans more rows and columns than it meets.
+    const Strips strips{sa.dp, sa.dx, kBoxSafety * ta, sb.dp, sb.dx, kBoxSafety * tb};
+    Box column[kMaxSlantedColumns];
+    int rowLo[kMaxSlantedColumns], rowHi[kMaxSlantedColumns];
+    int r0 = F::NPGEN, r1 = -1, cells = 0;
+    for (int c = c0; c <= c1; ++c) {
+        Box& k = column[c - c0];
+        k = bilinear ? box : rowsInColumn<F>(box, strips, p, x, c);
+        if (k.pLo > k.pHi) {
+            rowLo[c - c0] = 0, rowHi[c - c0] = -1;
+            continue;
+        }
+        rowLo[c - c0] = grid::genRow<F>(k.pLo), rowHi[c - c0] = grid::genRow<F>(k.pHi);
+        cells += rowHi[c - c0] - rowLo[c - c0] + 1;
+        if (rowHi[c - c0] - rowLo[c - c0] >= kMaxBoxRows || cells > kMaxBoxRows * kMaxBoxColumns)
+            return Near::undecided;
+        r0 = std::min(r0, rowLo[c - c0]), r1 = std::max(r1, rowHi[c - c0]);
+    }
     Near verdict = Near::none;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-            const Box part = cellInBox<F>(r, c, box);
+            if (r < rowLo[c - c0] || r > rowHi[c - c0]) continue;
+            const Box part = cellInBox<F>(r, c, column[c - c0]);
             if (part.pLo > part.pHi || part.xLo > part.xHi) continue;
             const double pm = 0.5 * (part.pLo + part.pHi), xm = 0.5 * (part.xLo + part.xHi);
             if (!robust::isValidState<F>(pm, xm, bilinear)) continue;

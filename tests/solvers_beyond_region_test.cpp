@@ -300,6 +300,46 @@ TEST(BeyondRegion, NamedStatesComeBackWithTheirCodes) {
         }
 }
 
+// Bicubic inputs of the compressed liquid near the triple point whose stage
+// finds only a state beyond the valid region. The surfaces are nearly flat
+// there: the box of the tolerances spans over a hundred rows and more than
+// four columns, but the long slanted parallelogram inside it meets few
+// cells, so the check next to the state decides without the whole search,
+// and answers as that search does.
+struct FlatLiquidInputs {
+    const char* pair;
+    double a, b;
+};
+
+constexpr FlatLiquidInputs kFlatLiquid[] = {
+    {"Ts", 195.6538570717089, -755.3988971097466},
+    {"Th", 191.92442218819687, -177187.43173125305},
+    {"Th", 190.67990449972172, -182426.45825812811},
+};
+
+TEST(BeyondRegion, BicubicCheckAlongTheFlatLiquidDecides) {
+    const ModeScope mode(false);
+    for (const FlatLiquidInputs& k : kFlatLiquid) {
+        const PairCase& c = pairNamed(k.pair);
+        const std::string where = std::string(k.pair) + " a=" + std::to_string(k.a) + " b=" + std::to_string(k.b);
+        const Answer now = recordAnswer(c, k.a, k.b);
+        const Answer before = searchedAnswer<GenRefPropertiesAll>(c, k.a, k.b, false);
+        EXPECT_EQ(now.code, before.code) << where;
+        if (robust::isRangeCode(before.code)) {
+            EXPECT_EQ(now.p, before.p) << where;
+            EXPECT_EQ(now.x, before.x) << where;
+        }
+        // The record's state beyond the region is the one the stage found.
+        ASSERT_TRUE(robust::isRangeCode(now.code)) << where;
+        pxProperties found{};
+        const beyond::Near near = beyond::validStateNear<F>(c.inputs, k.a, k.b, now.p, now.x, false, found);
+        EXPECT_NE(near, beyond::Near::undecided) << where;
+        if (near == beyond::Near::found) {
+            EXPECT_TRUE(robust::isSolution<F>(c.inputs, k.a, k.b, found.p, found.x, false)) << where;
+        }
+    }
+}
+
 // The (h, x) stage's test at PSEUDO takes h within 0.1 % of h(PSEUDO, x);
 // where the state at PSEUDO misses h, the line's one valid crossing answers.
 TEST(BeyondRegion, FixedQualityMissAnswersWithTheLinesOnlyCrossing) {
