@@ -19,7 +19,11 @@
 //     crossing (solvers/quality_column.hpp);
 //   - the pairs of the inverse stage in bilinear mode: it finds every exact
 //     root of the bilinear surfaces in every cell of the table
-//     (solvers/inverse_stage.hpp).
+//     (solvers/inverse_stage.hpp). In bicubic mode its Newton steps need
+//     not find every state, and only the box around the claimed one is
+//     searched (on the bicubic surfaces, the rows the tolerances cross in
+//     each column): a valid state there answers, and where none can be
+//     shown the range code stands.
 // Where a valid cell in a box may hold such a state (on the bilinear surface
 // the misses over a rectangle in a cell lie between those at its corners),
 // its point nearest the exact state, or the point on one of that point's
